@@ -1,0 +1,38 @@
+# Entry points for building, running and testing Ondalog.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps configure build run test screenshots bench fuzz clean
+
+deps:
+	./scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/ondalog
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/ondalog_screenshots docs
+
+bench: build
+	./$(BUILD_DIR)/ondalog_bench
+
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	./scripts/install-deps --fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DONDALOG_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file
+	mkdir -p $(FUZZ_DIR)/corpus
+	QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz_log_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+
+clean:
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -1,0 +1,24 @@
+// The two openers of the header dialog on the main window.
+#include "header_dialog/tform2.h"
+#include "main_window/tform1.h"
+#include "platform/edit_box.h"
+#include "ui_text/main_window_texts.h"
+
+namespace ondalog {
+
+void TForm1::Button1Click() {
+    if (m_flags.HeaderWritten) {
+        showMessage(main_window_text::kCannotChangeHeader, MessageIcon::Error, MessageButtons::Ok);
+        return;
+    }
+    Form2->open();
+}
+
+void TForm1::Edit1Exit() {
+    if (m_flags.HeaderWritten || Edit1->text().isEmpty())
+        return;
+    Form2->Edit1->setText(Edit1->text());
+    Form2->open();
+}
+
+}  // namespace ondalog

@@ -1,0 +1,194 @@
+#include "header_dialog/tform2.h"
+
+#include "header_dialog/header_dialog_texts.h"
+#include "log_format/header_block.h"
+#include "log_format/qso_line.h"
+#include "main_window/log_list_box.h"
+#include "main_window/tform1.h"
+#include "platform/edit_box.h"
+#include "platform/memo.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ondalog {
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+QLabel *label(QWidget *parent, int left, int top, const QString &text = {}) {
+    auto *l = new QLabel(text, parent);
+    l->move(left, top);
+    return l;
+}
+
+EditBox *edit(QWidget *parent, int left, int top, int width) {
+    auto *e = new EditBox(parent);
+    e->setGeometry(left, top, width, 21);
+    return e;
+}
+
+}  // namespace
+
+TForm2::TForm2(StateFlags &flags, TForm1 &form1)
+    : QWidget(&form1, Qt::Window), m_flags(flags), Form1(form1) {
+    setupControls();
+    setTabOrder();
+    connect(Button3, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button3Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button1Click(); }); });
+    Edit7->onKeyPress = [this](QChar &key) { Edit7KeyPress(key); };
+    FormCreate();
+}
+
+void TForm2::setupControls() {
+    // 424 x 510 outside, at (295, 130).
+    resize(416, 483);
+    move(295, 130);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont sans(QStringLiteral("MS Sans Serif"), 8);
+    sans.setStyleHint(QFont::SansSerif);
+    setFont(sans);
+
+    Label4 = label(this, 24, 16);
+    Edit1 = edit(this, 24, 32, 177);
+    Label2 = label(this, 232, 16);
+    Edit10 = edit(this, 232, 32, 161);
+    Label8 = label(this, 24, 56);
+    Edit7 = edit(this, 24, 72, 177);
+    Label1 = label(this, 232, 56);
+    Edit9 = edit(this, 232, 72, 161);
+    Label5 = label(this, 24, 96);
+    Edit2 = edit(this, 24, 112, 369);
+    Label6 = label(this, 24, 136, QStringLiteral("E-mail"));
+    Edit3 = edit(this, 24, 152, 369);
+    Label7 = label(this, 72, 176);
+    Label11 = label(this, 24, 196);
+    Edit4 = edit(this, 64, 192, 329);
+    Label12 = label(this, 24, 220);
+    Edit5 = edit(this, 64, 216, 329);
+    Label13 = label(this, 24, 244);
+    Edit6 = edit(this, 64, 240, 329);
+    Label9 = label(this, 24, 264);
+    Edit8 = edit(this, 24, 280, 369);
+    Label10 = label(this, 24, 304);
+    Memo1 = new Memo(this);
+    Memo1->setGeometry(24, 320, 369, 105);
+    Button3 = new QPushButton(QStringLiteral("OK"), this);
+    Button3->setGeometry(24, 440, 89, 25);
+    Button1 = new QPushButton(this);
+    Button1->setGeometry(304, 440, 89, 25);
+    // Neither button is pressed by Enter or Esc.
+    Button3->setAutoDefault(false);
+    Button1->setAutoDefault(false);
+
+    for (EditBox *upper : {Edit1, Edit10, Edit9})
+        upper->setUpperCase(true);
+    // Fields to fill are shown in the light 3D colour.
+    for (EditBox *highlighted : {Edit1, Edit10, Edit9, Edit2, Edit4, Edit5}) {
+        QPalette palette = highlighted->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
+        highlighted->setPalette(palette);
+    }
+    Edit7->setAcceptedCharacters(isDigit);
+    Edit9->setText(QStringLiteral("SWL"));
+}
+
+void TForm2::setTabOrder() {
+    const QList<QWidget *> order{Edit1, Edit2, Edit3,  Edit4, Edit5, Edit6, Memo1,
+                                 Button1, Button3, Edit7, Edit8, Edit9, Edit10};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm2::FormCreate() {
+    for (EditBox *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        field->setText(QString());
+    Edit7->setText(QStringLiteral("0"));
+    Edit8->setText(QString());
+    Memo1->clear();
+    jezyk1();
+}
+
+void TForm2::jezyk1() {
+    const HeaderDialogCaptions &c = headerDialogCaptions(Form1.language());
+    const std::pair<QLabel *, const QString *> labels[] = {
+        {Label1, &c.Label1},   {Label2, &c.Label2},   {Label4, &c.Label4},  {Label5, &c.Label5},
+        {Label7, &c.Label7},   {Label8, &c.Label8},   {Label9, &c.Label9},  {Label10, &c.Label10},
+        {Label11, &c.Label11}, {Label12, &c.Label12}, {Label13, &c.Label13}};
+    for (const auto &[l, caption] : labels) {
+        l->setText(*caption);
+        l->adjustSize();
+    }
+    setWindowTitle(c.Form2);
+    Button1->setText(c.Button1);
+}
+
+void TForm2::open() {
+    jezyk1();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::Button3Click() {
+    using namespace header_dialog_text;
+    const std::pair<EditBox *, const BilingualMessage *> required[] = {
+        {Edit1, &kUsedCallMissing}, {Edit2, &kNameMissing},    {Edit4, &kStreetMissing},
+        {Edit10, &kContestMissing}, {Edit9, &kCategoryMissing}};
+    for (const auto &[field, message] : required) {
+        if (field->text().isEmpty()) {
+            const Language now = Form1.language();
+            Form1.dialogs().message(this, message->title.in(now), message->text.in(now),
+                                    MessageIcon::Error, MessageButtons::Ok);
+            return;
+        }
+    }
+    HeaderValues values;
+    values.contest = Edit10->text();
+    values.usedCall = Edit1->text();
+    values.category = Edit9->text();
+    values.claimedScore = Edit7->text();
+    values.name = Edit2->text();
+    values.email = Edit3->text();
+    values.street = Edit4->text();
+    values.city = Edit5->text();
+    values.country = Edit6->text();
+    values.operators = Edit8->text();
+    values.soapbox = Memo1->displayedLines();
+
+    Form1.Edit1->setText(withoutSpaces(values.usedCall));
+    for (const QString &line : composeHeaderBlock(values))
+        Form1.ListBox1->append(line);
+    m_flags.HeaderWritten = true;
+    m_flags.LogModified = true;
+    Form1.Edit1->setReadOnly(true);
+    hide();
+    Form1.activateWindow();
+    Form1.Edit4->setFocus();
+}
+
+void TForm2::Button1Click() { hide(); }
+
+void TForm2::FormCloseQuery(bool &) {
+    Form1.show();
+    Form1.raise();
+    Form1.activateWindow();
+}
+
+void TForm2::closeEvent(QCloseEvent *event) {
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    if (CanClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm2::Edit7KeyPress(QChar &key) {
+    if (!isDigit(key) && key != QChar(8))
+        key = QChar();
+}
+
+}  // namespace ondalog

@@ -1,0 +1,50 @@
+#include "log_format/app_error.h"
+
+#include <QDir>
+
+namespace ondalog {
+
+FileError::FileError(Operation operation, QString path, QString reason)
+    : m_operation(operation), m_path(std::move(path)), m_reason(std::move(reason)) {
+    while (m_reason.endsWith(u'.'))
+        m_reason.chop(1);
+    if (m_reason.isEmpty())
+        m_reason = QStringLiteral("Unknown error");
+}
+
+QString FileError::describe(Language language) const {
+    static const Bilingual kOpen{QStringLiteral("Nie można otworzyć pliku %1: %2."),
+                                 QStringLiteral("Cannot open file %1: %2.")};
+    static const Bilingual kRead{QStringLiteral("Nie można odczytać pliku %1: %2."),
+                                 QStringLiteral("Cannot read file %1: %2.")};
+    static const Bilingual kWrite{QStringLiteral("Nie można zapisać pliku %1: %2."),
+                                  QStringLiteral("Cannot write file %1: %2.")};
+    const Bilingual &form = m_operation == Operation::Open   ? kOpen
+                            : m_operation == Operation::Read ? kRead
+                                                             : kWrite;
+    return form.in(language).arg(QDir::toNativeSeparators(m_path), m_reason);
+}
+
+QString ConversionError::describe(Language language) const {
+    static const Bilingual kForm{QStringLiteral("„%1” nie jest poprawną liczbą całkowitą."),
+                                 QStringLiteral("'%1' is not a valid whole number.")};
+    return kForm.in(language).arg(m_text);
+}
+
+int toWholeNumber(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool ok = false;
+    const QStringView rest = text.mid(i);
+    const bool plainDigits =
+        !rest.isEmpty() &&
+        std::all_of(rest.begin() + ((rest[0] == u'-' || rest[0] == u'+') ? 1 : 0), rest.end(),
+                    [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int value = plainDigits ? rest.toInt(&ok, 10) : 0;
+    if (!ok)
+        throw ConversionError(text.toString());
+    return value;
+}
+
+}  // namespace ondalog

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "log_format/app_error.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace ondalog {
+
+// A line that holds a character the file's code page cannot hold.
+class UnwritableLineError : public AppError {
+public:
+    UnwritableLineError(qsizetype index, QString line)
+        : m_index(index), m_line(std::move(line)) {}
+    QString describe(Language language) const override;
+
+    qsizetype index() const { return m_index; }  // counted from 0
+
+private:
+    qsizetype m_index;
+    QString m_line;
+};
+
+// The lines of a log file, less every line that is exactly the closing line.
+// Throws FileError when the device cannot be read; path only names the file.
+QStringList readLogLines(QIODevice &device, const QString &path);
+
+// Opens and reads a log file. Throws FileError.
+QStringList readLogFile(const QString &path);
+
+// Index of the first line the file's code page cannot hold, or -1.
+qsizetype firstUnwritableLine(const QStringList &lines);
+
+// The whole content of a log file: each line and then the closing line, CR LF each.
+// Throws UnwritableLineError.
+QByteArray logFileBytes(const QStringList &lines);
+
+// Makes the file object a save writes through; tests give one that fails.
+using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
+
+// Writes a log file: the lines, then the closing line. The file is replaced only
+// once it is written whole, so a failure leaves an existing file as it was and no
+// partly written file behind. Throws FileError or UnwritableLineError.
+void writeLogFile(const QString &path, const QStringList &lines,
+                  const SaveFileFactory &makeFile = {});
+
+}  // namespace ondalog

@@ -1,0 +1,259 @@
+#include "main_window/tform1.h"
+
+#include "header_dialog/tform2.h"
+#include "log_format/qso_line.h"
+#include "main_window/log_list_box.h"
+#include "platform/drop_down.h"
+#include "platform/edit_box.h"
+#include "ui_text/main_window_texts.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ondalog {
+namespace {
+
+template <class Widget>
+Widget *place(Widget *widget, int left, int top, int width = -1, int height = -1) {
+    if (width < 0)
+        widget->move(left, top);
+    else
+        widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+}  // namespace
+
+TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent),
+      OpenDialog1(dialogs, FileDialog::Kind::Open),
+      SaveDialog1(dialogs, FileDialog::Kind::Save),
+      m_flags(flags),
+      m_dialogs(dialogs),
+      m_errorBox(dialogs, [this] { return language(); }) {
+    setupControls();
+    setTabOrder();
+    connectHandlers();
+    FormCreate();
+    Edit1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setupControls() {
+    setWindowTitle(kApplicationTitle);
+    // 619 x 464 outside, at (190, 106); the controls keep their places on resizing.
+    resize(611, 437);
+    move(190, 106);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont sans(QStringLiteral("MS Sans Serif"), 8);
+    sans.setStyleHint(QFont::SansSerif);
+    setFont(sans);
+
+    Label1 = place(new QLabel(this), 16, 8);
+    Edit1 = place(new EditBox(this), 16, 24, 121, 21);
+    Edit1->setUpperCase(true);
+    QFont bold = sans;
+    bold.setBold(true);
+    Edit1->setFont(bold);
+    QPalette navy = Edit1->palette();
+    navy.setColor(QPalette::Text, QColor(0, 0, 128));
+    Edit1->setPalette(navy);
+    Button1 = place(new QPushButton(this), 160, 16, 153, 33);
+    Button4 = place(new QPushButton(this), 440, 16, 153, 89);
+
+    Label4 = place(new QLabel(this), 16, 64);
+    Edit2 = place(new EditBox(this), 16, 80, 121, 21);
+    Label2 = place(new QLabel(this), 152, 64);
+    ComboBox1 = place(new DropDown(this), 152, 80, 73, 21);
+    for (const BandInfo &band : kBands)
+        ComboBox1->addItem(QLatin1String(band.entry));
+    Label3 = place(new QLabel(this), 240, 64);
+    ComboBox2 = place(new DropDown(this), 240, 80, 73, 21);
+    ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
+    ComboBox2->setTypedTextAccepted(true);
+    Label5 = place(new QLabel(this), 328, 64);
+    Edit3 = place(new EditBox(this), 328, 80, 73, 21);
+    UpDown1 = place(new UpDownArrows(this), 400, 80, 16, 24);
+    UpDown1->setRange(-1, 60);
+
+    GroupBox1 = place(new QGroupBox(this), 16, 112, 281, 65);
+    Label10 = place(new QLabel(GroupBox1), 124, 16);
+    Label7 = place(new QLabel(GroupBox1), 203, 16);
+    Edit4 = place(new EditBox(GroupBox1), 8, 32, 105, 21);
+    Edit7 = place(new EditBox(GroupBox1), 120, 32, 73, 21);
+    Edit8 = place(new EditBox(GroupBox1), 200, 32, 73, 21);
+    GroupBox2 = place(new QGroupBox(this), 320, 112, 276, 65);
+    Label9 = place(new QLabel(GroupBox2), 116, 16);
+    Label8 = place(new QLabel(GroupBox2), 195, 16);
+    Edit9 = place(new EditBox(GroupBox2), 8, 32, 100, 21);
+    Edit5 = place(new EditBox(GroupBox2), 115, 32, 73, 21);
+    Edit6 = place(new EditBox(GroupBox2), 194, 32, 73, 21);
+    for (EditBox *field : {Edit4, Edit7, Edit8, Edit9, Edit5, Edit6})
+        field->setUpperCase(true);
+
+    Label11 = place(new QLabel(this), 16, 184);
+    ListBox1 = place(new LogListBox(this), 16, 200, 577, 177);
+
+    // A little wider than their classic sizes, as the platform's fonts are.
+    RadioButton1 = place(new QRadioButton(QStringLiteral("Polski"), this), 20, 384, 68, 17);
+    RadioButton2 = place(new QRadioButton(QStringLiteral("English"), this), 20, 400, 68, 17);
+    Button6 = place(new QPushButton(this), 92, 392, 112, 25);
+    Button2 = place(new QPushButton(this), 208, 392, 120, 25);
+    Button3 = place(new QPushButton(QStringLiteral("Info"), this), 432, 392, 73, 25);
+    Button5 = place(new QPushButton(this), 512, 392, 81, 25);
+    for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5})
+        button->setAutoDefault(false);
+}
+
+void TForm1::setTabOrder() {
+    const QList<QWidget *> order{Edit1, Button1, ListBox1, ComboBox1, Edit2, Edit3,
+                                 Edit4, Edit8,   Edit9,    Edit6,     Button4, Edit7,
+                                 ComboBox2, Edit5, Button2, Button3, Button5, Button6,
+                                 RadioButton1, RadioButton2};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::connectHandlers() {
+    connect(ComboBox2, &DropDown::changedByUser, this, guarded([this] { ComboBox2Change(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
+    // A click on the button already checked changes nothing and runs no handler.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_errorBox.run(this, [this] { RadioButton1Click(); });
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_errorBox.run(this, [this] { RadioButton2Click(); });
+    });
+    // Only the checked language button is a tab stop, as in a group of radio buttons.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool polish) {
+        RadioButton1->setFocusPolicy(polish ? Qt::StrongFocus : Qt::ClickFocus);
+        RadioButton2->setFocusPolicy(polish ? Qt::ClickFocus : Qt::StrongFocus);
+    });
+
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    Edit1->onExit = guarded([this] { Edit1Exit(); });
+    connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
+
+    Edit2->onExit = guarded([this] { Edit2Exit(); });
+    Edit3->onExit = guarded([this] { Edit3Exit(); });
+    connect(UpDown1, &UpDownArrows::clicked, this, [this](UpDownArrows::Arrow arrow) {
+        m_errorBox.run(this, [&] { UpDown1Click(arrow); });
+    });
+
+    auto keyPress = [this](void (TForm1::*handler)(QChar &)) {
+        return [this, handler](QChar &key) { m_errorBox.run(this, [&] { (this->*handler)(key); }); };
+    };
+    Edit4->onKeyPress = keyPress(&TForm1::Edit4KeyPress);
+    Edit8->onKeyPress = keyPress(&TForm1::Edit8KeyPress);
+    Edit9->onKeyPress = keyPress(&TForm1::Edit9KeyPress);
+    Edit6->onKeyPress = keyPress(&TForm1::Edit6KeyPress);
+    Edit7->onKeyPress = keyPress(&TForm1::Edit7KeyPress);
+    Edit5->onKeyPress = keyPress(&TForm1::Edit5KeyPress);
+    auto keyDown = [this](void (TForm1::*handler)(int, Qt::KeyboardModifiers)) {
+        return [this, handler](int key, Qt::KeyboardModifiers shift) {
+            m_errorBox.run(this, [&] { (this->*handler)(key, shift); });
+        };
+    };
+    Edit4->onKeyDown = keyDown(&TForm1::Edit4KeyDown);
+    Edit8->onKeyDown = keyDown(&TForm1::Edit8KeyDown);
+    Edit9->onKeyDown = keyDown(&TForm1::Edit9KeyDown);
+    Edit6->onKeyDown = keyDown(&TForm1::Edit6KeyDown);
+
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(Button6, &QPushButton::clicked, this, guarded([this] { Button6Click(); }));
+    connect(Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));
+}
+
+void TForm1::FormCreate() {
+    m_flags.HeaderWritten = false;
+    Edit1->setText(QString());
+    Edit8->setText(QString());
+    Edit7->setText(QString());
+    for (EditBox *report : {Edit5, Edit7}) {
+        report->setText(QStringLiteral("59"));
+        report->setLengthLimit(2);
+    }
+    ComboBox1->setItemIndex(3);
+    ComboBox2->setItemIndex(0);
+    Edit9->setText(QString());
+    Edit3->setText(QStringLiteral("15:00"));
+    Edit4->setText(QString());
+    Edit6->setText(QString());
+    Edit2->setText(QStringLiteral("2003-04-05"));
+    Edit1->setReadOnly(false);
+    UpDown1->setPosition(0);
+    RadioButton1->setChecked(true);
+    m_flags.LogModified = false;
+    jezyk();
+}
+
+void TForm1::ComboBox2Change() {
+    const bool ssb = ComboBox2->itemIndex() == 0;
+    for (EditBox *report : {Edit7, Edit5}) {
+        report->setText(ssb ? QStringLiteral("59") : QStringLiteral("599"));
+        report->setLengthLimit(ssb ? 2 : 3);
+    }
+}
+
+void TForm1::Button3Click() {
+    showMessage(main_window_text::kHelp, MessageIcon::Information, MessageButtons::Ok);
+}
+
+Language TForm1::language() const {
+    return RadioButton1->isChecked() ? Language::Polish : Language::English;
+}
+
+void TForm1::jezyk() {
+    const MainWindowCaptions &c = mainWindowCaptions(language());
+    GroupBox1->setTitle(c.GroupBox1);
+    GroupBox2->setTitle(c.GroupBox2);
+    const std::pair<QLabel *, const QString *> labels[] = {
+        {Label1, &c.Label1}, {Label2, &c.Label2}, {Label3, &c.Label3},   {Label4, &c.Label4},
+        {Label5, &c.Label5}, {Label8, &c.Label8}, {Label9, &c.Label9},   {Label7, &c.Label7},
+        {Label10, &c.Label10}, {Label11, &c.Label11}};
+    for (const auto &[label, caption] : labels) {
+        label->setText(*caption);
+        label->adjustSize();  // labels size themselves to their text
+    }
+    Button1->setText(c.Button1);
+    Button2->setText(c.Button2);
+    Button4->setText(c.Button4);
+    Button5->setText(c.Button5);
+    Button6->setText(c.Button6);
+    Button6->setToolTip(c.Button6Hint);
+    update();
+}
+
+void TForm1::RadioButton1Click() { jezyk(); }
+
+void TForm1::RadioButton2Click() { jezyk(); }
+
+Answer TForm1::showMessage(const BilingualMessage &message, MessageIcon icon,
+                           MessageButtons buttons) {
+    const Language now = language();
+    return m_dialogs.message(this, message.title.in(now), message.text.in(now), icon, buttons);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    bool canClose = false;
+    m_errorBox.run(this, [&] {
+        bool CanClose = true;
+        FormCloseQuery(CanClose);
+        canClose = CanClose;
+    });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit programEndRequested();
+}
+
+}  // namespace ondalog

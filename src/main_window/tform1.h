@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/state_flags.h"
+#include "log_format/log_file.h"
+#include "platform/dialogs.h"
+#include "platform/error_box.h"
+#include "platform/file_dialog.h"
+#include "platform/up_down_arrows.h"
+#include "ui_text/language.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ondalog {
+
+class DropDown;
+class EditBox;
+class LogListBox;
+class TForm2;
+
+// The main window: where the listener types in each heard contact and watches the
+// log grow.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The header dialog, created after this window.
+    void setHeaderDialog(TForm2 *form2) { Form2 = form2; }
+
+    // Polish while "Polski" is checked, English otherwise.
+    Language language() const;
+
+    StateFlags &flags() { return m_flags; }
+    Dialogs &dialogs() { return m_dialogs; }
+    ErrorBox &errorBox() { return m_errorBox; }
+
+    // Where saves write through; tests put a failing file here.
+    void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
+
+    // --- Controls, in reading order ---
+    QLabel *Label1;            // title of the SWL call field
+    EditBox *Edit1;            // SWL call: the listener's own call sign
+    QPushButton *Button1;      // Header button: opens the header dialog
+    QPushButton *Button4;      // adds the report to the log
+    QLabel *Label4;            // title of the date field
+    EditBox *Edit2;            // date of the report, "yyyy-mm-dd"
+    QLabel *Label2;            // title of the band box
+    DropDown *ComboBox1;       // band
+    QLabel *Label3;            // title of the mode box
+    DropDown *ComboBox2;       // mode
+    QLabel *Label5;            // title of the time field
+    EditBox *Edit3;            // UTC time of the report, "hh:mm"
+    UpDownArrows *UpDown1;     // steps the time by one minute; its position is the minute counter
+    QGroupBox *GroupBox1;      // frames the fields of the first station heard
+    QLabel *Label10;           // title of Edit7
+    QLabel *Label7;            // title of Edit8
+    EditBox *Edit4;            // Call 1: call sign of the first station
+    EditBox *Edit7;            // Call 1: signal report it sent
+    EditBox *Edit8;            // Call 1: serial or exchange group it sent
+    QGroupBox *GroupBox2;      // frames the fields of the second station heard
+    QLabel *Label9;            // title of Edit5
+    QLabel *Label8;            // title of Edit6
+    EditBox *Edit9;            // Call 2: call sign of the second station
+    EditBox *Edit5;            // Call 2: signal report it sent
+    EditBox *Edit6;            // Call 2: serial or exchange group it sent
+    QLabel *Label11;           // title of the log list
+    LogListBox *ListBox1;      // the log list: one line of the future file per row
+    QRadioButton *RadioButton1;  // chooses Polish
+    QRadioButton *RadioButton2;  // chooses English
+    QPushButton *Button6;      // loads a log file
+    QPushButton *Button2;      // saves the log
+    QPushButton *Button3;      // Info: shows the help box
+    QPushButton *Button5;      // Exit
+    FileDialog OpenDialog1;    // Open dialog of the load
+    FileDialog SaveDialog1;    // Save dialog of the save
+
+    // --- Handlers ---
+    void FormCreate();
+    void ComboBox2Change();
+    void Button3Click();
+    void jezyk();
+    void RadioButton1Click();
+    void RadioButton2Click();
+
+    void Button1Click();  // Header button
+    void Edit1Exit();     // leaving the SWL call field
+
+    void Button4Click();  // adds the report
+
+    void Edit2Exit();
+    void Edit3Exit();
+    void UpDown1Click(UpDownArrows::Arrow button);
+    void klawisze();
+
+    void Edit4KeyPress(QChar &key);
+    void Edit8KeyPress(QChar &key);
+    void Edit9KeyPress(QChar &key);
+    void Edit6KeyPress(QChar &key);
+    void Edit7KeyPress(QChar &key);
+    void Edit5KeyPress(QChar &key);
+    void Edit4KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
+    void Edit8KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
+    void Edit9KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
+    void Edit6KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
+
+    void Button2Click();  // saves the log
+    void Button6Click();  // loads a log
+    void Button5Click();  // Exit
+    void FormCloseQuery(bool &CanClose);
+
+signals:
+    // The program is to end: Exit, or the window closed.
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupControls();
+    void setTabOrder();
+    void connectHandlers();
+
+    // A handler as the window system runs it: errors that escape go to the error box.
+    template <class Handler>
+    auto guarded(Handler handler) {
+        return [this, handler](auto &&...) { m_errorBox.run(this, handler); };
+    }
+
+    Answer showMessage(const BilingualMessage &message, MessageIcon icon, MessageButtons buttons);
+    void callFieldKeyDown(int key, Qt::KeyboardModifiers shift);
+    // One minute on (direction 1) or back (-1), the counter having been moved already.
+    void stepMinute(int direction, int counterBefore);
+    bool askToSaveFirst(const BilingualMessage &question);
+    void restoreFromLastLine();
+
+    StateFlags &m_flags;
+    Dialogs &m_dialogs;
+    ErrorBox m_errorBox;
+    TForm2 *Form2 = nullptr;
+    SaveFileFactory m_saveFileFactory;
+};
+
+}  // namespace ondalog

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace ondalog {
+
+enum class MessageIcon { Error, Question, Warning, Information };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// What an Open or Save dialog is shown with. The filter lists pairs of description
+// and pattern separated by "|" ("Cabrillo files|*.cbr|All files|*.*"); the filter
+// index counts its pairs from 1.
+struct FileDialogRequest {
+    QString filter;
+    int filterIndex = 1;
+    QString fileName;
+};
+
+// Every message box, file dialog and beep of the program goes through this, so that
+// tests can answer them and see exactly what was shown.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box; returns the button chosen.
+    virtual Answer message(QWidget *parent, const QString &title, const QString &text,
+                           MessageIcon icon, MessageButtons buttons) = 0;
+
+    // The Open dialog; the chosen path, or nothing when cancelled. A name of a file
+    // that does not exist is accepted.
+    virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // The Save dialog; never asks about an existing file itself.
+    virtual std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // The system's default beep.
+    virtual void beep() = 0;
+};
+
+}  // namespace ondalog

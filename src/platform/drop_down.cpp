@@ -1,0 +1,49 @@
+#include "platform/drop_down.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace ondalog {
+
+DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
+    // Signals are blocked while the program selects, so these come from the user.
+    connect(this, &QComboBox::activated, this, &DropDown::chosenByUser);
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDown::chosenByUser);
+}
+
+void DropDown::setItemIndex(int index) {
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+    m_index = currentIndex();
+    if (index < 0 && isEditable())
+        setEditText(QString());
+}
+
+void DropDown::setTypedTextAccepted(bool accepted) {
+    setEditable(accepted);
+    if (accepted) {
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, &DropDown::typedByUser);
+    }
+}
+
+void DropDown::chosenByUser(int index) {
+    if (index == m_index)
+        return;
+    m_index = index;
+    emit changedByUser();
+}
+
+void DropDown::typedByUser(const QString &text) {
+    const int match = findText(text, Qt::MatchFixedString);
+    if (match >= 0) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(match);
+        lineEdit()->setText(text);
+    }
+    m_index = match;
+    emit changedByUser();
+}
+
+}  // namespace ondalog

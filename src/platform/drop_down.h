@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace ondalog {
+
+// A drop-down combo box whose selected item, when set by the program, runs no change
+// handler; the user's choices raise changedByUser. An editable box also accepts typed
+// text: a text that is exactly one of the items (in any case) selects it, any other
+// leaves no item selected.
+class DropDown : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDown(QWidget *parent = nullptr);
+
+    // The selected item, -1 for none.
+    int itemIndex() const { return m_index; }
+    void setItemIndex(int index);
+
+    void setTypedTextAccepted(bool accepted);
+
+signals:
+    void changedByUser();
+
+private:
+    void chosenByUser(int index);
+    void typedByUser(const QString &text);
+
+    int m_index = -1;
+};
+
+}  // namespace ondalog

@@ -1,0 +1,133 @@
+#include "platform/edit_box.h"
+
+#include "platform/exit_events.h"
+
+#include <QKeyEvent>
+
+namespace ondalog {
+namespace {
+
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) ||
+           c == QChar(0x0085) || c == QChar(0x000B) || c == QChar(0x000C);
+}
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+// Characters that produce text for the character handler: not the shortcuts made
+// with Ctrl or Alt alone (Ctrl and Alt together are AltGr on Windows).
+bool producesCharacter(const QKeyEvent *event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    return !event->text().isEmpty() && ctrl == alt;
+}
+
+}  // namespace
+
+QString singleLineText(QStringView text) {
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        if (isLineBreak(c))
+            break;
+        if (!isControl(c))
+            line += c;
+    }
+    return line;
+}
+
+EditBox::EditBox(QWidget *parent) : QLineEdit(parent) {
+    ExitEvents::install();
+    // textEdited comes before textChanged, so m_before still holds the text from
+    // before the user's edit when sanitizeUserEdit runs.
+    connect(this, &QLineEdit::textEdited, this, [this] { sanitizeUserEdit(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { m_before = QLineEdit::text(); });
+}
+
+void EditBox::setText(const QString &text) {
+    QString shown = singleLineText(text);
+    if (m_upperCase)
+        shown = shown.toUpper();
+    QLineEdit::setText(shown);
+    m_before = shown;
+}
+
+void EditBox::runExit() {
+    if (onExit)
+        onExit();
+}
+
+QString EditBox::cleanInserted(QString inserted) const {
+    inserted = singleLineText(inserted);
+    if (m_accepted)
+        inserted.removeIf([this](QChar c) { return !m_accepted(c); });
+    if (m_upperCase)
+        inserted = inserted.toUpper();
+    return inserted;
+}
+
+void EditBox::sanitizeUserEdit() {
+    const QString before = m_before;
+    const QString after = QLineEdit::text();
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    if (inserted.isEmpty()) {
+        m_before = after;
+        return;
+    }
+    QString kept = cleanInserted(inserted);
+    if (m_lengthLimit > 0) {
+        const qsizetype untouched = prefix + suffix;
+        kept.truncate(std::max<qsizetype>(0, m_lengthLimit - untouched));
+    }
+    if (kept == inserted) {
+        m_before = after;
+        return;
+    }
+    const QString result = after.left(prefix) + kept + after.right(suffix);
+    QLineEdit::setText(result);
+    setCursorPosition(int(prefix + kept.size()));
+    m_before = result;
+}
+
+void EditBox::keyPressEvent(QKeyEvent *event) {
+    if (onKeyDown)
+        onKeyDown(event->key(), event->modifiers());
+    if (!producesCharacter(event) || event->text().size() != 1) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QChar character = event->text().front();
+    if (onKeyPress)
+        onKeyPress(character);
+    if (character.isNull())
+        return;  // swallowed by the character handler
+    if (isControl(character)) {
+        // Enter, Backspace, Tab and the like keep their ordinary meaning as keys.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (m_upperCase)
+        character = character.toUpper();
+    if (m_accepted && !m_accepted(character))
+        return;
+    if (m_lengthLimit > 0 && text().size() - selectedText().size() >= m_lengthLimit)
+        return;
+    if (character == event->text().front()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(character),
+                      event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&changed);
+}
+
+}  // namespace ondalog

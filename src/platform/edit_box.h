@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace ondalog {
+
+// A single-line edit box with the behaviour the program's handlers rely on:
+// - an exit event when the focus moves to another control of the same window
+//   (not when the window is deactivated or a message box opens);
+// - a key-down handler that runs before the character handler, which can swallow
+//   a character by setting it to the null character;
+// - optional upper case for typed, pasted and programmatically set letters;
+// - a length limit that restricts typing only: a programmatic text is never cut;
+// - no line break or other control character, ever: pasted text is taken up to its
+//   first line break, as native single-line boxes do.
+class EditBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditBox(QWidget *parent = nullptr);
+
+    void setUpperCase(bool upperCase) { m_upperCase = upperCase; }
+    bool upperCase() const { return m_upperCase; }
+
+    // 0 means no limit.
+    void setLengthLimit(int limit) { m_lengthLimit = limit; }
+    int lengthLimit() const { return m_lengthLimit; }
+
+    // Which characters typed or pasted text may hold; others are dropped.
+    void setAcceptedCharacters(std::function<bool(QChar)> accepted) {
+        m_accepted = std::move(accepted);
+    }
+
+    // Sets the text as the program does: upper-cased when the box is, never cut by
+    // the length limit, line breaks and control characters kept out.
+    void setText(const QString &text);
+
+    std::function<void()> onExit;
+    std::function<void(int key, Qt::KeyboardModifiers shift)> onKeyDown;
+    std::function<void(QChar &character)> onKeyPress;
+
+    // Runs the exit event, as the focus leaving the box does.
+    void runExit();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString cleanInserted(QString inserted) const;
+    void sanitizeUserEdit();
+
+    bool m_upperCase = false;
+    int m_lengthLimit = 0;
+    std::function<bool(QChar)> m_accepted;
+    QString m_before;  // the text before the user's current edit
+};
+
+// Text up to its first line break, with every other control character removed.
+QString singleLineText(QStringView text);
+
+}  // namespace ondalog

@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+namespace ondalog {
+
+// Runs an edit box's exit event when the focus moves from it to another control of
+// the same window. Deactivating the window, or a message box taking the focus,
+// runs nothing. While an exit event runs, focus moves that it causes run no other
+// exit event: a check that fails and puts the focus back must not set off the check
+// of the control the focus was heading to.
+class ExitEvents {
+public:
+    // Connects to the application's focus changes, once.
+    static void install();
+
+    // True while an exit event runs.
+    static bool running();
+
+private:
+    static void focusChanged(QWidget *old, QWidget *now);
+};
+
+}  // namespace ondalog

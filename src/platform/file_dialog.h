@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace ondalog {
+
+// An Open or Save dialog that keeps its filter, filter index and file name between
+// showings, as the program's file dialogs do: the Open dialog offers the name it
+// returned last time.
+class FileDialog {
+public:
+    enum class Kind { Open, Save };
+
+    FileDialog(Dialogs &dialogs, Kind kind) : m_dialogs(dialogs), m_kind(kind) {}
+
+    QString filter;
+    int filterIndex = 1;
+    QString fileName;
+
+    // Shows the dialog; true when a file was chosen, whose path is then fileName.
+    bool execute(QWidget *parent) {
+        const FileDialogRequest request{filter, filterIndex, fileName};
+        const std::optional<QString> chosen = m_kind == Kind::Open
+                                                  ? m_dialogs.openFile(parent, request)
+                                                  : m_dialogs.saveFile(parent, request);
+        if (!chosen)
+            return false;
+        fileName = *chosen;
+        return true;
+    }
+
+private:
+    Dialogs &m_dialogs;
+    Kind m_kind;
+};
+
+}  // namespace ondalog

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace ondalog {
+
+// A multi-line text box that wraps long lines at its width, has no scroll bars and
+// tells its lines as it displays them.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    // The lines as shown: a wrapped line counts as several, an empty line inside
+    // counts, an empty last line does not. No line holds a control character or a
+    // line or paragraph separator.
+    QStringList displayedLines();
+};
+
+}  // namespace ondalog

@@ -1,0 +1,95 @@
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace ondalog {
+
+Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &text,
+                          MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default:
+        // A box closed by Esc or its close box: Cancel where offered, else the safe answer.
+        return buttons == MessageButtons::YesNoCancel ? Answer::Cancel
+               : buttons == MessageButtons::YesNo     ? Answer::No
+                                                      : Answer::Ok;
+    }
+}
+
+QStringList QtDialogs::qtNameFilters(const QString &filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+#ifndef Q_OS_WIN
+        // "*.*" means every file on Windows; elsewhere it would miss names without a dot.
+        if (pattern == u"*.*")
+            pattern = QStringLiteral("*");
+#endif
+        pattern.replace(u';', u' ');
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+    }
+    return filters;
+}
+
+std::optional<QString> QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &request,
+                                                bool save) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);  // the Open dialog accepts a name that does not exist
+    if (save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    const QFileInfo preset(request.fileName);
+    if (preset.isAbsolute()) {
+        dialog.setDirectory(preset.absolutePath());
+    } else if (!m_directory.isEmpty()) {
+        dialog.setDirectory(m_directory);
+    } else {
+        dialog.setDirectory(QDir::currentPath());
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(preset.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_directory = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileDialogRequest &request) {
+    return runFileDialog(parent, request, false);
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &request) {
+    return runFileDialog(parent, request, true);
+}
+
+void QtDialogs::beep() { QApplication::beep(); }
+
+}  // namespace ondalog

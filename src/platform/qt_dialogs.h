@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace ondalog {
+
+// The dialogs of the platform: QMessageBox, QFileDialog and QApplication::beep.
+class QtDialogs : public Dialogs {
+public:
+    Answer message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                   MessageButtons buttons) override;
+    std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) override;
+    void beep() override;
+
+    // "Cabrillo files|*.cbr|All files|*.*" as Qt writes filters.
+    static QStringList qtNameFilters(const QString &filter);
+
+private:
+    std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
+                                         bool save);
+    QString m_directory;  // where the last file dialog ended
+};
+
+}  // namespace ondalog

@@ -1,0 +1,119 @@
+#include "ui_text/main_window_texts.h"
+
+namespace ondalog {
+
+const MainWindowCaptions &mainWindowCaptions(Language language) {
+    static const MainWindowCaptions kPolish{
+        QStringLiteral("Znak 1"),  // GroupBox1
+        QStringLiteral("Znak 2"),  // GroupBox2
+        QStringLiteral("Używany znak"),  // Label1
+        QStringLiteral("Pasmo"),  // Label2
+        QStringLiteral("Emisja"),  // Label3
+        QStringLiteral("Data (rrrr-mm-dd)"),  // Label4
+        QStringLiteral("Czas UTC (gg:mm)"),  // Label5
+        QStringLiteral("Grupa nad."),  // Label8
+        QStringLiteral("Raport nad."),  // Label9
+        QStringLiteral("Grupa nad."),  // Label7
+        QStringLiteral("Raport nad."),  // Label10
+        QStringLiteral("Plik wyjściowy:"),  // Label11
+        QStringLiteral("Nagłówek pliku Cabrillo"),  // Button1
+        QStringLiteral("Zapisz plik Cabrillo"),  // Button2
+        QStringLiteral("Dodaj do pliku"),  // Button4
+        QStringLiteral("Koniec"),  // Button5
+        QStringLiteral("Ładuj plik Cabrillo"),  // Button6
+        QStringLiteral("Ładuj plik w celu dodania łączności"),  // Button6Hint
+    };
+    static const MainWindowCaptions kEnglish{
+        QStringLiteral("Call 1"),  // GroupBox1
+        QStringLiteral("Call 2"),  // GroupBox2
+        QStringLiteral("Used call"),  // Label1
+        QStringLiteral("Band"),  // Label2
+        QStringLiteral("Mode"),  // Label3
+        QStringLiteral("Date (yyyy-mm-dd)"),  // Label4
+        QStringLiteral("Time UTC (hh:mm)"),  // Label5
+        QStringLiteral("Group Sent"),  // Label8
+        QStringLiteral("Report Sent"),  // Label9
+        QStringLiteral("Group Sent"),  // Label7
+        QStringLiteral("Report Sent"),  // Label10
+        QStringLiteral("Output file:"),  // Label11
+        QStringLiteral("Header of Cabrillo file"),  // Button1
+        QStringLiteral("Save Cabrillo file"),  // Button2
+        QStringLiteral("Add to file"),  // Button4
+        QStringLiteral("Exit"),  // Button5
+        QStringLiteral("Load Cabrillo file"),  // Button6
+        QStringLiteral("Load file to add QSOs"),  // Button6Hint
+    };
+    return language == Language::Polish ? kPolish : kEnglish;
+}
+
+namespace main_window_text {
+
+// Info button.
+const BilingualMessage kHelp{
+    {QStringLiteral("Pomoc"), QStringLiteral("Help")},
+    {QStringLiteral("Program służący do wprowadzenia nasłuchów przeprowadzonych w czasie zawodów.\nKlawisze skrótów (przy kursorze w jednym z pól: Znak1, Znak2, Grupa nadany):\n1. PgUp/PgDn - zmiana czasu nasłuchu\n2. Alt+B  - zmiana pasma (band)\n3. Alt+M  - zmiana emisji\n4. ENTER przemieszcza kursor z pola do pola i loguje nasłuch\nProgram nie nadaje się do wprowadzania nasłuchów 'on-line' - w przypadku zaniku zasilania \nwszystkie nie zapisane dane zostana utracone.!\n\nPo skończeniu wprowadzania danych wygenerowany plik Cabrillo należy przesłać \ndo organizatora zawodów.\n\nWersja 1.00"), QStringLiteral("Program is designed for SWLs to write received QSOs after any Contests.\nShortkeys (if cursor is in one of the fields: Call 1, Call 2, Group1 Sent, Group2 Sent):\n1. PgUp/PgDn - time changes\n2. Alt+B  - band changes\n3. Alt+M  - mode changes\n4. ENTER - moves cursor between fields and logs QSO\n\nProgram generates Cabrillo file, that can be mailed to Contest Committee.\n\nVersion 1.00")}};
+
+// Adding or saving before a header exists.
+const BilingualMessage kNoHeader{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Należy najpierw uzupełnic nagłówek pliku Cabrillo!"), QStringLiteral("Please set the Header of Cabrillo file first!")}};
+
+// Adding a report without both calls.
+const BilingualMessage kNoCall{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Brak znaku stacji!"), QStringLiteral("No Call set!")}};
+
+// Date not 10 characters long.
+const BilingualMessage kDateFormat{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Błędny format daty!"), QStringLiteral("Incorrect date format!")}};
+
+// Date with a non-digit.
+const BilingualMessage kDateData{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Niewłaściwe dane w polu daty!"), QStringLiteral("Incorrect data in Date field!")}};
+
+// Time not 5 characters long.
+const BilingualMessage kTimeFormat{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Błędny format czasu!"), QStringLiteral("Incorrect time format!")}};
+
+// Time with a non-digit.
+const BilingualMessage kTimeData{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Niewłaściwe dane w polu czasu!"), QStringLiteral("Incorrect data in Time field!")}};
+
+// Exit button with a log not yet saved.
+const BilingualMessage kNotSavedAtExit{
+    {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"), QStringLiteral("Cabrillo file is not saved now!\nSave it?")}};
+
+// Closing the main window with a log not yet saved.
+const BilingualMessage kNotSavedAtClose{
+    {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?"), QStringLiteral("Cabrillo file is not saved now!\nSave it?")}};
+
+// The chosen file exists already.
+const BilingualMessage kFileExists{
+    {QStringLiteral("Ostrzeżenie"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"), QStringLiteral("This File exists!\nOverwrite it?")}};
+
+// A save wrote the file.
+const BilingualMessage kFileSaved{
+    {QStringLiteral("Informacja"), QStringLiteral("Information")},
+    {QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Cabrillo file is saved!")}};
+
+// Header button once a header exists.
+const BilingualMessage kCannotChangeHeader{
+    {QStringLiteral("Nagłówek Cabrillo"), QStringLiteral("Cabrillo header")},
+    {QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\nW celu wprowadzenia zmian w wyjściowym pliku Cabrillo\nnależy użyć zewnętrznego edytora (np. Notatnika)\npo zakończeniu działania programu."), QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\nPlease use external editor like Notepad after end of program\nto make changes in Cabrillo output file.")}};
+
+const Bilingual kSaveFilter{QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"),
+                            QStringLiteral("Cabrillo files|*.cbr|All files|*.*")};
+
+// The Open dialog offers its filter in English in both languages.
+const QString kOpenFilter = QStringLiteral("Cabrillo files|*.cbr|All files|*.*");
+
+}  // namespace main_window_text
+
+}  // namespace ondalog

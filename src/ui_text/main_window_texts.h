@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui_text/language.h"
+
+namespace ondalog {
+
+// Captions of the main window in one language.
+struct MainWindowCaptions {
+    QString GroupBox1;  // frame of the Call 1 fields
+    QString GroupBox2;  // frame of the Call 2 fields
+    QString Label1;  // SWL call field
+    QString Label2;  // band box
+    QString Label3;  // mode box
+    QString Label4;  // date field
+    QString Label5;  // time field
+    QString Label8;  // Call 2 serial field
+    QString Label9;  // Call 2 report field
+    QString Label7;  // Call 1 serial field
+    QString Label10;  // Call 1 report field
+    QString Label11;  // log list
+    QString Button1;  // Header button
+    QString Button2;  // Save button
+    QString Button4;  // Add button
+    QString Button5;  // Exit button
+    QString Button6;  // Load button
+    QString Button6Hint;  // Load button's hint
+};
+
+// The caption table of the main window for a language.
+const MainWindowCaptions &mainWindowCaptions(Language language);
+
+// Message boxes of the main window.
+namespace main_window_text {
+extern const BilingualMessage kHelp;
+extern const BilingualMessage kNoHeader;
+extern const BilingualMessage kNoCall;
+extern const BilingualMessage kDateFormat;
+extern const BilingualMessage kDateData;
+extern const BilingualMessage kTimeFormat;
+extern const BilingualMessage kTimeData;
+extern const BilingualMessage kNotSavedAtExit;
+extern const BilingualMessage kNotSavedAtClose;
+extern const BilingualMessage kFileExists;
+extern const BilingualMessage kFileSaved;
+extern const BilingualMessage kCannotChangeHeader;
+
+// File-type filters of the Save and Open dialogs, pairs of description and pattern.
+extern const Bilingual kSaveFilter;
+extern const QString kOpenFilter;
+}  // namespace main_window_text
+
+}  // namespace ondalog

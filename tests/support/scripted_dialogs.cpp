@@ -1,0 +1,47 @@
+#include "support/scripted_dialogs.h"
+
+namespace ondalog::testing {
+
+Answer ScriptedDialogs::message(QWidget *, const QString &title, const QString &text,
+                                MessageIcon icon, MessageButtons buttons) {
+    boxes.append({title, text, icon, buttons});
+    if (!answers.empty()) {
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok: return Answer::Ok;
+    case MessageButtons::YesNo: return Answer::No;
+    case MessageButtons::YesNoCancel: return Answer::Cancel;
+    }
+    return Answer::Ok;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget *, const FileDialogRequest &request) {
+    fileDialogs.append({false, request});
+    if (files.empty())
+        return std::nullopt;
+    auto chosen = files.front();
+    files.pop_front();
+    return chosen;
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileDialogRequest &request) {
+    fileDialogs.append({true, request});
+    if (files.empty())
+        return std::nullopt;
+    auto chosen = files.front();
+    files.pop_front();
+    return chosen;
+}
+
+void ScriptedDialogs::clear() {
+    answers.clear();
+    files.clear();
+    boxes.clear();
+    fileDialogs.clear();
+    beeps = 0;
+}
+
+}  // namespace ondalog::testing
