@@ -101,6 +101,12 @@ void EditBox::sanitizeUserEdit() {
 void EditBox::keyPressEvent(QKeyEvent *event) {
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
+        !event->text().isEmpty()) {
+        event->ignore();  // an Alt shortcut types nothing
+        return;
+    }
     if (!producesCharacter(event) || event->text().size() != 1) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -18,22 +18,23 @@ Answer ScriptedDialogs::message(QWidget *, const QString &title, const QString &
     return Answer::Ok;
 }
 
+std::optional<QString> ScriptedDialogs::nextFile() {
+    if (files.isEmpty())
+        return std::nullopt;
+    const QString chosen = files.takeFirst();
+    if (chosen.isNull())
+        return std::nullopt;
+    return chosen;
+}
+
 std::optional<QString> ScriptedDialogs::openFile(QWidget *, const FileDialogRequest &request) {
     fileDialogs.append({false, request});
-    if (files.empty())
-        return std::nullopt;
-    auto chosen = files.front();
-    files.pop_front();
-    return chosen;
+    return nextFile();
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileDialogRequest &request) {
     fileDialogs.append({true, request});
-    if (files.empty())
-        return std::nullopt;
-    auto chosen = files.front();
-    files.pop_front();
-    return chosen;
+    return nextFile();
 }
 
 void ScriptedDialogs::clear() {

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <deque>
@@ -35,14 +36,18 @@ public:
     void beep() override { ++beeps; }
 
     void answer(Answer a) { answers.push_back(a); }
-    void chooseFile(std::optional<QString> path) { files.push_back(std::move(path)); }
+    void chooseFile(const QString &path) { files.append(path); }
+    void cancelFileDialog() { files.append(QString()); }
     void clear();
 
     std::deque<Answer> answers;
-    std::deque<std::optional<QString>> files;
+    QStringList files;  // a null entry cancels the dialog
     QList<ShownBox> boxes;
     QList<ShownFileDialog> fileDialogs;
     int beeps = 0;
+
+private:
+    std::optional<QString> nextFile();
 };
 
 }  // namespace ondalog::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/ondalog_app.h"
+#include "header_dialog/tform2.h"
+#include "main_window/log_list_box.h"
+#include "main_window/tform1.h"
+#include "platform/drop_down.h"
+#include "platform/edit_box.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace ondalog::testing {
+
+// Makes a window the active one, so that focus changes happen as for a user.
+inline bool activate(QWidget *window) {
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Moves the focus to a control as a click or Tab would, running exit events.
+inline void focusTo(QWidget *widget) {
+    widget->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+}
+
+// Types text as a user does, key by key; also letters beyond ASCII.
+inline void typeText(QWidget *widget, const QString &text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The whole program, started as at start-up, with scripted dialogs and the main
+// window shown and active.
+struct Program {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Ondalog> program = std::make_unique<Ondalog>(dialogs);
+    TForm1 *f1 = program->Form1;
+    TForm2 *f2 = program->Form2;
+    StateFlags &flags = program->flags;
+
+    Program() { activate(f1); }
+
+    // Fills the header dialog's required fields and presses OK.
+    void writeHeader(const QString &call = QStringLiteral("SP9-1234")) {
+        f1->Button1->click();
+        f2->Edit1->setText(call);
+        f2->Edit2->setText(QStringLiteral("Jan Kowalski"));
+        f2->Edit4->setText(QStringLiteral("Polna 1"));
+        f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
+        f2->Button3->click();
+    }
+
+    // Types one report's calls and serials and presses the Add button.
+    void addReport(const QString &call1, const QString &serial1, const QString &call2,
+                   const QString &serial2) {
+        f1->Edit4->setText(call1);
+        f1->Edit8->setText(serial1);
+        f1->Edit9->setText(call2);
+        f1->Edit6->setText(serial2);
+        f1->Button4->click();
+    }
+
+    const ShownBox &lastBox() const { return dialogs.boxes.constLast(); }
+};
+
+}  // namespace ondalog::testing
