@@ -1,0 +1,194 @@
+// Reading and writing log files: exact bytes, round trips and atomic replacement.
+#include "log_format/log_file.h"
+
+#include "support/gtest_qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace ondalog;
+
+namespace {
+
+QByteArray readBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList readBuffer(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readLogLines(buffer, QStringLiteral("memory"));
+}
+
+// The lines of bytes as raw byte strings, every line that is exactly the closing
+// line left out: what a load and a save must give back.
+QList<QByteArray> expectedLines(const QByteArray &bytes) {
+    QList<QByteArray> lines;
+    QByteArray current;
+    bool open = false;
+    const qsizetype end = bytes.contains('\x1a') ? bytes.indexOf('\x1a') : bytes.size();
+    for (qsizetype i = 0; i < end; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines << current;
+            current.clear();
+            open = false;
+            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            current += c;
+            open = true;
+        }
+    }
+    if (open || lines.isEmpty())
+        lines << current;
+    lines.removeAll(QByteArray("END-OF-LOG:"));
+    return lines;
+}
+
+// A save file that fails after writing some bytes, like a disk that fills up.
+class FailingSaveFile : public QSaveFile {
+public:
+    FailingSaveFile(const QString &path, qint64 room) : QSaveFile(path), m_room(room) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override {
+        if (len > m_room) {
+            QSaveFile::writeData(data, m_room);
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        m_room -= len;
+        return QSaveFile::writeData(data, len);
+    }
+
+private:
+    qint64 m_room;
+};
+
+}  // namespace
+
+TEST(LogFile, WritesEachLineWithCrLfAndOneClosingLine) {
+    const QByteArray bytes = logFileBytes({"START-OF-LOG: 2.0", "NAME: Łukasz Ż", "QSO: x "});
+    EXPECT_EQ(bytes, QByteArray("START-OF-LOG: 2.0\r\nNAME: \xA3ukasz \xAF\r\nQSO: x \r\nEND-OF-LOG:\r\n"));
+    EXPECT_EQ(logFileBytes({}), QByteArray("END-OF-LOG:\r\n"));
+}
+
+TEST(LogFile, ReadingDropsExactClosingLinesOnly) {
+    const QStringList lines = readBuffer(
+        "A\r\nEND-OF-LOG:\r\n END-OF-LOG:\r\nEND-OF-LOG: \r\nB\r\nEND-OF-LOG:\r\n\r\n");
+    EXPECT_EQ(lines, (QStringList{"A", " END-OF-LOG:", "END-OF-LOG: ", "B", ""}));
+    EXPECT_EQ(readBuffer(""), QStringList{""});
+    EXPECT_EQ(readBuffer("END-OF-LOG:\r\n"), QStringList{});
+}
+
+TEST(LogFile, LinesEndedByLfAloneLoadLineByLine) {
+    EXPECT_EQ(readBuffer("START-OF-LOG: 2.0\nCALLSIGN: SP9ABC\nEND-OF-LOG:\n"),
+              (QStringList{"START-OF-LOG: 2.0", "CALLSIGN: SP9ABC"}));
+}
+
+TEST(LogFile, ArbitraryBytesComeBackLineForLine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath("in.cbr");
+    const QString out = dir.filePath("out.cbr");
+    auto *random = QRandomGenerator::global();
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes;
+        const int size = int(random->bounded(400));
+        for (int i = 0; i < size; ++i) {
+            // Plenty of line ends and closing lines among arbitrary bytes.
+            switch (random->bounded(12)) {
+            case 0: bytes += "\r\n"; break;
+            case 1: bytes += '\n'; break;
+            case 2: bytes += '\r'; break;
+            case 3: bytes += "\r\nEND-OF-LOG:\r\n"; break;
+            default: bytes += char(random->bounded(256)); break;
+            }
+        }
+        writeBytes(in, bytes);
+        const QStringList lines = readLogFile(in);
+        writeLogFile(out, lines);
+        QList<QByteArray> expected = expectedLines(bytes);
+        QByteArray written;
+        for (const QByteArray &line : expected)
+            written += line + "\r\n";
+        written += "END-OF-LOG:\r\n";
+        ASSERT_EQ(readBytes(out), written) << "round " << round;
+    }
+}
+
+TEST(LogFile, MissingFileIsAnOpenErrorNamingTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing.cbr");
+    try {
+        readLogFile(path);
+        FAIL() << "no error";
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.operation(), FileError::Operation::Open);
+        const QString text = e.describe(Language::English);
+        EXPECT_TRUE(text.startsWith("Cannot open file " + QDir::toNativeSeparators(path) + ": "))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(".")) << text.toStdString();
+        EXPECT_FALSE(text.endsWith("..")) << text.toStdString();
+        EXPECT_TRUE(e.describe(Language::Polish).startsWith("Nie można otworzyć pliku "));
+    }
+}
+
+TEST(LogFile, FailedWriteLeavesTheOldFileAndNoOtherFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.cbr");
+    writeBytes(path, "OLD CONTENT\r\n");
+    QStringList lines;
+    for (int i = 0; i < 50000; ++i)
+        lines << QStringLiteral("QSO: line %1").arg(i);
+    for (qint64 room : {qint64(0), qint64(10), qint64(300000)}) {
+        try {
+            writeLogFile(path, lines, [room](const QString &p) {
+                return std::make_unique<FailingSaveFile>(p, room);
+            });
+            FAIL() << "no error";
+        } catch (const FileError &e) {
+            EXPECT_EQ(e.operation(), FileError::Operation::Write);
+            EXPECT_TRUE(e.describe(Language::English).contains("No space left on device"));
+        }
+        EXPECT_EQ(readBytes(path), "OLD CONTENT\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"log.cbr"});
+    }
+}
+
+TEST(LogFile, WriteIntoMissingFolderFails) {
+    QTemporaryDir dir;
+    EXPECT_THROW(writeLogFile(dir.filePath("no/such/folder/log.cbr"), {"A"}), FileError);
+}
+
+TEST(LogFile, UnwritableCharacterWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.cbr");
+    writeBytes(path, "OLD\r\n");
+    const QStringList lines{"A", "NAME: Иван", "B"};
+    EXPECT_EQ(firstUnwritableLine(lines), 1);
+    try {
+        writeLogFile(path, lines);
+        FAIL() << "no error";
+    } catch (const UnwritableLineError &e) {
+        EXPECT_EQ(e.index(), 1);
+        EXPECT_TRUE(e.describe(Language::English).startsWith("Line 2 holds a character"));
+        EXPECT_TRUE(e.describe(Language::English).contains("NAME: Иван"));
+    }
+    EXPECT_EQ(readBytes(path), "OLD\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"log.cbr"});
+}
