@@ -1,0 +1,194 @@
+// Leaving the program: the Exit button and closing the main window.
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+class FullDiskSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *, qint64) override {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+};
+
+// How a listener leaves: by the Exit button or by the window's close box.
+enum class Way { ExitButton, CloseBox };
+
+// Leaves the program the given way; true when the program ends.
+bool leave(Program &p, Way way) {
+    QSignalSpy ended(p.f1, &TForm1::programEndRequested);
+    if (way == Way::ExitButton)
+        p.f1->Button5->click();
+    else
+        p.f1->close();
+    return ended.count() == 1;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class ExitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void savedLogEndsAtOnce_data();
+    void savedLogEndsAtOnce();
+    void questionWordings_data();
+    void questionWordings();
+    void noEndsWithoutWriting_data() { ways(); }
+    void noEndsWithoutWriting();
+    void yesSavesThenEnds_data() { ways(); }
+    void yesSavesThenEnds();
+    void yesWithCancelledSaveStaysOpen_data() { ways(); }
+    void yesWithCancelledSaveStaysOpen();
+    void yesWithFailingSaveKeepsRunning_data() { ways(); }
+    void yesWithFailingSaveKeepsRunning();
+
+private:
+    void ways() {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("Exit button") << Way::ExitButton;
+        QTest::newRow("close box") << Way::CloseBox;
+    }
+    QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void ExitTest::savedLogEndsAtOnce_data() {
+    ways();
+}
+
+void ExitTest::savedLogEndsAtOnce() {
+    QFETCH(Way, way);
+    Program p;
+    QVERIFY(leave(p, way));  // fresh
+    Program q;
+    q.writeHeader();
+    q.flags.LogModified = false;  // as after a save or a load
+    QVERIFY(leave(q, way));
+    QVERIFY(q.dialogs.boxes.isEmpty());
+}
+
+void ExitTest::questionWordings_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Exit, Polish") << Way::ExitButton << false << "Uwaga"
+                                  << "Plik Cabrillo nie został zapisany!\nZapisać?";
+    QTest::newRow("close, Polish") << Way::CloseBox << false << "Uwaga"
+                                   << "Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?";
+    QTest::newRow("Exit, English") << Way::ExitButton << true << "Attention"
+                                   << "Cabrillo file is not saved now!\nSave it?";
+    QTest::newRow("close, English") << Way::CloseBox << true << "Attention"
+                                    << "Cabrillo file is not saved now!\nSave it?";
+}
+
+void ExitTest::questionWordings() {
+    QFETCH(Way, way);
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    Program p;
+    p.writeHeader();
+    p.f1->RadioButton2->click();
+    if (!english)
+        p.f1->RadioButton1->click();
+    leave(p, way);
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().title, title);
+    QCOMPARE(p.lastBox().text, text);
+    QCOMPARE(p.lastBox().icon, MessageIcon::Question);
+    QCOMPARE(p.lastBox().buttons, MessageButtons::YesNo);
+}
+
+void ExitTest::noEndsWithoutWriting() {
+    QFETCH(Way, way);
+    Program p;
+    p.writeHeader();
+    p.dialogs.answer(Answer::No);
+    QVERIFY(leave(p, way));
+    QVERIFY(p.dialogs.fileDialogs.isEmpty());
+    QCOMPARE(files(), QStringList());
+}
+
+void ExitTest::yesSavesThenEnds() {
+    QFETCH(Way, way);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    p.dialogs.answer(Answer::Yes);
+    p.dialogs.chooseFile(m_dir->filePath("log.cbr"));
+    QVERIFY(leave(p, way));
+    QCOMPARE(files(), QStringList{"log.cbr"});
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QVERIFY(!p.flags.LogModified);
+}
+
+void ExitTest::yesWithCancelledSaveStaysOpen() {
+    QFETCH(Way, way);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    const QStringList log = p.f1->ListBox1->lines();
+    // The Save dialog cancelled...
+    p.dialogs.answer(Answer::Yes);
+    p.dialogs.cancelFileDialog();
+    QVERIFY(!leave(p, way));
+    QVERIFY(p.f1->isVisible());
+    // ... or Cancel at the overwrite question.
+    QFile existing(m_dir->filePath("log.cbr"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    p.dialogs.answer(Answer::Yes);
+    p.dialogs.chooseFile(existing.fileName());
+    p.dialogs.answer(Answer::Cancel);
+    QVERIFY(!leave(p, way));
+    QVERIFY(p.f1->isVisible());
+    QCOMPARE(p.f1->ListBox1->lines(), log);
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(QFileInfo(existing).size(), 0);
+    // Asked again, No still ends.
+    p.dialogs.answer(Answer::No);
+    QVERIFY(leave(p, way));
+}
+
+void ExitTest::yesWithFailingSaveKeepsRunning() {
+    QFETCH(Way, way);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    const QStringList log = p.f1->ListBox1->lines();
+    p.f1->setSaveFileFactory([](const QString &target) {
+        return std::make_unique<FullDiskSaveFile>(target);
+    });
+    p.dialogs.answer(Answer::Yes);
+    p.dialogs.chooseFile(m_dir->filePath("log.cbr"));
+    QVERIFY(!leave(p, way));
+    QVERIFY(p.f1->isVisible());
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QVERIFY(p.lastBox().text.contains(QStringLiteral("No space left on device")));
+    QCOMPARE(p.f1->ListBox1->lines(), log);
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(files(), QStringList());
+}
+
+QTEST_MAIN(ExitTest)
+#include "exit_test.moc"

@@ -1,0 +1,418 @@
+// Saving the log to a file and loading it back, through the main window.
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+QByteArray readBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A save file that cannot write a single byte, like a full disk.
+class FullDiskSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *, qint64) override {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+};
+
+const QByteArray kSavedLog =
+    "START-OF-LOG: 2.0\r\n"
+    "CALLSIGN: SP9-1234\r\n"
+    "QSO:  3510 CW 2004-12-31 2359 SP5ZZZ        599      1 OK1ABC        599    123 \r\n"
+    "END-OF-LOG:\r\n";
+
+}  // namespace
+
+class SaveLoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each test gets a folder of its own.
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void saveRefusedWithoutHeader();
+    void saveWritesTheLogAndClearsModified();
+    void saveDialogFilterAndNameFollowTheLanguage();
+    void overwriteQuestionYesNoCancel();
+    void cancelledSaveWritesNothing();
+    void failedSaveKeepsOldFileAndModifiedFlag();
+    void unwritableCharacterRefusesTheSave();
+    void loadRestoresTheLastReport();
+    void loadThenSaveGivesTheSameLines();
+    void cancelledOrFailedLoadLeavesTheLog();
+    void loadOfOtherFiles_data();
+    void loadOfOtherFiles();
+    void minutesThatAreNoNumber();
+    void loadAsksBeforeReplacingUnsavedReports();
+    void openDialogOffersTheLastName();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void SaveLoadTest::saveRefusedWithoutHeader() {
+    Program p;
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Należy najpierw uzupełnic nagłówek pliku Cabrillo!"));
+    QCOMPARE(p.lastBox().title, QStringLiteral("Błąd"));
+    QVERIFY(p.dialogs.fileDialogs.isEmpty());
+}
+
+void SaveLoadTest::saveWritesTheLogAndClearsModified() {
+    Program p;
+    p.writeHeader(QStringLiteral("DL1ABC/P"));
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QString file = path("chosen.cbr");
+    p.dialogs.chooseFile(file);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.size(), 1);
+    QVERIFY(p.dialogs.fileDialogs[0].save);
+    QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QStringLiteral("dl1abc_p.cbr"));
+    QByteArray expected;
+    for (const QString &line : p.f1->ListBox1->lines())
+        expected += line.toUtf8() + "\r\n";
+    expected += "END-OF-LOG:\r\n";
+    QCOMPARE(readBytes(file), expected);
+    QVERIFY(!p.flags.LogModified);
+    QCOMPARE(p.lastBox().title, QStringLiteral("Informacja"));
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Information);
+    // The list never holds the end line; saving again writes exactly one.
+    QVERIFY(!p.f1->ListBox1->lines().contains("END-OF-LOG:"));
+    p.dialogs.chooseFile(path("no-extension"));
+    p.f1->Button2->click();
+    QCOMPARE(readBytes(path("no-extension")), expected);
+}
+
+void SaveLoadTest::saveDialogFilterAndNameFollowTheLanguage() {
+    Program p;
+    p.writeHeader();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.filter,
+             QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));
+    QCOMPARE(p.dialogs.fileDialogs.last().request.filterIndex, 1);
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, QStringLiteral("sp9-1234.cbr"));
+    p.f1->RadioButton2->click();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.filter,
+             QStringLiteral("Cabrillo files|*.cbr|All files|*.*"));
+    p.dialogs.chooseFile(path("en.cbr"));
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Information"));
+    QCOMPARE(p.lastBox().text, QStringLiteral("Cabrillo file is saved!"));
+}
+
+void SaveLoadTest::overwriteQuestionYesNoCancel() {
+    Program p;
+    p.writeHeader();
+    const QString existing = path("existing.cbr");
+    writeBytes(existing, "OLD\r\n");
+
+    // Cancel: the file stays as it was.
+    p.dialogs.chooseFile(existing);
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ostrzeżenie"));
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
+    QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(readBytes(existing), QByteArray("OLD\r\n"));
+    QVERIFY(p.flags.LogModified);
+
+    // No: the whole save again, the dialog with the proposed name; then Yes replaces.
+    p.dialogs.clear();
+    p.f1->RadioButton2->click();
+    p.dialogs.chooseFile(existing);
+    p.dialogs.answer(Answer::No);
+    p.dialogs.chooseFile(existing);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.size(), 2);
+    QCOMPARE(p.dialogs.fileDialogs[1].request.fileName, QStringLiteral("sp9-1234.cbr"));
+    QCOMPARE(p.dialogs.boxes[0].title, QStringLiteral("Attention"));
+    QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("This File exists!\nOverwrite it?"));
+    QVERIFY(readBytes(existing).startsWith("START-OF-LOG: 2.0\r\n"));
+    QVERIFY(readBytes(existing).endsWith("\r\nEND-OF-LOG:\r\n"));
+    QVERIFY(!p.flags.LogModified);
+}
+
+void SaveLoadTest::cancelledSaveWritesNothing() {
+    Program p;
+    p.writeHeader();
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(files(), QStringList());
+}
+
+void SaveLoadTest::failedSaveKeepsOldFileAndModifiedFlag() {
+    Program p;
+    p.writeHeader();
+    const QString file = path("log.cbr");
+    writeBytes(file, "OLD\r\n");
+    p.f1->setSaveFileFactory([](const QString &target) {
+        return std::make_unique<FullDiskSaveFile>(target);
+    });
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: No space left on device.")
+                                   .arg(QDir::toNativeSeparators(file)));
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(readBytes(file), QByteArray("OLD\r\n"));
+    QCOMPARE(files(), QStringList{"log.cbr"});
+    QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
+}
+
+void SaveLoadTest::unwritableCharacterRefusesTheSave() {
+    Program p;
+    p.writeHeader();
+    p.addReport(QStringLiteral("ЖЖ1"), "1", "OK1ABC", "2");
+    const int line = int(p.f1->ListBox1->count());
+    p.f1->Button2->click();
+    QVERIFY(p.dialogs.fileDialogs.isEmpty());
+    QCOMPARE(p.lastBox().title, QStringLiteral("Błąd"));
+    QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Wiersz %1 zawiera znak").arg(line)));
+    QVERIFY(p.lastBox().text.contains(p.f1->ListBox1->lines().constLast()));
+    QVERIFY(p.flags.LogModified);
+    p.f1->RadioButton2->click();
+    p.f1->Button2->click();
+    QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Line %1 holds a character").arg(line)));
+    QCOMPARE(files(), QStringList());
+}
+
+void SaveLoadTest::loadRestoresTheLastReport() {
+    Program p;
+    const QString file = path("dl1abc_p.cbr");
+    writeBytes(file, kSavedLog);
+    p.f1->Edit7->setText("5");
+    p.dialogs.chooseFile(file);
+    p.f1->Button6->click();
+    QCOMPARE(p.dialogs.fileDialogs.size(), 1);
+    QVERIFY(!p.dialogs.fileDialogs[0].save);
+    QCOMPARE(p.dialogs.fileDialogs[0].request.filter, QStringLiteral("Cabrillo files|*.cbr|All files|*.*"));
+    QCOMPARE(p.dialogs.fileDialogs[0].request.filterIndex, 1);
+    QCOMPARE(p.f1->ListBox1->count(), 3);
+    QCOMPARE(p.f1->ListBox1->selectedRow(), 2);
+    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(!p.flags.LogModified);
+    QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("80M"));
+    QCOMPARE(p.f1->ComboBox2->currentText(), QStringLiteral("CW"));
+    QCOMPARE(p.f1->Edit7->text(), QStringLiteral("599"));
+    QCOMPARE(p.f1->Edit5->text(), QStringLiteral("599"));
+    QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2004-12-31"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("23:59"));
+    QCOMPARE(p.f1->UpDown1->position(), 59);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("DL1ABC_P"));
+    QVERIFY(p.f1->Edit4->hasFocus());
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    // The restored time steps on into the new year; the header cannot be changed.
+    QTest::keyClick(p.f1->Edit4, Qt::Key_PageUp);
+    QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2005-01-01"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("00:00"));
+    p.f1->Button1->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Nagłówek Cabrillo"));
+    QVERIFY(!p.f2->isVisible());
+}
+
+void SaveLoadTest::loadThenSaveGivesTheSameLines() {
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    p.f1->ComboBox2->setItemIndex(1);
+    p.f1->ComboBox2Change();
+    p.addReport("HA5X", "2", "S51A", "7");
+    const QStringList before = p.f1->ListBox1->lines();
+    const QString file = path("sp9-1234.cbr");
+    p.dialogs.chooseFile(file);
+    p.f1->Button2->click();
+
+    Program q;
+    q.dialogs.chooseFile(file);
+    q.f1->Button6->click();
+    QCOMPARE(q.f1->ListBox1->lines(), before);
+    QCOMPARE(q.f1->ComboBox2->currentText(), QStringLiteral("CW"));
+    q.addReport("DL2XX", "3", "G4AAA", "8");
+    q.dialogs.chooseFile(file);
+    q.dialogs.answer(Answer::Yes);
+    q.f1->Button2->click();
+    const QByteArray saved = readBytes(file);
+    QCOMPARE(saved.count("END-OF-LOG:"), 1);
+    QVERIFY(saved.endsWith("DL2XX         599      3 G4AAA         599      8 \r\nEND-OF-LOG:\r\n"));
+}
+
+void SaveLoadTest::cancelledOrFailedLoadLeavesTheLog() {
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    p.flags.LogModified = false;  // as after a save
+    const QStringList before = p.f1->ListBox1->lines();
+    p.f1->Edit2->setText("2003-04-06");
+
+    p.dialogs.cancelFileDialog();
+    p.f1->Button6->click();
+    QCOMPARE(p.f1->ListBox1->lines(), before);
+    QVERIFY(p.dialogs.boxes.isEmpty());
+
+    p.dialogs.chooseFile(path("missing.cbr"));
+    p.f1->Button6->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Nie można otworzyć pliku ")));
+    QVERIFY(p.lastBox().text.endsWith(u'.'));
+    QCOMPARE(p.f1->ListBox1->lines(), before);
+
+    QDir(m_dir->path()).mkdir("folder.cbr");  // a folder cannot be read as a file
+    p.dialogs.chooseFile(path("folder.cbr"));
+    p.f1->Button6->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.f1->ListBox1->lines(), before);
+    QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2003-04-06"));
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
+}
+
+void SaveLoadTest::loadOfOtherFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("swl");
+    QTest::newRow("empty file") << QByteArray() << "empty.cbr" << QStringList{""} << "20M" << "SSB" << "EMPTY";
+    QTest::newRow("header only") << QByteArray("START-OF-LOG: 2.0\r\nCALLSIGN: X\r\n") << "a.cbr.bak"
+                                 << QStringList{"START-OF-LOG: 2.0", "CALLSIGN: X"} << "20M" << "SSB" << "A";
+    QTest::newRow("LF line ends") << QByteArray("CALLSIGN: X\nQSO: 14200 RY 2003-04-05 1530 A\n")
+                                  << "LOG.CBR" << QStringList{"CALLSIGN: X", "QSO: 14200 RY 2003-04-05 1530 A"}
+                                  << "20M" << "CW" << "";
+    QTest::newRow("unknown band kept") << QByteArray("QSO: 50100 PH 2003-04-05 1530 A\r\n") << "x.txt"
+                                       << QStringList{"QSO: 50100 PH 2003-04-05 1530 A"} << "20M" << "SSB" << "";
+    QTest::newRow("blank line after end") << QByteArray("QSO:  7000 CW 2003-04-05 1530\r\nEND-OF-LOG:\r\n\r\n")
+                                          << "b.cbr" << QStringList{"QSO:  7000 CW 2003-04-05 1530", ""}
+                                          << "20M" << "SSB" << "B";
+    QTest::newRow("only end lines") << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << "c.cbr"
+                                    << QStringList{} << "20M" << "SSB" << "C";
+}
+
+void SaveLoadTest::loadOfOtherFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, band);
+    QFETCH(QString, mode);
+    QFETCH(QString, swl);
+    Program p;
+    writeBytes(path(name), bytes);
+    p.dialogs.chooseFile(path(name));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ListBox1->lines(), lines);
+    QCOMPARE(p.f1->ListBox1->selectedRow(), int(lines.size()) - 1);
+    QVERIFY(p.flags.HeaderWritten);
+    QCOMPARE(p.f1->ComboBox1->currentText(), band);
+    QCOMPARE(p.f1->ComboBox2->currentText(), mode);
+    QCOMPARE(p.f1->Edit1->text(), swl);
+}
+
+void SaveLoadTest::minutesThatAreNoNumber() {
+    Program p;
+    writeBytes(path("other.cbr"), "QSO: 21000 PH 2003-04-07 16ab SP\r\n");
+    p.f1->Edit1->setText("KEEP");
+    p.dialogs.chooseFile(path("other.cbr"));
+    p.f1->Button6->click();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().text, QStringLiteral("„ab” nie jest poprawną liczbą całkowitą."));
+    QVERIFY(p.flags.HeaderWritten);
+    QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("15M"));
+    QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2003-04-07"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("16:ab"));
+    QCOMPARE(p.f1->UpDown1->position(), 0);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("KEEP"));
+}
+
+void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
+    const QString other = path("other.cbr");
+    writeBytes(other, kSavedLog);
+    {
+        // No: loads, and the log stays marked as not saved.
+        Program p;
+        p.writeHeader();
+        p.dialogs.answer(Answer::No);
+        p.dialogs.chooseFile(other);
+        p.f1->Button6->click();
+        QCOMPARE(p.dialogs.boxes[0].title, QStringLiteral("Uwaga"));
+        QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
+        QCOMPARE(p.dialogs.boxes[0].icon, MessageIcon::Question);
+        QCOMPARE(p.dialogs.boxes[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(p.f1->ListBox1->count(), 3);
+        QVERIFY(p.flags.LogModified);
+    }
+    {
+        // Yes: saves first, then loads.
+        Program p;
+        p.writeHeader();
+        p.f1->RadioButton2->click();
+        const QStringList header = p.f1->ListBox1->lines();
+        p.dialogs.answer(Answer::Yes);
+        p.dialogs.chooseFile(path("first.cbr"));
+        p.dialogs.chooseFile(other);
+        p.f1->Button6->click();
+        QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("Cabrillo file is not saved now!\nSave it?"));
+        QCOMPARE(p.dialogs.boxes[0].title, QStringLiteral("Attention"));
+        QCOMPARE(readBytes(path("first.cbr")).count("\r\n"), header.size() + 1);
+        QCOMPARE(p.f1->ListBox1->count(), 3);
+        QVERIFY(!p.flags.LogModified);
+    }
+    {
+        // Yes, then the save is cancelled: nothing is loaded.
+        Program p;
+        p.writeHeader();
+        const QStringList header = p.f1->ListBox1->lines();
+        p.dialogs.answer(Answer::Yes);
+        p.dialogs.cancelFileDialog();
+        p.dialogs.chooseFile(other);
+        p.f1->Button6->click();
+        QCOMPARE(p.f1->ListBox1->lines(), header);
+        QCOMPARE(p.dialogs.fileDialogs.size(), 1);
+        QVERIFY(p.flags.LogModified);
+    }
+}
+
+void SaveLoadTest::openDialogOffersTheLastName() {
+    Program p;
+    writeBytes(path("a.cbr"), kSavedLog);
+    p.dialogs.chooseFile(path("a.cbr"));
+    p.f1->Button6->click();
+    QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QString());
+    p.dialogs.cancelFileDialog();
+    p.f1->Button6->click();
+    QCOMPARE(p.dialogs.fileDialogs[1].request.fileName, path("a.cbr"));
+}
+
+QTEST_MAIN(SaveLoadTest)
+#include "save_load_test.moc"
