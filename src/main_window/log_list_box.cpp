@@ -2,15 +2,25 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace ondalog {
+namespace {
 
-LogListBox::LogListBox(QWidget *parent) : QListView(parent) {
-    setModel(&m_model);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTextElideMode(Qt::ElideNone);
+constexpr int kMargin = 2;  // pixels left of each line
+
+}  // namespace
+
+LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    viewport()->setBackgroundRole(QPalette::Base);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The lines are laid out in columns, so the font must be fixed-pitch.
@@ -22,19 +32,108 @@ LogListBox::LogListBox(QWidget *parent) : QListView(parent) {
         font.setPointSize(8);
     }
     setFont(font);
+    updateScrollBars();
 }
 
-void LogListBox::selectLast() {
-    if (m_model.lines().isEmpty())
+int LogListBox::rowHeight() const { return std::max(14, fontMetrics().height()); }
+
+int LogListBox::visibleRows() const { return std::max(1, viewport()->height() / rowHeight()); }
+
+int LogListBox::topRow() const { return verticalScrollBar()->value(); }
+
+void LogListBox::widen(const QString &line) { m_longest = std::max(m_longest, line.size()); }
+
+void LogListBox::append(const QString &line) {
+    m_lines.append(line);
+    widen(line);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void LogListBox::replaceLines(QStringList lines) {
+    m_lines = std::move(lines);
+    m_longest = 0;
+    for (const QString &line : std::as_const(m_lines))
+        widen(line);
+    m_selected = -1;
+    verticalScrollBar()->setValue(0);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void LogListBox::select(int row) {
+    if (row < 0 || row >= m_lines.size())
         return;
-    const QModelIndex last = m_model.index(int(m_model.lines().size()) - 1);
-    setCurrentIndex(last);
-    scrollTo(last);
+    m_selected = row;
+    QScrollBar *bar = verticalScrollBar();
+    if (row < bar->value())
+        bar->setValue(row);
+    else if (row >= bar->value() + visibleRows())
+        bar->setValue(row - visibleRows() + 1);
+    viewport()->update();
 }
 
-int LogListBox::selectedRow() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
+void LogListBox::updateScrollBars() {
+    const int rows = visibleRows();
+    verticalScrollBar()->setPageStep(rows);
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, std::max(0, int(m_lines.size()) - rows));
+    const int width = kMargin * 2 + int(m_longest) * fontMetrics().horizontalAdvance(u'M');
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(u'M'));
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+}
+
+void LogListBox::resizeEvent(QResizeEvent *event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void LogListBox::paintEvent(QPaintEvent *) {
+    QPainter painter(viewport());
+    const int height = rowHeight();
+    const int first = topRow();
+    const int last = std::min(int(m_lines.size()), first + visibleRows() + 1);
+    const int left = kMargin - horizontalScrollBar()->value();
+    const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
+    for (int row = first; row < last; ++row) {
+        const int top = (row - first) * height;
+        if (row == m_selected) {
+            painter.fillRect(0, top, viewport()->width(), height, palette().highlight());
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        } else {
+            painter.setPen(palette().color(QPalette::Text));
+        }
+        painter.drawText(left, top + ascent, m_lines.at(row));
+        if (row == m_selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QRect(0, top, viewport()->width(), height);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void LogListBox::mousePressEvent(QMouseEvent *event) {
+    const int row = topRow() + int(event->position().y()) / rowHeight();
+    if (row < m_lines.size())
+        select(row);
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void LogListBox::keyPressEvent(QKeyEvent *event) {
+    const int rows = visibleRows();
+    int target;
+    switch (event->key()) {
+    case Qt::Key_Up: target = m_selected - 1; break;
+    case Qt::Key_Down: target = m_selected + 1; break;
+    case Qt::Key_PageUp: target = m_selected - rows; break;
+    case Qt::Key_PageDown: target = m_selected + rows; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = int(m_lines.size()) - 1; break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    select(std::clamp(target, 0, int(m_lines.size()) - 1));
 }
 
 }  // namespace ondalog

@@ -1,0 +1,209 @@
+// Speed and memory of the log with 100,000 reports: composing lines, saving, loading
+// and adding one report through the main window, each beside plain C++ streams
+// reading and writing the same bytes.
+#include "log_format/log_file.h"
+#include "log_format/qso_line.h"
+#include "support/program_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include <fstream>
+#include <string>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+constexpr int kReports = 100'000;
+
+Report reportNumber(int i) {
+    Report r;
+    r.band = i % 6;
+    r.mode = i % 2 ? Mode::CW : Mode::SSB;
+    r.date = QStringLiteral("2003-04-05");
+    r.time = QStringLiteral("%1:%2").arg(i / 60 % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'));
+    r.call1 = {QStringLiteral("SP%1ABC").arg(i % 10), QStringLiteral("599"), QString::number(i)};
+    r.call2 = {QStringLiteral("DL%1XYZ").arg(i % 10), QStringLiteral("599"), QString::number(i + 1)};
+    return r;
+}
+
+const QStringList &bigLog() {
+    static const QStringList lines = [] {
+        QStringList l{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+        for (int i = 0; i < kReports; ++i)
+            l << composeQsoLine(reportNumber(i));
+        return l;
+    }();
+    return lines;
+}
+
+QTemporaryDir &folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The big log as a file on disk, written once.
+QString bigLogFile() {
+    static const QString path = [] {
+        const QString p = folder().filePath(QStringLiteral("big.cbr"));
+        writeLogFile(p, bigLog());
+        return p;
+    }();
+    return path;
+}
+
+long procStatusKb(const char *field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+void BM_ComposeQsoLines(benchmark::State &state) {
+    std::vector<Report> reports;
+    for (int i = 0; i < kReports; ++i)
+        reports.push_back(reportNumber(i));
+    for (auto _ : state) {
+        for (const Report &r : reports)
+            benchmark::DoNotOptimize(composeQsoLine(r));
+    }
+    state.SetItemsProcessed(state.iterations() * kReports);
+}
+BENCHMARK(BM_ComposeQsoLines)->Unit(benchmark::kMillisecond);
+
+void BM_SaveThroughWindow(benchmark::State &state) {
+    Program p;
+    p.f1->ListBox1->replaceLines(bigLog());
+    p.flags.HeaderWritten = true;
+    const QString target = folder().filePath(QStringLiteral("saved.cbr"));
+    for (auto _ : state) {
+        p.dialogs.clear();
+        p.dialogs.chooseFile(target);
+        p.dialogs.answer(Answer::Yes);
+        p.f1->Button2Click();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(target).size());
+}
+BENCHMARK(BM_SaveThroughWindow)->Unit(benchmark::kMillisecond);
+
+void BM_PlainStreamWrite(benchmark::State &state) {
+    std::vector<std::string> lines;
+    for (const QString &l : bigLog())
+        lines.push_back(l.toStdString());
+    const std::string target = folder().filePath(QStringLiteral("plain.cbr")).toStdString();
+    for (auto _ : state) {
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        for (const std::string &l : lines)
+            out << l << "\r\n";
+        out << "END-OF-LOG:\r\n";
+    }
+}
+BENCHMARK(BM_PlainStreamWrite)->Unit(benchmark::kMillisecond);
+
+void BM_LoadThroughWindow(benchmark::State &state) {
+    const QString file = bigLogFile();
+    Program p;
+    for (auto _ : state) {
+        p.dialogs.clear();
+        p.dialogs.chooseFile(file);
+        p.f1->Button6Click();
+        QApplication::processEvents();
+    }
+    if (p.f1->ListBox1->count() != kReports + 2)
+        state.SkipWithError("load gave the wrong number of lines");
+    state.SetBytesProcessed(state.iterations() * QFileInfo(file).size());
+}
+BENCHMARK(BM_LoadThroughWindow)->Unit(benchmark::kMillisecond);
+
+void BM_PlainStreamRead(benchmark::State &state) {
+    const std::string file = bigLogFile().toStdString();
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_PlainStreamRead)->Unit(benchmark::kMillisecond);
+
+// Peak memory of loading the big log into a fresh window, against the file's size.
+// Measured in a process of its own, so that memory freed by other benchmarks cannot
+// hide the growth.
+void BM_LoadPeakMemory(benchmark::State &state) {
+    const QString file = bigLogFile();
+    double ratio = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load-peak"), file});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        ratio = child.readAllStandardOutput().trimmed().toDouble() / (QFileInfo(file).size() / 1024.0);
+    }
+    state.counters["peak_over_file_size"] = ratio;
+}
+BENCHMARK(BM_LoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The child of BM_LoadPeakMemory: prints by how many KiB the peak resident memory
+// grew while the file was loaded into a fresh main window.
+int measureLoadPeak(const QString &file) {
+    Program p;
+    QApplication::processEvents();
+    const long before = procStatusKb("VmRSS");
+    p.dialogs.chooseFile(file);
+    p.f1->Button6Click();
+    QApplication::processEvents();
+    if (p.f1->ListBox1->count() != kReports + 2)
+        return 1;
+    std::printf("%ld\n", procStatusKb("VmHWM") - before);
+    return 0;
+}
+
+// Adding one report to a window that holds no lines, or the 100,000 of the big log:
+// the two take the same time when adding does not depend on the log's length. The
+// second argument adds the repainting of the window that follows.
+void BM_AddReport(benchmark::State &state) {
+    Program p;
+    if (state.range(0) > 0)
+        p.f1->ListBox1->replaceLines(bigLog());
+    p.flags.HeaderWritten = true;
+    QApplication::processEvents();
+    for (auto _ : state) {
+        p.f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
+        p.f1->Edit8->setText(QStringLiteral("1"));
+        p.f1->Edit9->setText(QStringLiteral("OK1ABC"));
+        p.f1->Edit6->setText(QStringLiteral("2"));
+        p.f1->Button4Click();
+        if (state.range(1))
+            QApplication::processEvents();
+    }
+    state.counters["lines"] = double(p.f1->ListBox1->count());
+}
+BENCHMARK(BM_AddReport)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "repaint"})
+    ->Args({0, 0})->Args({kReports, 0})->Args({0, 1})->Args({kReports, 1});
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--load-peak")
+        return measureLoadPeak(QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
