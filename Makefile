@@ -32,7 +32,7 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DONDALOG_FUZZ=ON -DONDALOG_TESTS=OFF -DONDALOG_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file
 	mkdir -p $(FUZZ_DIR)/corpus
-	QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz_log_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+	QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/fuzz_log_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

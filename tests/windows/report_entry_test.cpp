@@ -18,6 +18,7 @@ private slots:
     void sameReportTwiceGivesTwoLines();
     void modeWithNoEntryGivesCw();
     void bandBoxHoldsOnlyItsSixEntries();
+    void newLineIsScrolledIntoView();
 };
 
 void ReportEntryTest::refusedWithoutHeaderInBothLanguages() {
@@ -139,6 +140,29 @@ void ReportEntryTest::bandBoxHoldsOnlyItsSixEntries() {
     p.writeHeader();
     p.addReport("A1", "1", "B2", "2");
     QCOMPARE(p.f1->ListBox1->lines().constLast().mid(5, 6), QStringLiteral(" 3500 "));
+}
+
+void ReportEntryTest::newLineIsScrolledIntoView() {
+    Program p;
+    p.writeHeader();
+    LogListBox *list = p.f1->ListBox1;
+    const int rowsInView = list->viewport()->height() / list->rowHeight();
+    QVERIFY(rowsInView > 3);
+    for (int i = 0; i < 3 * rowsInView; ++i) {
+        p.addReport("A1", QString::number(i), "B2", "2");
+        const int last = int(list->count()) - 1;
+        QCOMPARE(list->selectedRow(), last);
+        QVERIFY(list->topRow() <= last && last < list->topRow() + rowsInView);
+    }
+    // The listener can still look back: Home, a click, End.
+    focusTo(list);
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->selectedRow(), 0);
+    QCOMPARE(list->topRow(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->rowHeight() * 2 + 2));
+    QCOMPARE(list->selectedRow(), 2);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->selectedRow(), int(list->count()) - 1);
 }
 
 QTEST_MAIN(ReportEntryTest)
