@@ -1,11 +1,40 @@
 // Renders the main window in Polish and in English into PNG files for the README.
 #include "app/ondalog_app.h"
+#include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
+#include "platform/edit_box.h"
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// A short log as a listener would have it after a few minutes of a contest.
+void fillExampleLog(ondalog::Ondalog &program) {
+    ondalog::TForm1 &f = *program.Form1;
+    ondalog::TForm2 &d = *program.Form2;
+    d.Edit1->setText(QStringLiteral("SP9-1234"));
+    d.Edit2->setText(QStringLiteral("Jan Kowalski"));
+    d.Edit4->setText(QStringLiteral("ul. Polna 1"));
+    d.Edit10->setText(QStringLiteral("SP DX CONTEST"));
+    d.Button3->click();
+    const char *reports[][4] = {{"SP5ZZZ", "001", "OK1ABC", "017"},
+                                {"DL2XX", "002", "G4AAA", "115"},
+                                {"HA5X", "003", "S51A", "042"}};
+    for (const auto &r : reports) {
+        f.Edit4->setText(QString::fromLatin1(r[0]));
+        f.Edit8->setText(QString::fromLatin1(r[1]));
+        f.Edit9->setText(QString::fromLatin1(r[2]));
+        f.Edit6->setText(QString::fromLatin1(r[3]));
+        f.Button4->click();
+        f.UpDown1->click(ondalog::UpDownArrows::Arrow::Up);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
@@ -15,6 +44,7 @@ int main(int argc, char *argv[]) {
     ondalog::QtDialogs dialogs;
     ondalog::Ondalog program(dialogs);
     program.Form1->show();
+    fillExampleLog(program);
     QApplication::processEvents();
     bool ok = program.Form1->grab().save(QDir(folder).filePath(QStringLiteral("main-window-pl.png")));
     program.Form1->RadioButton2->click();

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 
@@ -86,7 +87,14 @@ void LogListBox::updateScrollBars() {
 
 void LogListBox::resizeEvent(QResizeEvent *event) {
     QAbstractScrollArea::resizeEvent(event);
+    // A selected row that was in view stays in view, also when a scroll bar appearing
+    // takes some of the height.
+    const int oldRows = std::max(1, event->oldSize().height() / rowHeight());
+    const int top = topRow();
+    const bool selectedWasInView = m_selected >= top && m_selected < top + oldRows;
     updateScrollBars();
+    if (selectedWasInView)
+        select(m_selected);
 }
 
 void LogListBox::paintEvent(QPaintEvent *) {
