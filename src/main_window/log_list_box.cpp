@@ -1,7 +1,7 @@
 #include "main_window/log_list_box.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -15,6 +15,32 @@ namespace {
 
 constexpr int kMargin = 2;  // pixels left of each line
 
+// Whether the font draws every character with the same advance, as the columns of the
+// log need; judged by drawing, since fonts do not always declare it.
+bool drawsFixedPitch(const QFont &font) {
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(u'M');
+    return metrics.horizontalAdvance(u'i') == advance && metrics.horizontalAdvance(u' ') == advance &&
+           metrics.horizontalAdvance(u'1') == advance;
+}
+
+// Courier New of 8 points where it exists, else the system's fixed-pitch font.
+QFont logFont() {
+    QFont font(QStringLiteral("Courier New"), 8);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (drawsFixedPitch(font))
+        return font;
+    for (QFont fallback : {QFontDatabase::systemFont(QFontDatabase::FixedFont),
+                           QFont(QStringLiteral("monospace"))}) {
+        fallback.setPointSize(8);
+        fallback.setStyleHint(QFont::TypeWriter);
+        if (drawsFixedPitch(fallback))
+            return fallback;
+    }
+    return font;
+}
+
 }  // namespace
 
 LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
@@ -25,14 +51,7 @@ LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The lines are laid out in columns, so the font must be fixed-pitch.
-    QFont font(QStringLiteral("Courier New"), 8);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(8);
-    }
-    setFont(font);
+    setFont(logFont());
     updateScrollBars();
 }
 

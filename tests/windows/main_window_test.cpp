@@ -101,7 +101,9 @@ void MainWindowTest::startsWithDefaultsFlagsAndHiddenDialog() {
     QVERIFY(!f->RadioButton2->isChecked());
     QCOMPARE(shownCaptions(f), kPolishCaptions);
     QVERIFY(f->Edit1->hasFocus());
-    QVERIFY(f->ListBox1->font().fixedPitch() || QFontInfo(f->ListBox1->font()).fixedPitch());
+    const QFontMetrics log(f->ListBox1->font());  // the columns of the log line up
+    for (const QChar c : QStringLiteral("i .1W"))
+        QCOMPARE(log.horizontalAdvance(c), log.horizontalAdvance(u'M'));
     for (EditBox *upper : {f->Edit1, f->Edit4, f->Edit7, f->Edit8, f->Edit9, f->Edit5, f->Edit6})
         QVERIFY(upper->upperCase());
     QVERIFY(p.dialogs.boxes.isEmpty());
