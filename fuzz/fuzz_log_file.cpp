@@ -5,38 +5,12 @@
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 
+#include "support/test_files.h"
+
 #include <QBuffer>
 
 #include <cstdlib>
 
-namespace {
-
-// The lines of a file as raw bytes, following the same line rules independently.
-QList<QByteArray> referenceLines(const QByteArray &bytes) {
-    QList<QByteArray> lines;
-    QByteArray current;
-    bool open = false;
-    const qsizetype end = bytes.contains('\x1a') ? bytes.indexOf('\x1a') : bytes.size();
-    for (qsizetype i = 0; i < end; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines << current;
-            current.clear();
-            open = false;
-            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            open = true;
-        }
-    }
-    if (open || lines.isEmpty())
-        lines << current;
-    lines.removeAll(QByteArray("END-OF-LOG:"));
-    return lines;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -56,11 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         }
     }
 
-    QByteArray expected;
-    for (const QByteArray &line : referenceLines(bytes))
-        expected += line + "\r\n";
-    expected += "END-OF-LOG:\r\n";
-    if (ondalog::logFileBytes(lines) != expected)
+    using namespace ondalog::testing;
+    if (ondalog::logFileBytes(lines) != expectedFile(expectedLines(bytes)))
         std::abort();
     return 0;
 }

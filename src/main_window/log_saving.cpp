@@ -20,7 +20,7 @@ void TForm1::Button2Click() {
         if (const qsizetype bad = firstUnwritableLine(ListBox1->lines()); bad >= 0) {
             const UnwritableLineError refusal(bad, ListBox1->lines().at(bad));
             const Language now = language();
-            m_dialogs.message(this, main_window_text::kNoHeader.title.in(now),
+            m_dialogs.message(this, main_window_text::kErrorTitle.in(now),
                               refusal.describe(now), MessageIcon::Error, MessageButtons::Ok);
             return;
         }

@@ -108,6 +108,8 @@ const BilingualMessage kCannotChangeHeader{
     {QStringLiteral("Nagłówek Cabrillo"), QStringLiteral("Cabrillo header")},
     {QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\nW celu wprowadzenia zmian w wyjściowym pliku Cabrillo\nnależy użyć zewnętrznego edytora (np. Notatnika)\npo zakończeniu działania programu."), QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\nPlease use external editor like Notepad after end of program\nto make changes in Cabrillo output file.")}};
 
+const Bilingual kErrorTitle{QStringLiteral("Błąd"), QStringLiteral("Error")};
+
 const Bilingual kSaveFilter{QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"),
                             QStringLiteral("Cabrillo files|*.cbr|All files|*.*")};
 

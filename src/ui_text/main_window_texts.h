@@ -44,6 +44,9 @@ extern const BilingualMessage kFileExists;
 extern const BilingualMessage kFileSaved;
 extern const BilingualMessage kCannotChangeHeader;
 
+// Title of the main window's refusals.
+extern const Bilingual kErrorTitle;
+
 // File-type filters of the Save and Open dialogs, pairs of description and pattern.
 extern const Bilingual kSaveFilter;
 extern const QString kOpenFilter;

@@ -55,10 +55,4 @@ TEST_P(LineSplitterTest, SplitsTheSameWhateverTheChunks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LineSplitterTest, ::testing::ValuesIn(kCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto &info) { return testName(info.param.name); });

@@ -2,6 +2,7 @@
 #include "log_format/log_file.h"
 
 #include "support/gtest_qt_printers.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,9 @@
 #include <QTemporaryDir>
 
 using namespace ondalog;
+using namespace ondalog::testing;
 
 namespace {
-
-QByteArray readBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList readBuffer(const QByteArray &bytes) {
     QBuffer buffer;
@@ -32,52 +23,6 @@ QStringList readBuffer(const QByteArray &bytes) {
     buffer.open(QIODevice::ReadOnly);
     return readLogLines(buffer, QStringLiteral("memory"));
 }
-
-// The lines of bytes as raw byte strings, every line that is exactly the closing
-// line left out: what a load and a save must give back.
-QList<QByteArray> expectedLines(const QByteArray &bytes) {
-    QList<QByteArray> lines;
-    QByteArray current;
-    bool open = false;
-    const qsizetype end = bytes.contains('\x1a') ? bytes.indexOf('\x1a') : bytes.size();
-    for (qsizetype i = 0; i < end; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines << current;
-            current.clear();
-            open = false;
-            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            open = true;
-        }
-    }
-    if (open || lines.isEmpty())
-        lines << current;
-    lines.removeAll(QByteArray("END-OF-LOG:"));
-    return lines;
-}
-
-// A save file that fails after writing some bytes, like a disk that fills up.
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString &path, qint64 room) : QSaveFile(path), m_room(room) {}
-
-protected:
-    qint64 writeData(const char *data, qint64 len) override {
-        if (len > m_room) {
-            QSaveFile::writeData(data, m_room);
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        m_room -= len;
-        return QSaveFile::writeData(data, len);
-    }
-
-private:
-    qint64 m_room;
-};
 
 }  // namespace
 
@@ -119,15 +64,9 @@ TEST(LogFile, ArbitraryBytesComeBackLineForLine) {
             default: bytes += char(random->bounded(256)); break;
             }
         }
-        writeBytes(in, bytes);
-        const QStringList lines = readLogFile(in);
-        writeLogFile(out, lines);
-        QList<QByteArray> expected = expectedLines(bytes);
-        QByteArray written;
-        for (const QByteArray &line : expected)
-            written += line + "\r\n";
-        written += "END-OF-LOG:\r\n";
-        ASSERT_EQ(readBytes(out), written) << "round " << round;
+        ASSERT_TRUE(writeBytes(in, bytes));
+        writeLogFile(out, readLogFile(in));
+        ASSERT_EQ(readBytes(out), expectedFile(expectedLines(bytes))) << "round " << round;
     }
 }
 
@@ -151,7 +90,7 @@ TEST(LogFile, MissingFileIsAnOpenErrorNamingTheFile) {
 TEST(LogFile, FailedWriteLeavesTheOldFileAndNoOtherFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("log.cbr");
-    writeBytes(path, "OLD CONTENT\r\n");
+    ASSERT_TRUE(writeBytes(path, "OLD CONTENT\r\n"));
     QStringList lines;
     for (int i = 0; i < 50000; ++i)
         lines << QStringLiteral("QSO: line %1").arg(i);
@@ -178,7 +117,7 @@ TEST(LogFile, WriteIntoMissingFolderFails) {
 TEST(LogFile, UnwritableCharacterWritesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("log.cbr");
-    writeBytes(path, "OLD\r\n");
+    ASSERT_TRUE(writeBytes(path, "OLD\r\n"));
     const QStringList lines{"A", "NAME: Иван", "B"};
     EXPECT_EQ(firstUnwritableLine(lines), 1);
     try {

@@ -79,13 +79,7 @@ TEST_P(QsoLineTest, ComposesExactColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, QsoLineTest, ::testing::ValuesIn(kCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto &info) { return testName(info.param.name); });
 
 TEST(QsoLine, RegularLineIs80CharactersWithFieldsInPlace) {
     const QString line = composeQsoLine(report(3, Mode::SSB, "2003-04-05", "15:00",

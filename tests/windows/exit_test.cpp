@@ -1,5 +1,6 @@
 // Leaving the program: the Exit button and closing the main window.
 #include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +13,6 @@ using namespace ondalog::testing;
 
 namespace {
 
-class FullDiskSaveFile : public QSaveFile {
-public:
-    using QSaveFile::QSaveFile;
-
-protected:
-    qint64 writeData(const char *, qint64) override {
-        setErrorString(QStringLiteral("No space left on device"));
-        return -1;
-    }
-};
 
 // How a listener leaves: by the Exit button or by the window's close box.
 enum class Way { ExitButton, CloseBox };
@@ -177,7 +168,7 @@ void ExitTest::yesWithFailingSaveKeepsRunning() {
     p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
     const QStringList log = p.f1->ListBox1->lines();
     p.f1->setSaveFileFactory([](const QString &target) {
-        return std::make_unique<FullDiskSaveFile>(target);
+        return std::make_unique<FailingSaveFile>(target);
     });
     p.dialogs.answer(Answer::Yes);
     p.dialogs.chooseFile(m_dir->filePath("log.cbr"));

@@ -1,5 +1,6 @@
 // Saving the log to a file and loading it back, through the main window.
 #include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,29 +11,6 @@ using namespace ondalog;
 using namespace ondalog::testing;
 
 namespace {
-
-QByteArray readBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// A save file that cannot write a single byte, like a full disk.
-class FullDiskSaveFile : public QSaveFile {
-public:
-    using QSaveFile::QSaveFile;
-
-protected:
-    qint64 writeData(const char *, qint64) override {
-        setErrorString(QStringLiteral("No space left on device"));
-        return -1;
-    }
-};
 
 const QByteArray kSavedLog =
     "START-OF-LOG: 2.0\r\n"
@@ -130,7 +108,7 @@ void SaveLoadTest::overwriteQuestionYesNoCancel() {
     Program p;
     p.writeHeader();
     const QString existing = path("existing.cbr");
-    writeBytes(existing, "OLD\r\n");
+    QVERIFY(writeBytes(existing, "OLD\r\n"));
 
     // Cancel: the file stays as it was.
     p.dialogs.chooseFile(existing);
@@ -173,9 +151,9 @@ void SaveLoadTest::failedSaveKeepsOldFileAndModifiedFlag() {
     Program p;
     p.writeHeader();
     const QString file = path("log.cbr");
-    writeBytes(file, "OLD\r\n");
+    QVERIFY(writeBytes(file, "OLD\r\n"));
     p.f1->setSaveFileFactory([](const QString &target) {
-        return std::make_unique<FullDiskSaveFile>(target);
+        return std::make_unique<FailingSaveFile>(target);
     });
     p.dialogs.chooseFile(file);
     p.dialogs.answer(Answer::Yes);
@@ -210,7 +188,7 @@ void SaveLoadTest::unwritableCharacterRefusesTheSave() {
 void SaveLoadTest::loadRestoresTheLastReport() {
     Program p;
     const QString file = path("dl1abc_p.cbr");
-    writeBytes(file, kSavedLog);
+    QVERIFY(writeBytes(file, kSavedLog));
     p.f1->Edit7->setText("5");
     p.dialogs.chooseFile(file);
     p.f1->Button6->click();
@@ -326,7 +304,7 @@ void SaveLoadTest::loadOfOtherFiles() {
     QFETCH(QString, mode);
     QFETCH(QString, swl);
     Program p;
-    writeBytes(path(name), bytes);
+    QVERIFY(writeBytes(path(name), bytes));
     p.dialogs.chooseFile(path(name));
     p.f1->Button6->click();
     QVERIFY(p.dialogs.boxes.isEmpty());
@@ -340,7 +318,7 @@ void SaveLoadTest::loadOfOtherFiles() {
 
 void SaveLoadTest::minutesThatAreNoNumber() {
     Program p;
-    writeBytes(path("other.cbr"), "QSO: 21000 PH 2003-04-07 16ab SP\r\n");
+    QVERIFY(writeBytes(path("other.cbr"), "QSO: 21000 PH 2003-04-07 16ab SP\r\n"));
     p.f1->Edit1->setText("KEEP");
     p.dialogs.chooseFile(path("other.cbr"));
     p.f1->Button6->click();
@@ -357,7 +335,7 @@ void SaveLoadTest::minutesThatAreNoNumber() {
 
 void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
     const QString other = path("other.cbr");
-    writeBytes(other, kSavedLog);
+    QVERIFY(writeBytes(other, kSavedLog));
     {
         // No: loads, and the log stays marked as not saved.
         Program p;
@@ -405,7 +383,7 @@ void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
 
 void SaveLoadTest::openDialogOffersTheLastName() {
     Program p;
-    writeBytes(path("a.cbr"), kSavedLog);
+    QVERIFY(writeBytes(path("a.cbr"), kSavedLog));
     p.dialogs.chooseFile(path("a.cbr"));
     p.f1->Button6->click();
     QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QString());
