@@ -87,6 +87,44 @@ TEST(LogFile, MissingFileIsAnOpenErrorNamingTheFile) {
     }
 }
 
+namespace {
+
+// A device that gives some bytes and then fails, like a disk with a bad sector.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray head) : m_head(std::move(head)) { open(ReadOnly); }
+
+protected:
+    qint64 readData(char *data, qint64 max) override {
+        if (m_head.isEmpty()) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(max, m_head.size());
+        memcpy(data, m_head.constData(), size_t(n));
+        m_head.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+};
+
+}  // namespace
+
+TEST(LogFile, ReadErrorPartWayIsAReadErrorNamingTheFile) {
+    FailingDevice device("START-OF-LOG: 2.0\r\nQSO: 14000 PH");
+    try {
+        readLogLines(device, QStringLiteral("/logs/a.cbr"));
+        FAIL() << "no error";
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.operation(), FileError::Operation::Read);
+        EXPECT_EQ(e.describe(Language::English),
+                  "Cannot read file " + QDir::toNativeSeparators("/logs/a.cbr") + ": Input/output error.");
+    }
+}
+
 TEST(LogFile, FailedWriteLeavesTheOldFileAndNoOtherFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("log.cbr");
