@@ -12,6 +12,7 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
                           MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);  // texts may quote log lines: never read as markup
     box.setText(text);
     switch (icon) {
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
