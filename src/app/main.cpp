@@ -21,8 +21,6 @@ int main(int argc, char *argv[]) {
 
     ondalog::QtDialogs dialogs;
     ondalog::Ondalog program(dialogs);
-    QObject::connect(program.Form1, &ondalog::TForm1::programEndRequested, &application,
-                     &QApplication::quit, Qt::QueuedConnection);
     program.Form1->show();
     return QApplication::exec();
 }

@@ -3,10 +3,12 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -25,6 +27,27 @@ bool leave(Program &p, Way way) {
     else
         p.f1->close();
     return ended.count() == 1;
+}
+
+// Leaves the program the given way inside the running message loop, as a listener
+// does; true when the loop ended by the program's own end, not by the watchdog.
+bool leaveForReal(Program &p, Way way) {
+    QTimer::singleShot(0, p.f1, [&p, way] {
+        if (way == Way::ExitButton)
+            p.f1->Button5->click();
+        else
+            p.f1->close();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    return QApplication::exec() == 0;
+}
+
+int questionsAsked(const Program &p) {
+    return int(std::count_if(p.dialogs.boxes.begin(), p.dialogs.boxes.end(),
+                             [](const ShownBox &box) { return box.icon == MessageIcon::Question; }));
 }
 
 }  // namespace
@@ -51,6 +74,8 @@ private slots:
     void yesWithCancelledSaveStaysOpen();
     void yesWithFailingSaveKeepsRunning_data() { ways(); }
     void yesWithFailingSaveKeepsRunning();
+    void endsAfterOneQuestion_data();
+    void endsAfterOneQuestion();
 
 private:
     void ways() {
@@ -179,6 +204,30 @@ void ExitTest::yesWithFailingSaveKeepsRunning() {
     QCOMPARE(p.f1->ListBox1->lines(), log);
     QVERIFY(p.flags.LogModified);
     QCOMPARE(files(), QStringList());
+}
+
+void ExitTest::endsAfterOneQuestion_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("Exit, No") << Way::ExitButton << false;
+    QTest::newRow("Exit, Yes and saved") << Way::ExitButton << true;
+    QTest::newRow("close box, No") << Way::CloseBox << false;
+    QTest::newRow("close box, Yes and saved") << Way::CloseBox << true;
+}
+
+// The program really ends, and the listener is asked about the unsaved log once only.
+void ExitTest::endsAfterOneQuestion() {
+    QFETCH(Way, way);
+    QFETCH(bool, save);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    p.dialogs.answer(save ? Answer::Yes : Answer::No);
+    if (save)
+        p.dialogs.chooseFile(m_dir->filePath("log.cbr"));
+    QVERIFY(leaveForReal(p, way));
+    QCOMPARE(questionsAsked(p), 1);
+    QCOMPARE(files(), save ? QStringList{"log.cbr"} : QStringList());
 }
 
 QTEST_MAIN(ExitTest)
