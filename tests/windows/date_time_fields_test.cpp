@@ -14,6 +14,7 @@ private slots:
     void checksOnLeaving();
     void errorBoxesFollowTheLanguage();
     void failedCheckDoesNotSetOffTheNextField();
+    void checkRunsWhenHeaderDialogMovesTheFocus();
     void arrowsStepTheTime();
     void arrowsDoNothingWhileTimeFieldHasFocus();
     void acceptedMinutesOf60();
@@ -102,6 +103,34 @@ void DateTimeFieldsTest::failedCheckDoesNotSetOffTheNextField() {
     QCOMPARE(p.dialogs.boxes.size(), 1);
     QCOMPARE(p.lastBox().text, QStringLiteral("Błędny format daty!"));
     QVERIFY(p.f1->Edit2->hasFocus());
+}
+
+// The header dialog's OK puts the cursor into Call 1 while the main window is
+// inactive: the time field is left all the same, so its check runs.
+void DateTimeFieldsTest::checkRunsWhenHeaderDialogMovesTheFocus() {
+    Program p;
+    p.f1->Button1->click();  // the header dialog stands open
+    activate(p.f1);
+    focusTo(p.f1->Edit3);
+    p.f1->Edit3->selectAll();
+    QTest::keyClicks(p.f1->Edit3, "9:05");
+    activate(p.f2);  // a click into the open dialog
+    focusTo(p.f2->Edit1);
+    QTest::keyClicks(p.f2->Edit1, "SP9-1234");
+    p.f2->Edit2->setText("Jan Kowalski");
+    p.f2->Edit4->setText("Polna 1");
+    p.f2->Edit10->setText("SP DX CONTEST");
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QTest::mouseClick(p.f2->Button3, Qt::LeftButton);
+    activate(p.f1);  // the window manager hands the main window the focus again
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Błędny format czasu!"));
+    QVERIFY(p.f1->Edit3->hasFocus());
+    // The bad time cannot reach a line: the report waits until the time is mended.
+    p.f1->Edit3->setText("09:05");
+    focusTo(p.f1->Edit4);
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    QCOMPARE(p.f1->ListBox1->lines().constLast().mid(25, 4), QStringLiteral("0905"));
 }
 
 void DateTimeFieldsTest::arrowsStepTheTime() {

@@ -56,6 +56,7 @@ private slots:
     void acceptedCharactersFilterTypingAndPasting();
     void exitRunsWhenFocusMovesWithinWindow();
     void exitDoesNotRunWhenAnotherWindowTakesFocus();
+    void exitRunsForAMoveMadeWhileTheWindowWasInactive();
     void failingExitThatRefocusesDoesNotCheckTheTarget();
     void upDownHoldsRangeAndReportsAfterMoving();
     void upDownTakesNoFocus();
@@ -197,6 +198,32 @@ void PlatformTest::exitDoesNotRunWhenAnotherWindowTakesFocus() {
     QVERIFY(w.exits.isEmpty());
     focusTo(w.third);
     QCOMPARE(w.exits, QStringList{"first"});
+}
+
+void PlatformTest::exitRunsForAMoveMadeWhileTheWindowWasInactive() {
+    ExitWindow w;
+    QWidget other;
+    auto *otherEdit = new EditBox(&other);
+    activate(&other);
+    otherEdit->setFocus();
+    QApplication::processEvents();
+    w.third->setFocus();  // moved by the program while another window is active
+    QApplication::processEvents();
+    QVERIFY(w.exits.isEmpty());
+    activate(&w.window);
+    QCOMPARE(w.exits, QStringList{"first"});
+    QVERIFY(w.third->hasFocus());
+    // A failing check that puts the focus back while the window is inactive is not
+    // taken for another move when the window comes back.
+    w.third->onExit = [&] {
+        w.exits << "third";
+        activate(&other);
+        w.third->setFocus();
+    };
+    focusTo(w.second);
+    activate(&w.window);
+    QCOMPARE(w.exits, (QStringList{"first", "third"}));
+    QVERIFY(w.third->hasFocus());
 }
 
 void PlatformTest::failingExitThatRefocusesDoesNotCheckTheTarget() {
