@@ -121,8 +121,22 @@ void TForm2::jezyk1() {
         l->setText(*caption);
         l->adjustSize();
     }
+    alignAddressTitles();
     setWindowTitle(c.Form2);
     Button1->setText(c.Button1);
+}
+
+void TForm2::alignAddressTitles() {
+    // The titles of the address lines stand left of their fields. Where the platform's
+    // font draws one too wide to end before its field, the three are set flush right
+    // against the fields instead, so that none is covered.
+    const std::pair<QLabel *, EditBox *> rows[] = {{Label11, Edit4}, {Label12, Edit5}, {Label13, Edit6}};
+    constexpr int kLeft = 24, kGap = 4;
+    bool fit = true;
+    for (const auto &[title, field] : rows)
+        fit = fit && kLeft + title->width() + kGap <= field->x();
+    for (const auto &[title, field] : rows)
+        title->move(fit ? kLeft : field->x() - kGap - title->width(), title->y());
 }
 
 void TForm2::open() {

@@ -64,6 +64,7 @@ protected:
 private:
     void setupControls();
     void setTabOrder();
+    void alignAddressTitles();
 
     StateFlags &m_flags;
     TForm1 &Form1;

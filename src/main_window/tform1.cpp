@@ -38,6 +38,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setTabOrder();
     connectHandlers();
     FormCreate();
+    fitToPlatformFonts();
     Edit1->setFocus();
 }
 
@@ -102,12 +103,40 @@ void TForm1::setupControls() {
     // A little wider than their classic sizes, as the platform's fonts are.
     RadioButton1 = place(new QRadioButton(QStringLiteral("Polski"), this), 20, 384, 68, 17);
     RadioButton2 = place(new QRadioButton(QStringLiteral("English"), this), 20, 400, 68, 17);
-    Button6 = place(new QPushButton(this), 92, 392, 112, 25);
-    Button2 = place(new QPushButton(this), 208, 392, 120, 25);
+    Button6 = place(new QPushButton(this), 96, 392, 89, 25);
+    Button2 = place(new QPushButton(this), 208, 392, 97, 25);
     Button3 = place(new QPushButton(QStringLiteral("Info"), this), 432, 392, 73, 25);
     Button5 = place(new QPushButton(this), 512, 392, 81, 25);
     for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5})
         button->setAutoDefault(false);
+}
+
+void TForm1::fitToPlatformFonts() {
+    // The titles of the report and serial fields sit inside their group's frame, below
+    // its line, however tall the platform draws the group's title.
+    for (QGroupBox *group : {GroupBox1, GroupBox2}) {
+        const int belowLine = std::max(16, group->contentsRect().top());
+        for (QLabel *title : group->findChildren<QLabel *>())
+            title->move(title->x(), belowLine);
+    }
+    // Load and Save are as wide as their longer caption needs, and Save keeps the gap
+    // that stands between the two.
+    auto widestCaption = [](QPushButton *button, int width, QString polish, QString english) {
+        for (const QString &caption : {polish, english}) {
+            button->setText(caption);
+            width = std::max(width, button->sizeHint().width());
+        }
+        return width;
+    };
+    const MainWindowCaptions &pl = mainWindowCaptions(Language::Polish);
+    const MainWindowCaptions &en = mainWindowCaptions(Language::English);
+    constexpr int kLoadLeft = 96, kSaveLeft = 208, kGap = kSaveLeft - (kLoadLeft + 89);
+    const int loadWidth = widestCaption(Button6, 89, pl.Button6, en.Button6);
+    const int saveWidth = widestCaption(Button2, 97, pl.Button2, en.Button2);
+    Button6->setGeometry(kLoadLeft, Button6->y(), loadWidth, Button6->height());
+    Button2->setGeometry(std::max(kSaveLeft, kLoadLeft + loadWidth + kGap), Button2->y(),
+                         saveWidth, Button2->height());
+    jezyk();
 }
 
 void TForm1::setTabOrder() {

@@ -123,6 +123,8 @@ protected:
 
 private:
     void setupControls();
+    // Places and sizes follow the platform's fonts where they draw wider or taller.
+    void fitToPlatformFonts();
     void setTabOrder();
     void connectHandlers();
 

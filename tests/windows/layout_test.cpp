@@ -1,0 +1,87 @@
+// Every caption fits its place in both languages, whatever width the platform's fonts
+// draw: no title runs under a field, no button clips its caption.
+#include "support/program_fixture.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The fields of a window: what a title may not run into.
+QList<QWidget *> fields(QWidget *window) {
+    QList<QWidget *> found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
+            qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
+            found << w;
+    }
+    return found;
+}
+
+void checkTitlesClearOfFields(QWidget *window) {
+    const QList<QWidget *> inputs = fields(window);
+    for (QLabel *title : window->findChildren<QLabel *>()) {
+        if (title->window() != window || title->text().isEmpty())
+            continue;
+        QVERIFY2(title->width() >= title->sizeHint().width(), qPrintable(title->text()));
+        for (QWidget *field : inputs)
+            QVERIFY2(!inWindow(title).intersects(inWindow(field)),
+                     qPrintable(title->text() + " runs under " + field->objectName() +
+                                QString(field->metaObject()->className())));
+    }
+}
+
+void checkButtonsShowWholeCaptions(QWidget *window) {
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        // What the style itself adds around a button's caption.
+        const QStyle *style = button->style();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        QVERIFY2(button->width() >= needed, qPrintable(button->text()));
+    }
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsFit_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Polish") << false;
+        QTest::newRow("English") << true;
+    }
+    void captionsFit() {
+        QFETCH(bool, english);
+        Program p;
+        if (english)
+            p.f1->RadioButton2->click();
+        p.f1->Button1->click();  // the dialog takes the language when it opens
+        QApplication::processEvents();
+        for (QWidget *window : {static_cast<QWidget *>(p.f1), static_cast<QWidget *>(p.f2)}) {
+            checkTitlesClearOfFields(window);
+            checkButtonsShowWholeCaptions(window);
+        }
+        // The report and serial titles stand inside their group's frame, below its line.
+        for (QGroupBox *group : {p.f1->GroupBox1, p.f1->GroupBox2})
+            for (QLabel *title : group->findChildren<QLabel *>())
+                QVERIFY2(title->y() >= group->contentsRect().top(), qPrintable(title->text()));
+        // Load and Save stand apart as two buttons, not as one.
+        QVERIFY(p.f1->Button2->x() - (p.f1->Button6->x() + p.f1->Button6->width()) >= 16);
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
