@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ondalog {
+
+class LogModel;
+
+// What a contest robot would refuse or misread in a QSO: line.
+enum class LineFault : std::uint8_t {
+    MissingExchange = 1 << 0,  // a report or serial of a station is empty
+    BadDate = 1 << 1,          // no calendar date "yyyy-mm-dd"
+    BadTime = 1 << 2,          // no time of day "hhmm"
+    OutOfOrder = 1 << 3,       // earlier than the QSO: line before it
+    Duplicate = 1 << 4,        // same two calls, band and mode as an earlier line
+};
+inline constexpr int kLineFaultKinds = 5;
+using LineFaults = std::uint8_t;
+
+// Follows the log model and marks every QSO: line a robot would refuse or misread.
+// Each change costs what the changed lines cost: an added line is checked alone,
+// duplicates are found through a hash of call pair, band and mode, and only a change
+// in the middle of the log walks the compact per-line table (never the lines' text).
+class LogCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit LogCheck(const LogModel &model, QObject *parent = nullptr);
+
+    LineFaults faults(qsizetype row) const { return m_rows.at(row).faults; }
+    // How many lines have a fault of this kind.
+    qsizetype count(LineFault kind) const;
+    // How many lines have any fault.
+    qsizetype markedLines() const { return m_marked; }
+    // The first line with a fault, -1 when none has.
+    qsizetype firstMarked() const;
+
+signals:
+    // The marks of some lines changed.
+    void marksChanged();
+
+private:
+    struct Row {
+        LineFaults faults = 0;  // all but OutOfOrder and Duplicate come from the line alone
+        bool qso = false;
+        qint64 minute = -1;  // minutes since year 0, -1 when the date or time is bad
+        int key = -1;        // call pair, band and mode, -1 for a line that is no QSO: line
+    };
+
+    void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
+    void reset();
+    Row examine(const QString &line);
+    void setFaults(Row &row, LineFaults faults);
+    void recheckOrder(qsizetype row);
+    void recheckDuplicates(const std::vector<int> &keys);
+    qsizetype previousQso(qsizetype row) const;
+    qsizetype nextQso(qsizetype row) const;
+
+    const LogModel &m_model;
+    std::vector<Row> m_rows;
+    QHash<QString, int> m_keyIds;
+    std::vector<qsizetype> m_keyUses;  // lines per key id
+    std::array<qsizetype, kLineFaultKinds> m_counts{};
+    qsizetype m_marked = 0;
+};
+
+}  // namespace ondalog

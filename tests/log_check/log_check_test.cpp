@@ -1,0 +1,173 @@
+// The log check: which QSO: lines a robot would refuse or misread, kept up to date line
+// by line as the log changes.
+#include "log_check/log_check.h"
+#include "log_format/qso_line.h"
+#include "log_model/log_model.h"
+#include "support/gtest_qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace ondalog {
+namespace {
+
+constexpr LineFaults F(LineFault f) { return static_cast<LineFaults>(f); }
+constexpr LineFaults kNone = 0;
+constexpr LineFaults kMissing = F(LineFault::MissingExchange);
+constexpr LineFaults kDate = F(LineFault::BadDate);
+constexpr LineFaults kTime = F(LineFault::BadTime);
+constexpr LineFaults kOrder = F(LineFault::OutOfOrder);
+constexpr LineFaults kDuplicate = F(LineFault::Duplicate);
+
+QString qso(const QString &date, const QString &time, const QString &call1, const QString &call2,
+            int band = 3, Mode mode = Mode::SSB, const QString &serial1 = "1",
+            const QString &serial2 = "2", const QString &report2 = "59") {
+    Report r;
+    r.band = band;
+    r.mode = mode;
+    r.date = date;
+    r.time = time;
+    r.call1 = {call1, "59", serial1};
+    r.call2 = {call2, report2, serial2};
+    return composeQsoLine(r);
+}
+
+std::vector<LineFaults> marks(const LogCheck &check, qsizetype n) {
+    std::vector<LineFaults> all;
+    for (qsizetype r = 0; r < n; ++r)
+        all.push_back(check.faults(r));
+    return all;
+}
+
+struct CheckCase {
+    const char *name;
+    QStringList lines;
+    std::vector<LineFaults> faults;
+};
+
+class LogCheckCases : public ::testing::TestWithParam<CheckCase> {};
+
+// The same marks whether the lines come one by one, as entry adds them, or all at
+// once, as a load gives them.
+TEST_P(LogCheckCases, MarksEachLine) {
+    const CheckCase &c = GetParam();
+    LogModel added;
+    LogCheck addedCheck(added);
+    for (const QString &line : c.lines)
+        added.append(line);
+    EXPECT_EQ(marks(addedCheck, c.lines.size()), c.faults);
+
+    LogModel loaded;
+    loaded.replaceAll(c.lines);
+    const LogCheck loadedCheck(loaded);
+    EXPECT_EQ(marks(loadedCheck, c.lines.size()), c.faults);
+}
+
+const CheckCase kCases[] = {
+    {"clean log",
+     {"START-OF-LOG: 2.0", qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"),
+      qso("2003-04-05", "15:01", "DL2XX", "G4AAA")},
+     {kNone, kNone, kNone}},
+    {"empty serial of Call 1", {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC", 3, Mode::SSB, "")},
+     {kMissing}},
+    {"empty serial of Call 2", {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC", 3, Mode::SSB, "1", "")},
+     {kMissing}},
+    {"empty report of Call 2",
+     {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC", 3, Mode::SSB, "1", "2", "")},
+     {kMissing}},
+    {"no calendar date", {qso("2003-02-30", "15:00", "A", "B"), qso("2003-13-01", "15:00", "C", "D"),
+                          qso("2003/04/05", "15:00", "E", "F")},
+     {kDate, kDate, kDate}},
+    {"no time of day", {qso("2003-04-05", "24:00", "A", "B"), qso("2003-04-05", "15:60", "C", "D")},
+     {kTime, kTime}},
+    {"earlier than the line before",
+     {qso("2003-04-05", "15:00", "A", "B"), qso("2003-04-05", "14:59", "C", "D"),
+      qso("2003-04-05", "15:30", "E", "F")},
+     {kNone, kOrder, kNone}},
+    {"order across a day", {qso("2003-04-05", "23:59", "A", "B"), qso("2003-04-06", "00:00", "C", "D"),
+                            qso("2003-04-04", "23:59", "E", "F")},
+     {kNone, kNone, kOrder}},
+    {"equal times are in order", {qso("2003-04-05", "15:00", "A", "B"), qso("2003-04-05", "15:00", "C", "D")},
+     {kNone, kNone}},
+    {"duplicate: same calls, band and mode",
+     {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"), qso("2003-04-05", "15:05", "SP5ZZZ", "OK1ABC")},
+     {kNone, kDuplicate}},
+    {"duplicate with the calls swapped",
+     {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"), qso("2003-04-05", "15:05", "OK1ABC", "SP5ZZZ")},
+     {kNone, kDuplicate}},
+    {"no duplicate on another band or mode",
+     {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"),
+      qso("2003-04-05", "15:01", "SP5ZZZ", "OK1ABC", 2),
+      qso("2003-04-05", "15:02", "SP5ZZZ", "OK1ABC", 3, Mode::CW)},
+     {kNone, kNone, kNone}},
+    {"several faults on one line",
+     {qso("2003-04-05", "15:00", "A", "B"), qso("2003-04-05", "14:00", "A", "B", 3, Mode::SSB, "")},
+     {kNone, kMissing | kOrder | kDuplicate}},
+    {"header lines are not checked", {"CATEGORY: SWL", "SOAPBOX: ", ""}, {kNone, kNone, kNone}},
+    {"another program's line", {"QSO: 7006 CW 2009-05-30 0015 AA1ZZZ 599 2 EF8M 599 34",
+                                "QSO: 7006 CW 2009-05-30 0016 AA1ZZZ 599 2 EF8M 599"},
+     {kNone, kMissing}},
+};
+
+INSTANTIATE_TEST_SUITE_P(LogCheck, LogCheckCases, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return testName(info.param.name); });
+
+TEST(LogCheckTest, CountsAndFirstMarkedFollowChanges) {
+    LogModel model;
+    LogCheck check(model);
+    int told = 0;
+    QObject::connect(&check, &LogCheck::marksChanged, [&] { ++told; });
+    model.append("START-OF-LOG: 2.0");
+    model.append(qso("2003-04-05", "15:00", "A", "B"));
+    model.append(qso("2003-04-05", "14:00", "A", "B"));
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(check.markedLines(), 1);
+    EXPECT_EQ(check.count(LineFault::OutOfOrder), 1);
+    EXPECT_EQ(check.count(LineFault::Duplicate), 1);
+    EXPECT_EQ(check.firstMarked(), 2);
+    // Removing the first report leaves the second alone and unmarked.
+    model.removeLine(1);
+    EXPECT_EQ(check.markedLines(), 0);
+    EXPECT_EQ(check.count(LineFault::Duplicate), 0);
+    EXPECT_EQ(check.firstMarked(), -1);
+}
+
+// Whatever the changes, the marks kept up to date are the marks of a fresh check.
+TEST(LogCheckTest, IncrementalMarksEqualAFreshCheck) {
+    std::mt19937 random(20261216);
+    const QStringList calls{"SP5ZZZ", "OK1ABC", "DL2XX", "G4AAA"};
+    auto randomLine = [&]() -> QString {
+        switch (random() % 8) {
+        case 0: return QStringLiteral("SOAPBOX: comment");
+        case 1: return qso("2003-04-05", "15:00", calls[random() % 4], calls[random() % 4], 3,
+                           Mode::SSB, "");
+        default:
+            return qso(QStringLiteral("2003-04-0%1").arg(4 + random() % 3),
+                       QStringLiteral("1%1:%2").arg(random() % 10).arg(random() % 6 * 10, 2, 10, QChar(u'0')),
+                       calls[random() % 4], calls[random() % 4], int(random() % 2), Mode(random() % 2));
+        }
+    };
+    LogModel model;
+    LogCheck check(model);
+    for (int step = 0; step < 2000; ++step) {
+        const qsizetype n = model.count();
+        const qsizetype first = n == 0 ? 0 : qsizetype(random() % (n + 1));
+        const qsizetype removed = first == n ? 0 : qsizetype(random() % std::min<qsizetype>(3, n - first + 1));
+        QStringList inserted;
+        for (int i = int(random() % 3); i > 0; --i)
+            inserted << randomLine();
+        model.replaceRows(first, removed, inserted);
+        LogModel copy;
+        copy.replaceAll(model.lines());
+        const LogCheck fresh(copy);
+        ASSERT_EQ(marks(check, model.count()), marks(fresh, copy.count())) << "step " << step;
+        ASSERT_EQ(check.markedLines(), fresh.markedLines());
+        for (const LineFault kind : {LineFault::MissingExchange, LineFault::BadDate, LineFault::BadTime,
+                                     LineFault::OutOfOrder, LineFault::Duplicate})
+            ASSERT_EQ(check.count(kind), fresh.count(kind));
+    }
+}
+
+}  // namespace
+}  // namespace ondalog
