@@ -1,9 +1,8 @@
 #include "log_check/log_check.h"
 
+#include "log_check/time_order.h"
 #include "log_format/qso_fields.h"
 #include "log_model/log_model.h"
-
-#include <QDate>
 
 #include <algorithm>
 #include <bit>
@@ -12,35 +11,6 @@ namespace ondalog {
 namespace {
 
 constexpr LineFaults bit(LineFault fault) { return static_cast<LineFaults>(fault); }
-constexpr LineFaults kOwnFaults =
-    bit(LineFault::MissingExchange) | bit(LineFault::BadDate) | bit(LineFault::BadTime);
-
-bool digitsAt(QStringView text, std::initializer_list<int> positions) {
-    return std::all_of(positions.begin(), positions.end(),
-                       [&](int i) { return text[i] >= u'0' && text[i] <= u'9'; });
-}
-
-// Days of a calendar date "yyyy-mm-dd", if it is one.
-std::optional<qint64> dayOf(QStringView date) {
-    if (date.size() != 10 || date[4] != u'-' || date[7] != u'-' ||
-        !digitsAt(date, {0, 1, 2, 3, 5, 6, 8, 9}))
-        return std::nullopt;
-    const QDate day(date.left(4).toInt(), date.mid(5, 2).toInt(), date.mid(8, 2).toInt());
-    if (!day.isValid())
-        return std::nullopt;
-    return day.toJulianDay();
-}
-
-// Minutes of a time of day "hhmm", if it is one.
-std::optional<int> minuteOf(QStringView time) {
-    if (time.size() != 4 || !digitsAt(time, {0, 1, 2, 3}))
-        return std::nullopt;
-    const int hours = time.left(2).toInt();
-    const int minutes = time.mid(2).toInt();
-    if (hours > 23 || minutes > 59)
-        return std::nullopt;
-    return hours * 60 + minutes;
-}
 
 }  // namespace
 
@@ -68,14 +38,13 @@ LogCheck::Row LogCheck::examine(const QString &line) {
     // report and serial of each station.
     const QList<QStringView> fields = QStringView(line).mid(4).split(u' ', Qt::SkipEmptyParts);
     LineFaults faults = fields.size() < 10 ? bit(LineFault::MissingExchange) : 0;
-    const std::optional<qint64> day = fields.size() > 2 ? dayOf(fields[2]) : std::nullopt;
-    const std::optional<int> minute = fields.size() > 3 ? minuteOf(fields[3]) : std::nullopt;
-    if (!day)
+    const QStringView date = fields.size() > 2 ? fields[2] : QStringView();
+    const QStringView time = fields.size() > 3 ? fields[3] : QStringView();
+    if (!minuteOf(date, u"0000"))
         faults |= bit(LineFault::BadDate);
-    if (!minute)
+    if (!minuteOf(u"2000-01-01", time))
         faults |= bit(LineFault::BadTime);
-    if (day && minute)
-        row.minute = *day * 24 * 60 + *minute;
+    row.minute = minuteOf(date, time).value_or(-1);
     row.faults = faults;
 
     // A line with all its fields names its calls as the fifth and eighth; a line short

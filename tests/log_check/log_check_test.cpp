@@ -1,6 +1,7 @@
 // The log check: which QSO: lines a robot would refuse or misread, kept up to date line
 // by line as the log changes.
 #include "log_check/log_check.h"
+#include "log_check/time_order.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_model.h"
 #include "support/gtest_qt_printers.h"
@@ -168,6 +169,57 @@ TEST(LogCheckTest, IncrementalMarksEqualAFreshCheck) {
             ASSERT_EQ(check.count(kind), fresh.count(kind));
     }
 }
+
+}  // namespace
+}  // namespace ondalog
+
+namespace ondalog {
+namespace {
+
+TEST(TimeOrderTest, SortsQsoLinesStablyAndLeavesTheRest) {
+    const QString a = qso("2003-04-05", "15:00", "A", "B");
+    const QString b = qso("2003-04-05", "14:00", "C", "D");
+    const QString c = qso("2003-04-05", "15:00", "E", "F");  // same time as a, after it
+    const QString d = qso("2003-04-04", "23:59", "G", "H");
+    const QString bad = qso("2003-04-05", "25:00", "I", "J");  // follows c
+    const QStringList lines{"START-OF-LOG: 2.0", "CALLSIGN: SP9-1234", a, b, c, bad, "SOAPBOX: x", d};
+    EXPECT_EQ(inTimeOrder(lines),
+              (QStringList{"START-OF-LOG: 2.0", "CALLSIGN: SP9-1234", d, b, a, c, "SOAPBOX: x", bad}));
+    // A sorted log stays as it is.
+    EXPECT_EQ(inTimeOrder(inTimeOrder(lines)), inTimeOrder(lines));
+}
+
+struct MinuteCase {
+    const char *name;
+    QString date;
+    QString time;
+    std::optional<qint64> minute;
+};
+
+class MinuteTest : public ::testing::TestWithParam<MinuteCase> {};
+
+TEST_P(MinuteTest, RealDatesAndTimesOnly) {
+    EXPECT_EQ(minuteOf(GetParam().date, GetParam().time).has_value(), GetParam().minute.has_value());
+    if (GetParam().minute) {
+        EXPECT_EQ(*minuteOf(GetParam().date, GetParam().time) - *minuteOf(u"2000-01-01", u"0000"),
+                  *GetParam().minute);
+    }
+}
+
+const MinuteCase kMinuteCases[] = {
+    {"start", "2000-01-01", "0000", 0},
+    {"leap day", "2000-02-29", "0001", (31 + 28) * 1440 + 1},
+    {"last minute of a day", "2000-01-01", "2359", 1439},
+    {"no leap day", "2001-02-29", "0000", std::nullopt},
+    {"hour 24", "2000-01-01", "2400", std::nullopt},
+    {"minute 60", "2000-01-01", "1260", std::nullopt},
+    {"slashes", "2000/01/01", "0000", std::nullopt},
+    {"short time", "2000-01-01", "000", std::nullopt},
+    {"colon time", "2000-01-01", "00:0", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(TimeOrder, MinuteTest, ::testing::ValuesIn(kMinuteCases),
+                         [](const auto &info) { return testName(info.param.name); });
 
 }  // namespace
 }  // namespace ondalog

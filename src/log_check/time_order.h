@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace ondalog {
+
+// Minutes since the start of the calendar for a date "yyyy-mm-dd" and a time "hhmm",
+// when both are real.
+std::optional<qint64> minuteOf(QStringView date, QStringView hhmm);
+
+// The minute of a QSO: line, read from its date and time fields.
+std::optional<qint64> minuteOfQso(QStringView line);
+
+// The lines with their QSO: lines in order of date and time. Every other line keeps its
+// place; QSO: lines of equal time keep their order, and one whose date or time cannot
+// be read stays behind the line it followed.
+QStringList inTimeOrder(const QStringList &lines);
+
+}  // namespace ondalog
