@@ -3,7 +3,6 @@
 #include "header_dialog/header_dialog_texts.h"
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
-#include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "platform/memo.h"
@@ -159,8 +158,7 @@ void TForm2::Button3Click() {
     values.soapbox = Memo1->displayedLines();
 
     Form1.Edit1->setText(withoutSpaces(values.usedCall));
-    for (const QString &line : composeHeaderBlock(values))
-        Form1.ListBox1->append(line);
+    Form1.log().appendLines(composeHeaderBlock(values));
     m_flags.HeaderWritten = true;
     m_flags.LogModified = true;
     Form1.Edit1->setReadOnly(true);

@@ -1,5 +1,7 @@
 #include "main_window/log_list_box.h"
 
+#include "log_model/log_model.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -43,7 +45,8 @@ QFont logFont() {
 
 }  // namespace
 
-LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
+LogListBox::LogListBox(LogModel &model, QWidget *parent)
+    : QAbstractScrollArea(parent), m_model(model) {
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -52,8 +55,15 @@ LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
 
     // The lines are laid out in columns, so the font must be fixed-pitch.
     setFont(logFont());
+    connect(&m_model, &LogModel::rowsReplaced, this, &LogListBox::rowsReplaced);
+    connect(&m_model, &LogModel::reset, this, &LogListBox::modelReset);
+    measureLongest();
     updateScrollBars();
 }
+
+QStringList LogListBox::lines() const { return m_model.lines(); }
+
+qsizetype LogListBox::count() const { return m_model.count(); }
 
 int LogListBox::rowHeight() const { return std::max(14, fontMetrics().height()); }
 
@@ -61,30 +71,52 @@ int LogListBox::visibleRows() const { return std::max(1, viewport()->height() / 
 
 int LogListBox::topRow() const { return verticalScrollBar()->value(); }
 
-void LogListBox::widen(const QString &line) { m_longest = std::max(m_longest, line.size()); }
+void LogListBox::measureLongest() {
+    m_longest = 0;
+    for (qsizetype row = 0; row < m_model.count(); ++row)
+        m_longest = std::max(m_longest, m_model.line(row).size());
+}
 
-void LogListBox::append(const QString &line) {
-    m_lines.append(line);
-    widen(line);
+void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
+    if (removed > 0) {
+        // The longest line may have gone; a removal is rare enough to measure anew.
+        measureLongest();
+    } else {
+        for (qsizetype row = first; row < first + inserted; ++row)
+            m_longest = std::max(m_longest, m_model.line(row).size());
+    }
+    // The selection stays on its line; a replaced line passes it to its replacement,
+    // a removed one to the line that takes its place.
+    int selected = m_selected;
+    if (selected >= first + removed)
+        selected += int(inserted - removed);
+    else if (selected >= first)
+        selected = inserted > 0 ? int(first + std::min<qsizetype>(selected - first, inserted - 1))
+                                : std::min(int(first), int(m_model.count()) - 1);
     updateScrollBars();
+    setSelected(selected);
     viewport()->update();
 }
 
-void LogListBox::replaceLines(QStringList lines) {
-    m_lines = std::move(lines);
-    m_longest = 0;
-    for (const QString &line : std::as_const(m_lines))
-        widen(line);
-    m_selected = -1;
+void LogListBox::modelReset() {
+    measureLongest();
     verticalScrollBar()->setValue(0);
     updateScrollBars();
+    setSelected(-1);
     viewport()->update();
+}
+
+void LogListBox::setSelected(int row) {
+    if (row == m_selected)
+        return;
+    m_selected = row;
+    emit selectionChanged(row);
 }
 
 void LogListBox::select(int row) {
-    if (row < 0 || row >= m_lines.size())
+    if (row < 0 || row >= m_model.count())
         return;
-    m_selected = row;
+    setSelected(row);
     QScrollBar *bar = verticalScrollBar();
     if (row < bar->value())
         bar->setValue(row);
@@ -97,7 +129,7 @@ void LogListBox::updateScrollBars() {
     const int rows = visibleRows();
     verticalScrollBar()->setPageStep(rows);
     verticalScrollBar()->setSingleStep(1);
-    verticalScrollBar()->setRange(0, std::max(0, int(m_lines.size()) - rows));
+    verticalScrollBar()->setRange(0, std::max(0, int(m_model.count()) - rows));
     const int width = kMargin * 2 + int(m_longest) * fontMetrics().horizontalAdvance(u'M');
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(u'M'));
@@ -120,7 +152,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
     const int height = rowHeight();
     const int first = topRow();
-    const int last = std::min(int(m_lines.size()), first + visibleRows() + 1);
+    const int last = std::min(int(m_model.count()), first + visibleRows() + 1);
     const int left = kMargin - horizontalScrollBar()->value();
     const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
     for (int row = first; row < last; ++row) {
@@ -131,7 +163,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
         } else {
             painter.setPen(palette().color(QPalette::Text));
         }
-        painter.drawText(left, top + ascent, m_lines.at(row));
+        painter.drawText(left, top + ascent, m_model.line(row));
         if (row == m_selected && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -143,7 +175,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
 
 void LogListBox::mousePressEvent(QMouseEvent *event) {
     const int row = topRow() + int(event->position().y()) / rowHeight();
-    if (row < m_lines.size())
+    if (row < m_model.count())
         select(row);
     QAbstractScrollArea::mousePressEvent(event);
 }
@@ -157,10 +189,11 @@ void LogListBox::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_PageUp: target = m_selected - rows; break;
     case Qt::Key_PageDown: target = m_selected + rows; break;
     case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = int(m_lines.size()) - 1; break;
+    case Qt::Key_End: target = int(m_model.count()) - 1; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
-    select(std::clamp(target, 0, int(m_lines.size()) - 1));
+    if (m_model.count() > 0)
+        select(std::clamp(target, 0, int(m_model.count()) - 1));
 }
 
 }  // namespace ondalog

@@ -34,7 +34,7 @@ void TForm1::Button4Click() {
     report.time = Edit3->text();
     report.call1 = {clean(Edit4), clean(Edit7), clean(Edit8)};
     report.call2 = {clean(Edit9), clean(Edit5), clean(Edit6)};
-    ListBox1->append(composeQsoLine(report));
+    m_log.append(composeQsoLine(report));
     m_flags.LogModified = true;
     for (EditBox *field : {Edit4, Edit6, Edit9, Edit8})
         field->setText(QString());

@@ -97,7 +97,7 @@ void TForm1::setupControls() {
         field->setUpperCase(true);
 
     Label11 = place(new QLabel(this), 16, 184);
-    ListBox1 = place(new LogListBox(this), 16, 200, 577, 177);
+    ListBox1 = place(new LogListBox(m_log, this), 16, 200, 577, 177);
 
     // A little wider than their classic sizes, as the platform's fonts are.
     RadioButton1 = place(new QRadioButton(QStringLiteral("Polski"), this), 20, 384, 68, 17);

@@ -2,6 +2,7 @@
 
 #include "app/state_flags.h"
 #include "log_format/log_file.h"
+#include "log_model/log_model.h"
 #include "platform/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"
@@ -39,6 +40,9 @@ public:
     StateFlags &flags() { return m_flags; }
     Dialogs &dialogs() { return m_dialogs; }
     ErrorBox &errorBox() { return m_errorBox; }
+
+    // The log being built; ListBox1 shows it.
+    LogModel &log() { return m_log; }
 
     // Where saves write through; tests put a failing file here.
     void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
@@ -141,6 +145,7 @@ private:
 
     StateFlags &m_flags;
     Dialogs &m_dialogs;
+    LogModel m_log;
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
