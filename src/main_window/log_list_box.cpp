@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
+#include <QContextMenuEvent>
 
 #include <algorithm>
 
@@ -26,8 +26,10 @@ bool drawsFixedPitch(const QFont &font) {
            metrics.horizontalAdvance(u'1') == advance;
 }
 
+}  // namespace
+
 // Courier New of 8 points where it exists, else the system's fixed-pitch font.
-QFont logFont() {
+QFont logListFont() {
     QFont font(QStringLiteral("Courier New"), 8);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -43,8 +45,6 @@ QFont logFont() {
     return font;
 }
 
-}  // namespace
-
 LogListBox::LogListBox(LogModel &model, QWidget *parent)
     : QAbstractScrollArea(parent), m_model(model) {
     setFocusPolicy(Qt::StrongFocus);
@@ -54,7 +54,7 @@ LogListBox::LogListBox(LogModel &model, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The lines are laid out in columns, so the font must be fixed-pitch.
-    setFont(logFont());
+    setFont(logListFont());
     connect(&m_model, &LogModel::rowsReplaced, this, &LogListBox::rowsReplaced);
     connect(&m_model, &LogModel::reset, this, &LogListBox::modelReset);
     measureLongest();
@@ -164,30 +164,88 @@ void LogListBox::paintEvent(QPaintEvent *) {
             painter.setPen(palette().color(QPalette::Text));
         }
         painter.drawText(left, top + ascent, m_model.line(row));
-        if (row == m_selected && hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = QRect(0, top, viewport()->width(), height);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
     }
+    if (hasFocus())
+        paintFocus(painter);
+}
+
+void LogListBox::paintFocus(QPainter &painter) {
+    // Drawn by hand rather than by the style, which may show focus only after a Tab or
+    // not at all, so that the listener always sees where the keys go: a frame round
+    // the list and a dotted outline round the row Enter and Delete act on.
+    const QRect inside = viewport()->rect();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inside.adjusted(1, 1, -1, -1));
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const int top = (row - topRow()) * rowHeight();
+    QPen dotted(palette().color(row == m_selected ? QPalette::HighlightedText : QPalette::Text));
+    dotted.setStyle(Qt::DotLine);
+    painter.setPen(dotted);
+    painter.drawRect(QRect(2, top, inside.width() - 4, rowHeight()).adjusted(0, 0, -1, -1));
+}
+
+int LogListBox::currentRow() const {
+    if (m_selected >= 0)
+        return m_selected;
+    return m_model.count() > 0 ? topRow() : -1;
+}
+
+void LogListBox::focusInEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void LogListBox::focusOutEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void LogListBox::mouseDoubleClickEvent(QMouseEvent *event) {
+    const int row = rowAt(event->position().toPoint());
+    if (row < 0) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    select(row);
+    emit lineActivated(row);
+}
+
+void LogListBox::contextMenuEvent(QContextMenuEvent *event) {
+    // A right-click picks the row it is on first, as a left click would.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (const int row = rowAt(event->pos()); row >= 0)
+            select(row);
+    }
+    emit contextMenuRequested(event->globalPos());
+}
+
+int LogListBox::rowAt(QPoint viewportPosition) const {
+    if (viewportPosition.y() < 0)
+        return -1;
+    const int row = topRow() + viewportPosition.y() / rowHeight();
+    return row < m_model.count() ? row : -1;
 }
 
 void LogListBox::mousePressEvent(QMouseEvent *event) {
-    const int row = topRow() + int(event->position().y()) / rowHeight();
-    if (row < m_model.count())
+    if (const int row = rowAt(event->position().toPoint()); row >= 0)
         select(row);
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void LogListBox::keyPressEvent(QKeyEvent *event) {
     const int rows = visibleRows();
+    // With nothing selected, the arrows first select the row the focus outline is on.
+    const int current = currentRow();
+    const int step = m_selected < 0 ? 0 : 1;
     int target;
     switch (event->key()) {
-    case Qt::Key_Up: target = m_selected - 1; break;
-    case Qt::Key_Down: target = m_selected + 1; break;
-    case Qt::Key_PageUp: target = m_selected - rows; break;
-    case Qt::Key_PageDown: target = m_selected + rows; break;
+    case Qt::Key_Up: target = current - step; break;
+    case Qt::Key_Down: target = current + step; break;
+    case Qt::Key_PageUp: target = current - rows * step; break;
+    case Qt::Key_PageDown: target = current + rows * step; break;
     case Qt::Key_Home: target = 0; break;
     case Qt::Key_End: target = int(m_model.count()) - 1; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;

@@ -7,6 +7,9 @@ namespace ondalog {
 
 class LogModel;
 
+// The fixed-pitch font the lines of the log are shown in, so that their columns line up.
+QFont logListFont();
+
 // The log list of the main window: a view of the log, one line per row in a
 // fixed-pitch font, with one selected row. It paints only the rows in view and keeps
 // no object per row, so adding a line to a log of a hundred thousand takes as long as
@@ -33,16 +36,30 @@ public:
     // How many whole rows the list shows.
     int visibleRows() const;
 
+    // The row the keys act on: the selected one, or with none the first row in view;
+    // -1 for an empty list.
+    int currentRow() const;
+
 signals:
     void selectionChanged(int row);
+    // A double-click on a line.
+    void lineActivated(int row);
+    // A right-click or the menu key; the row under the mouse has been selected.
+    void contextMenuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    int rowAt(QPoint viewportPosition) const;
+    void paintFocus(QPainter &painter);
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void modelReset();
     void setSelected(int row);

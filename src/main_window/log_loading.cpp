@@ -21,6 +21,8 @@ void TForm1::Button6Click() {
     // The list is replaced only once the whole file has been read.
     QStringList lines = readLogFile(OpenDialog1.fileName);
     m_log.replaceAll(std::move(lines));
+    // A load is not undoable: what was undone before it belongs to another log.
+    m_history.clear();
     m_flags.HeaderWritten = true;
     ListBox1->selectLast();
     if (!m_log.isEmpty())

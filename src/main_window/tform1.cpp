@@ -37,6 +37,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setupControls();
     setTabOrder();
     connectHandlers();
+    setupLogEditing();
     FormCreate();
     Edit1->setFocus();
 }
@@ -228,6 +229,7 @@ void TForm1::jezyk() {
     Button5->setText(c.Button5);
     Button6->setText(c.Button6);
     Button6->setToolTip(c.Button6Hint);
+    updateLogListActions();
     update();
 }
 
