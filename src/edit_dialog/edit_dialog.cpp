@@ -16,7 +16,7 @@
 namespace ondalog {
 namespace {
 
-constexpr QSize kReportSize(392, 237);
+constexpr QSize kReportSize(408, 262);
 constexpr QSize kLineSize(600, 117);
 
 template <class Widget>
@@ -53,35 +53,35 @@ void EditDialog::setupControls() {
     setFont(sans);
 
     m_reportPage = new QWidget(this);
-    m_reportPage->setGeometry(0, 0, kReportSize.width(), 192);
+    m_reportPage->setGeometry(0, 0, kReportSize.width(), 216);
     bandLabel = place(new QLabel(m_reportPage), 16, 8);
     bandBox = place(new DropDown(m_reportPage), 16, 24, 65);
     for (const BandInfo &band : kBands)
         bandBox->addItem(QLatin1String(band.entry));
-    modeLabel = place(new QLabel(m_reportPage), 96, 8);
-    modeBox = place(new DropDown(m_reportPage), 96, 24, 65);
+    modeLabel = place(new QLabel(m_reportPage), 92, 8);
+    modeBox = place(new DropDown(m_reportPage), 92, 24, 65);
     modeBox->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
-    dateLabel = place(new QLabel(m_reportPage), 176, 8);
-    dateField = place(new EditBox(m_reportPage), 176, 24, 97);
+    dateLabel = place(new QLabel(m_reportPage), 168, 8);
+    dateField = place(new EditBox(m_reportPage), 168, 24, 97);
     timeLabel = place(new QLabel(m_reportPage), 288, 8);
     timeField = place(new EditBox(m_reportPage), 288, 24, 73);
 
     auto station = [this](int top, QGroupBox *&group, QLabel *&callLabel, EditBox *&call,
                           QLabel *&reportLabel, EditBox *&report, QLabel *&serialLabel,
                           EditBox *&serial) {
-        group = place(new QGroupBox(m_reportPage), 16, top, 360, 65);
-        callLabel = place(new QLabel(group), 8, 16);
-        call = place(new EditBox(group), 8, 32, 137);
-        reportLabel = place(new QLabel(group), 152, 16);
-        report = place(new EditBox(group), 152, 32, 97);
-        serialLabel = place(new QLabel(group), 256, 16);
-        serial = place(new EditBox(group), 256, 32, 96);
+        group = place(new QGroupBox(m_reportPage), 16, top, 376, 73);
+        callLabel = place(new QLabel(group), 8, 22);
+        call = place(new EditBox(group), 8, 38, 145);
+        reportLabel = place(new QLabel(group), 160, 22);
+        report = place(new EditBox(group), 160, 38, 97);
+        serialLabel = place(new QLabel(group), 264, 22);
+        serial = place(new EditBox(group), 264, 38, 104);
         for (EditBox *field : {call, report, serial})
             field->setUpperCase(true);
     };
     station(56, call1Group, call1Label, call1Field, report1Label, report1Field, serial1Label,
             serial1Field);
-    station(128, call2Group, call2Label, call2Field, report2Label, report2Field, serial2Label,
+    station(136, call2Group, call2Label, call2Field, report2Label, report2Field, serial2Label,
             serial2Field);
 
     m_linePage = new QWidget(this);
