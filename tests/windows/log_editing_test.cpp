@@ -306,11 +306,11 @@ void LogEditingTest::editDialogCaptionsFollowTheLanguage() {
     QFETCH(bool, english);
     QFETCH(QStringList, captions);
     Program p;
-    writeLog(p);
+    load(p, {"START-OF-LOG: 2.0", "CALLSIGN: SP9-1234", kReport1.toLatin1(), "X-COMMENT: hello"});
     if (english)
         p.f1->RadioButton2->click();
     LogListBox *list = focusList(p);
-    list->select(12);
+    list->select(2);
     QTest::keyClick(list, Qt::Key_Return);
     EditDialog *d = p.f1->editDialog();
     const QStringList shown{d->windowTitle(),       d->bandLabel->text(),    d->modeLabel->text(),
@@ -321,17 +321,23 @@ void LogEditingTest::editDialogCaptionsFollowTheLanguage() {
     QCOMPARE(d->call1Label->text(), d->call2Label->text());
     QCOMPARE(d->report1Label->text(), d->report2Label->text());
     QCOMPARE(d->serial1Label->text(), d->serial2Label->text());
-    // Every caption fits in the window.
-    for (QLabel *label : d->findChildren<QLabel *>())
-        if (label->isVisibleTo(d))
-            QVERIFY2(d->rect().contains(label->mapTo(d, label->rect().bottomRight())),
-                     qPrintable(label->text()));
+    // Every caption fits in the window and keeps a little room from every other.
+    const QList<QLabel *> labels = d->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->isVisibleTo(d))
+            continue;
+        QVERIFY2(d->rect().contains(label->mapTo(d, label->rect().bottomRight())),
+                 qPrintable(label->text()));
+        for (QLabel *other : labels)
+            if (other != label && other->isVisibleTo(d) && other->parent() == label->parent())
+                QVERIFY2(!label->geometry().adjusted(-3, 0, 3, 0).intersects(other->geometry()),
+                         qPrintable(label->text() + " / " + other->text()));
+    }
     d->cancelButton->click();
 
     // A line that is no report of this program is edited as text, captions alike.
-    p.f1->log().replaceAll(p.f1->log().lines() << QStringLiteral("X-COMMENT: hello"));
     focusList(p);
-    list->selectLast();
+    list->select(3);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(d->windowTitle(), captions.last());
     QVERIFY(!d->lineLabel->text().isEmpty());
