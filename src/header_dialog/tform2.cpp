@@ -2,9 +2,9 @@
 
 #include "header_dialog/header_dialog_texts.h"
 #include "log_format/header_block.h"
+#include "log_format/qso_line.h"
 #include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
-#include "log_format/qso_line.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "platform/memo.h"
@@ -137,7 +137,8 @@ void TForm2::open() {
 
 void TForm2::editHeader() {
     const LogModel &log = Form1.log();
-    const HeaderValues values = readHeaderBlock(log.lines(0, headerBlockLength(log.lines()))).values;
+    const HeaderValues values =
+        readHeaderBlock(log.lines(0, headerBlockLength(log.lines()))).values;
     // The modality of a shown window cannot change.
     hide();
     setWindowModality(Qt::ApplicationModal);
@@ -210,7 +211,8 @@ void TForm2::writeHeader(const HeaderValues &values) {
     // editable and the Header button open again.
     const MainWindowState before = mainWindowState();
     const MainWindowState after{withoutSpaces(values.usedCall), true, true};
-    auto command = LogCommand::writeHeader(Form1.log(), composeHeaderBlock(values), Form1.language());
+    auto command =
+        LogCommand::writeHeader(Form1.log(), composeHeaderBlock(values), Form1.language());
     command->afterRedo = [this, after] { restore(after); };
     command->afterUndo = [this, before] { restore(before); };
     Form1.history().push(command.release());

@@ -102,7 +102,8 @@ void TForm1::editSelectedLine() {
 void TForm1::lineEdited(qsizetype row, const QString &line) {
     if (row >= m_log.count() || m_log.line(row) == line)
         return;  // OK without a change changes nothing, not even LogModified
-    const LogChange change = m_editDialog->editsReport() ? LogChange::EditReport : LogChange::EditLine;
+    const LogChange change =
+        m_editDialog->editsReport() ? LogChange::EditReport : LogChange::EditLine;
     m_history.push(LogCommand::editLine(m_log, row, line, change, language()).release());
     ListBox1->select(int(row));
 }
@@ -113,7 +114,8 @@ void TForm1::deleteSelectedLine() {
         return;  // the header is corrected as a whole, never a line at a time
     const QString line = m_log.line(row);
     const bool report = line.startsWith(u"QSO:");
-    const BilingualMessage &question = report ? log_list_text::kDeleteReport : log_list_text::kDeleteLine;
+    const BilingualMessage &question =
+        report ? log_list_text::kDeleteReport : log_list_text::kDeleteLine;
     const Language now = language();
     if (m_dialogs.message(this, question.title.in(now), question.text.in(now).arg(line),
                           MessageIcon::Question, MessageButtons::YesNo) != Answer::Yes)

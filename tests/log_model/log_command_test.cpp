@@ -12,6 +12,9 @@
 namespace ondalog {
 namespace {
 
+constexpr Language kPl = Language::Polish;
+constexpr Language kEn = Language::English;
+
 const QStringList kHeader{"START-OF-LOG: 2.0", "CALLSIGN: SP9-1234", "SOAPBOX: Generated"};
 const QStringList kLog = kHeader + QStringList{"QSO: 1", "QSO: 2", "QSO: 3"};
 
@@ -49,26 +52,26 @@ TEST_P(LogCommandTest, DoesUndoesAndRedoesTellingEachStep) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"add report", kLog, [](LogModel &l) { return LogCommand::addReport(l, "QSO: 4", Language::Polish); },
+    {"add report", kLog, [](LogModel &l) { return LogCommand::addReport(l, "QSO: 4", kPl); },
      kLog + QStringList{"QSO: 4"}, LogChange::AddReport, 6},
     {"edit report", kLog,
-     [](LogModel &l) { return LogCommand::editLine(l, 4, "QSO: 2b", LogChange::EditReport, Language::Polish); },
+     [](LogModel &l) { return LogCommand::editLine(l, 4, "QSO: 2b", LogChange::EditReport, kPl); },
      kHeader + QStringList{"QSO: 1", "QSO: 2b", "QSO: 3"}, LogChange::EditReport, 4},
     {"edit foreign line", kLog,
-     [](LogModel &l) { return LogCommand::editLine(l, 5, "X", LogChange::EditLine, Language::Polish); },
+     [](LogModel &l) { return LogCommand::editLine(l, 5, "X", LogChange::EditLine, kPl); },
      kHeader + QStringList{"QSO: 1", "QSO: 2", "X"}, LogChange::EditLine, 5},
     {"delete report", kLog,
-     [](LogModel &l) { return LogCommand::deleteLine(l, 3, LogChange::DeleteReport, Language::Polish); },
+     [](LogModel &l) { return LogCommand::deleteLine(l, 3, LogChange::DeleteReport, kPl); },
      kHeader + QStringList{"QSO: 2", "QSO: 3"}, LogChange::DeleteReport, 3},
-    {"write header", {}, [](LogModel &l) { return LogCommand::writeHeader(l, kHeader, Language::Polish); },
+    {"write header", {}, [](LogModel &l) { return LogCommand::writeHeader(l, kHeader, kPl); },
      kHeader, LogChange::WriteHeader, 0},
     {"longer header", kLog,
      [](LogModel &l) {
-         return LogCommand::replaceHeader(l, 3, {"H1", "H2", "H3", "H4"}, Language::Polish);
+         return LogCommand::replaceHeader(l, 3, {"H1", "H2", "H3", "H4"}, kPl);
      },
      QStringList{"H1", "H2", "H3", "H4", "QSO: 1", "QSO: 2", "QSO: 3"}, LogChange::EditHeader, 0},
     {"shorter header", kLog,
-     [](LogModel &l) { return LogCommand::replaceHeader(l, 3, {"H1"}, Language::Polish); },
+     [](LogModel &l) { return LogCommand::replaceHeader(l, 3, {"H1"}, kPl); },
      QStringList{"H1", "QSO: 1", "QSO: 2", "QSO: 3"}, LogChange::EditHeader, 0},
 };
 
@@ -78,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(LogCommand, LogCommandTest, ::testing::ValuesIn(kComman
 TEST(LogCommandSequence, UndoingEverythingGivesBackTheStartAndRedoingTheEnd) {
     LogModel log;
     QUndoStack history;
-    history.push(LogCommand::writeHeader(log, kHeader, Language::English).release());
-    history.push(LogCommand::addReport(log, "QSO: 1", Language::English).release());
-    history.push(LogCommand::addReport(log, "QSO: 2", Language::English).release());
-    history.push(LogCommand::editLine(log, 3, "QSO: 1b", LogChange::EditReport, Language::English).release());
-    history.push(LogCommand::deleteLine(log, 4, LogChange::DeleteReport, Language::English).release());
-    history.push(LogCommand::replaceHeader(log, 3, {"H"}, Language::English).release());
+    history.push(LogCommand::writeHeader(log, kHeader, kEn).release());
+    history.push(LogCommand::addReport(log, "QSO: 1", kEn).release());
+    history.push(LogCommand::addReport(log, "QSO: 2", kEn).release());
+    history.push(LogCommand::editLine(log, 3, "QSO: 1b", LogChange::EditReport, kEn).release());
+    history.push(LogCommand::deleteLine(log, 4, LogChange::DeleteReport, kEn).release());
+    history.push(LogCommand::replaceHeader(log, 3, {"H"}, kEn).release());
     const QStringList end{"H", "QSO: 1b"};
     EXPECT_EQ(log.lines(), end);
     while (history.canUndo())
@@ -92,6 +95,19 @@ TEST(LogCommandSequence, UndoingEverythingGivesBackTheStartAndRedoingTheEnd) {
     while (history.canRedo())
         history.redo();
     EXPECT_EQ(log.lines(), end);
+}
+
+TEST(LogCommandEffects, FollowEachRedoAndUndoWithTheLogAlreadyChanged) {
+    LogModel log;
+    QUndoStack history;
+    QStringList seen;
+    auto command = LogCommand::writeHeader(log, kHeader, kEn);
+    command->afterRedo = [&] { seen << QStringLiteral("redo %1").arg(log.count()); };
+    command->afterUndo = [&] { seen << QStringLiteral("undo %1").arg(log.count()); };
+    history.push(command.release());
+    history.undo();
+    history.redo();
+    EXPECT_EQ(seen, (QStringList{"redo 3", "undo 0", "redo 3"}));
 }
 
 TEST(LogCommandTexts, NameTheChangeInTheLanguageCurrentWhenMade) {
