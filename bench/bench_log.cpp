@@ -82,7 +82,7 @@ BENCHMARK(BM_ComposeQsoLines)->Unit(benchmark::kMillisecond);
 
 void BM_SaveThroughWindow(benchmark::State &state) {
     Program p;
-    p.f1->ListBox1->replaceLines(bigLog());
+    p.f1->log().replaceAll(bigLog());
     p.flags.HeaderWritten = true;
     const QString target = folder().filePath(QStringLiteral("saved.cbr"));
     for (auto _ : state) {
@@ -177,7 +177,7 @@ int measureLoadPeak(const QString &file) {
 void BM_AddReport(benchmark::State &state) {
     Program p;
     if (state.range(0) > 0)
-        p.f1->ListBox1->replaceLines(bigLog());
+        p.f1->log().replaceAll(bigLog());
     p.flags.HeaderWritten = true;
     QApplication::processEvents();
     for (auto _ : state) {

@@ -1,6 +1,9 @@
-// Renders the main window in Polish and in English into PNG files for the README.
+// Renders the main window and the edit dialog in Polish and in English into PNG files
+// for the README.
 #include "app/ondalog_app.h"
+#include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
+#include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "platform/qt_dialogs.h"
@@ -45,10 +48,26 @@ int main(int argc, char *argv[]) {
     ondalog::Ondalog program(dialogs);
     program.Form1->show();
     fillExampleLog(program);
-    QApplication::processEvents();
-    bool ok = program.Form1->grab().save(QDir(folder).filePath(QStringLiteral("main-window-pl.png")));
+    const QDir docs(folder);
+    bool ok = true;
+    auto save = [&](QWidget *window, const char *name) {
+        QApplication::processEvents();
+        ok = window->grab().save(docs.filePath(QString::fromLatin1(name))) && ok;
+    };
+    // The edit dialog open on the second report, as a double-click opens it.
+    auto saveEditDialog = [&](const char *name) {
+        ondalog::LogListBox *list = program.Form1->ListBox1;
+        list->select(int(list->count()) - 2);
+        program.Form1->editSelectedLine();
+        save(program.Form1->editDialog(), name);
+        program.Form1->editDialog()->reject();
+        list->selectLast();
+        program.Form1->Edit4->setFocus();
+    };
+    save(program.Form1, "main-window-pl.png");
+    saveEditDialog("edit-dialog-pl.png");
     program.Form1->RadioButton2->click();
-    QApplication::processEvents();
-    ok = program.Form1->grab().save(QDir(folder).filePath(QStringLiteral("main-window-en.png"))) && ok;
+    save(program.Form1, "main-window-en.png");
+    saveEditDialog("edit-dialog-en.png");
     return ok ? 0 : 1;
 }

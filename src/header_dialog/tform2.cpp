@@ -3,6 +3,7 @@
 #include "header_dialog/header_dialog_texts.h"
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
+#include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
@@ -140,10 +141,54 @@ void TForm2::alignAddressTitles() {
 }
 
 void TForm2::open() {
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
     jezyk1();
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::editHeader() {
+    const LogModel &log = Form1.log();
+    const HeaderValues values =
+        readHeaderBlock(log.lines(0, headerBlockLength(log.lines()))).values;
+    // The modality of a shown window cannot change.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    m_editingHeader = true;
+    Edit1->setText(values.usedCall);
+    Edit10->setText(values.contest);
+    Edit7->setText(values.claimedScore);
+    Edit9->setText(values.category);
+    Edit2->setText(values.name);
+    Edit3->setText(values.email);
+    Edit4->setText(values.street);
+    Edit5->setText(values.city);
+    Edit6->setText(values.country);
+    Edit8->setText(values.operators);
+    Memo1->setPlainText(values.soapbox.join(u'\n'));
+    jezyk1();
+    show();
+    raise();
+    activateWindow();
+    Edit1->setFocus();
+}
+
+HeaderValues TForm2::fieldValues() {
+    HeaderValues values;
+    values.contest = Edit10->text();
+    values.usedCall = Edit1->text();
+    values.category = Edit9->text();
+    values.claimedScore = Edit7->text();
+    values.name = Edit2->text();
+    values.email = Edit3->text();
+    values.street = Edit4->text();
+    values.city = Edit5->text();
+    values.country = Edit6->text();
+    values.operators = Edit8->text();
+    values.soapbox = Memo1->displayedLines();
+    return values;
 }
 
 void TForm2::Button3Click() {
@@ -159,31 +204,74 @@ void TForm2::Button3Click() {
             return;
         }
     }
-    HeaderValues values;
-    values.contest = Edit10->text();
-    values.usedCall = Edit1->text();
-    values.category = Edit9->text();
-    values.claimedScore = Edit7->text();
-    values.name = Edit2->text();
-    values.email = Edit3->text();
-    values.street = Edit4->text();
-    values.city = Edit5->text();
-    values.country = Edit6->text();
-    values.operators = Edit8->text();
-    values.soapbox = Memo1->displayedLines();
+    if (m_editingHeader)
+        replaceHeader(fieldValues());
+    else
+        writeHeader(fieldValues());
+}
 
-    Form1.Edit1->setText(withoutSpaces(values.usedCall));
-    for (const QString &line : composeHeaderBlock(values))
-        Form1.ListBox1->append(line);
-    m_flags.HeaderWritten = true;
+TForm2::MainWindowState TForm2::mainWindowState() const {
+    return {Form1.Edit1->text(), Form1.Edit1->isReadOnly(), m_flags.HeaderWritten};
+}
+
+void TForm2::restore(const MainWindowState &state) {
+    Form1.Edit1->setText(state.swlCall);
+    Form1.Edit1->setReadOnly(state.swlLocked);
+    m_flags.HeaderWritten = state.headerWritten;
+}
+
+void TForm2::writeHeader(const HeaderValues &values) {
+    // Undoing the header gives back the window as it was before it: the SWL call
+    // editable and the Header button open again.
+    const MainWindowState before = mainWindowState();
+    const MainWindowState after{withoutSpaces(values.usedCall), true, true};
+    auto command =
+        LogCommand::writeHeader(Form1.log(), composeHeaderBlock(values), Form1.language());
+    command->afterRedo = [this, after] { restore(after); };
+    command->afterUndo = [this, before] { restore(before); };
+    Form1.history().push(command.release());
     m_flags.LogModified = true;
-    Form1.Edit1->setReadOnly(true);
     hide();
     Form1.activateWindow();
     Form1.Edit4->setFocus();
 }
 
-void TForm2::Button1Click() { hide(); }
+void TForm2::replaceHeader(const HeaderValues &values) {
+    LogModel &log = Form1.log();
+    const qsizetype length = headerBlockLength(log.lines());
+    const QStringList old = log.lines(0, length);
+    const ReadHeader read = readHeaderBlock(old);
+    const QStringList block = composeHeaderBlock(values) + read.unknown;
+    if (block != old) {
+        // The SWL call follows a corrected call; the rest of the window stays as it is.
+        const MainWindowState before = mainWindowState();
+        MainWindowState after = before;
+        const QString call = withoutSpaces(values.usedCall);
+        if (call != withoutSpaces(read.values.usedCall))
+            after.swlCall = call;
+        auto command = LogCommand::replaceHeader(log, length, block, Form1.language());
+        command->afterRedo = [this, after] { restore(after); };
+        command->afterUndo = [this, before] { restore(before); };
+        Form1.history().push(command.release());
+    }
+    endHeaderEditing();
+}
+
+void TForm2::endHeaderEditing() {
+    m_editingHeader = false;
+    hide();
+    setWindowModality(Qt::NonModal);
+    Form1.activateWindow();
+    Form1.ListBox1->setFocus();
+    Form1.ListBox1->select(Form1.ListBox1->selectedRow());
+}
+
+void TForm2::Button1Click() {
+    if (m_editingHeader)
+        endHeaderEditing();
+    else
+        hide();
+}
 
 void TForm2::FormCloseQuery(bool &) {
     Form1.show();
@@ -194,10 +282,13 @@ void TForm2::FormCloseQuery(bool &) {
 void TForm2::closeEvent(QCloseEvent *event) {
     bool CanClose = true;
     FormCloseQuery(CanClose);
-    if (CanClose)
+    if (CanClose) {
         event->accept();
-    else
+        if (m_editingHeader)
+            endHeaderEditing();
+    } else {
         event->ignore();
+    }
 }
 
 void TForm2::Edit7KeyPress(QChar &key) {

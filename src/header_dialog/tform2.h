@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state_flags.h"
+#include "log_format/header_block.h"
 
 #include <QWidget>
 
@@ -22,6 +23,11 @@ public:
 
     // Relabels the dialog in the current language, shows it and brings it to the front.
     void open();
+
+    // Opens the dialog, application-modal, filled from the header block of the log;
+    // its OK then replaces that block in one undoable step instead of appending one.
+    void editHeader();
+    bool editsHeader() const { return m_editingHeader; }
 
     // --- Controls, in reading order ---
     QLabel *Label4;        // title of the used call
@@ -62,12 +68,27 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What of the main window follows the header, so that undoing the header's
+    // change puts it back.
+    struct MainWindowState {
+        QString swlCall;
+        bool swlLocked;
+        bool headerWritten;
+    };
+
     void setupControls();
     void setTabOrder();
     void alignAddressTitles();
+    HeaderValues fieldValues();
+    MainWindowState mainWindowState() const;
+    void restore(const MainWindowState &state);
+    void writeHeader(const HeaderValues &values);
+    void replaceHeader(const HeaderValues &values);
+    void endHeaderEditing();
 
     StateFlags &m_flags;
     TForm1 &Form1;
+    bool m_editingHeader = false;
 };
 
 }  // namespace ondalog

@@ -46,6 +46,37 @@ std::optional<QsoColumns> readQsoColumns(QStringView line) {
                       columns(28, 2)};
 }
 
+std::optional<Report> readReport(QStringView line) {
+    // The widths that only the report of Call 2 can change: 77 characters with no
+    // report, 80 with two or three.
+    if (line.size() < 77 || !line.startsWith(u"QSO: "))
+        return std::nullopt;
+    Report report;
+    const QStringView frequency = line.mid(5, 6);
+    report.band = -1;
+    for (int i = 0; i < int(kBands.size()); ++i)
+        if (frequency == QLatin1String(kBands[i].frequency))
+            report.band = i;
+    if (report.band < 0)
+        return std::nullopt;
+    report.mode = line.mid(11, 2) == u"PH" ? Mode::SSB : Mode::CW;
+    report.date = line.mid(14, 10).toString();
+    report.time = line.mid(25, 2).toString();
+    report.time += u':';
+    report.time += line.mid(27, 2);
+    // Fields hold no spaces, so the fill around them is all that trimming removes.
+    auto field = [&](qsizetype from, qsizetype width) {
+        return line.mid(from, width).trimmed().toString();
+    };
+    report.call1 = {field(30, 14), field(44, 4), field(48, 6)};
+    const qsizetype reportWidth = line.size() == 80 ? 4 : line.size() - 77;
+    report.call2 = {field(55, 14), field(69, reportWidth),
+                    field(69 + reportWidth, line.size() - 69 - reportWidth)};
+    if (composeQsoLine(report) != line)
+        return std::nullopt;
+    return report;
+}
+
 std::optional<int> bandFromFrequency(QStringView firstTwo) {
     for (int i = 0; i < int(kBands.size()); ++i)
         if (firstTwo == QLatin1String(kBands[i].readBack))

@@ -60,6 +60,11 @@ struct QsoColumns {
 // The columns of line when it begins with "QSO:", nothing otherwise.
 std::optional<QsoColumns> readQsoColumns(QStringView line);
 
+// The report a QSO: line was composed from, read back from its fixed columns: only
+// when composing that report gives exactly the line again (a line of another program,
+// or one whose date or time had another length, gives nothing).
+std::optional<Report> readReport(QStringView line);
+
 // The band index for the first two characters of a frequency, if they name one.
 std::optional<int> bandFromFrequency(QStringView firstTwo);
 

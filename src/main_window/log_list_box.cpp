@@ -1,12 +1,14 @@
 #include "main_window/log_list_box.h"
 
+#include "log_model/log_model.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
+#include <QContextMenuEvent>
 
 #include <algorithm>
 
@@ -24,8 +26,10 @@ bool drawsFixedPitch(const QFont &font) {
            metrics.horizontalAdvance(u'1') == advance;
 }
 
+}  // namespace
+
 // Courier New of 8 points where it exists, else the system's fixed-pitch font.
-QFont logFont() {
+QFont logListFont() {
     QFont font(QStringLiteral("Courier New"), 8);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -41,9 +45,8 @@ QFont logFont() {
     return font;
 }
 
-}  // namespace
-
-LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
+LogListBox::LogListBox(LogModel &model, QWidget *parent)
+    : QAbstractScrollArea(parent), m_model(model) {
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -51,9 +54,16 @@ LogListBox::LogListBox(QWidget *parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The lines are laid out in columns, so the font must be fixed-pitch.
-    setFont(logFont());
+    setFont(logListFont());
+    connect(&m_model, &LogModel::rowsReplaced, this, &LogListBox::rowsReplaced);
+    connect(&m_model, &LogModel::reset, this, &LogListBox::modelReset);
+    measureLongest();
     updateScrollBars();
 }
+
+QStringList LogListBox::lines() const { return m_model.lines(); }
+
+qsizetype LogListBox::count() const { return m_model.count(); }
 
 int LogListBox::rowHeight() const { return std::max(14, fontMetrics().height()); }
 
@@ -61,30 +71,52 @@ int LogListBox::visibleRows() const { return std::max(1, viewport()->height() / 
 
 int LogListBox::topRow() const { return verticalScrollBar()->value(); }
 
-void LogListBox::widen(const QString &line) { m_longest = std::max(m_longest, line.size()); }
+void LogListBox::measureLongest() {
+    m_longest = 0;
+    for (qsizetype row = 0; row < m_model.count(); ++row)
+        m_longest = std::max(m_longest, m_model.line(row).size());
+}
 
-void LogListBox::append(const QString &line) {
-    m_lines.append(line);
-    widen(line);
+void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
+    if (removed > 0) {
+        // The longest line may have gone; a removal is rare enough to measure anew.
+        measureLongest();
+    } else {
+        for (qsizetype row = first; row < first + inserted; ++row)
+            m_longest = std::max(m_longest, m_model.line(row).size());
+    }
+    // The selection stays on its line; a replaced line passes it to its replacement,
+    // a removed one to the line that takes its place.
+    int selected = m_selected;
+    if (selected >= first + removed)
+        selected += int(inserted - removed);
+    else if (selected >= first)
+        selected = inserted > 0 ? int(first + std::min<qsizetype>(selected - first, inserted - 1))
+                                : std::min(int(first), int(m_model.count()) - 1);
     updateScrollBars();
+    setSelected(selected);
     viewport()->update();
 }
 
-void LogListBox::replaceLines(QStringList lines) {
-    m_lines = std::move(lines);
-    m_longest = 0;
-    for (const QString &line : std::as_const(m_lines))
-        widen(line);
-    m_selected = -1;
+void LogListBox::modelReset() {
+    measureLongest();
     verticalScrollBar()->setValue(0);
     updateScrollBars();
+    setSelected(-1);
     viewport()->update();
+}
+
+void LogListBox::setSelected(int row) {
+    if (row == m_selected)
+        return;
+    m_selected = row;
+    emit selectionChanged(row);
 }
 
 void LogListBox::select(int row) {
-    if (row < 0 || row >= m_lines.size())
+    if (row < 0 || row >= m_model.count())
         return;
-    m_selected = row;
+    setSelected(row);
     QScrollBar *bar = verticalScrollBar();
     if (row < bar->value())
         bar->setValue(row);
@@ -97,7 +129,7 @@ void LogListBox::updateScrollBars() {
     const int rows = visibleRows();
     verticalScrollBar()->setPageStep(rows);
     verticalScrollBar()->setSingleStep(1);
-    verticalScrollBar()->setRange(0, std::max(0, int(m_lines.size()) - rows));
+    verticalScrollBar()->setRange(0, std::max(0, int(m_model.count()) - rows));
     const int width = kMargin * 2 + int(m_longest) * fontMetrics().horizontalAdvance(u'M');
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(u'M'));
@@ -120,7 +152,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
     const int height = rowHeight();
     const int first = topRow();
-    const int last = std::min(int(m_lines.size()), first + visibleRows() + 1);
+    const int last = std::min(int(m_model.count()), first + visibleRows() + 1);
     const int left = kMargin - horizontalScrollBar()->value();
     const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
     for (int row = first; row < last; ++row) {
@@ -131,36 +163,95 @@ void LogListBox::paintEvent(QPaintEvent *) {
         } else {
             painter.setPen(palette().color(QPalette::Text));
         }
-        painter.drawText(left, top + ascent, m_lines.at(row));
-        if (row == m_selected && hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = QRect(0, top, viewport()->width(), height);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
+        painter.drawText(left, top + ascent, m_model.line(row));
     }
+    if (hasFocus())
+        paintFocus(painter);
+}
+
+void LogListBox::paintFocus(QPainter &painter) {
+    // Drawn by hand rather than by the style, which may show focus only after a Tab or
+    // not at all, so that the listener always sees where the keys go: a frame round
+    // the list and a dotted outline round the row Enter and Delete act on.
+    const QRect inside = viewport()->rect();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inside.adjusted(1, 1, -1, -1));
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const int top = (row - topRow()) * rowHeight();
+    QPen dotted(palette().color(row == m_selected ? QPalette::HighlightedText : QPalette::Text));
+    dotted.setStyle(Qt::DotLine);
+    painter.setPen(dotted);
+    painter.drawRect(QRect(2, top, inside.width() - 4, rowHeight()).adjusted(0, 0, -1, -1));
+}
+
+int LogListBox::currentRow() const {
+    if (m_selected >= 0)
+        return m_selected;
+    return m_model.count() > 0 ? topRow() : -1;
+}
+
+void LogListBox::focusInEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void LogListBox::focusOutEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void LogListBox::mouseDoubleClickEvent(QMouseEvent *event) {
+    const int row = rowAt(event->position().toPoint());
+    if (row < 0) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    select(row);
+    emit lineActivated(row);
+}
+
+void LogListBox::contextMenuEvent(QContextMenuEvent *event) {
+    // A right-click picks the row it is on first, as a left click would.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (const int row = rowAt(event->pos()); row >= 0)
+            select(row);
+    }
+    emit contextMenuRequested(event->globalPos());
+}
+
+int LogListBox::rowAt(QPoint viewportPosition) const {
+    if (viewportPosition.y() < 0)
+        return -1;
+    const int row = topRow() + viewportPosition.y() / rowHeight();
+    return row < m_model.count() ? row : -1;
 }
 
 void LogListBox::mousePressEvent(QMouseEvent *event) {
-    const int row = topRow() + int(event->position().y()) / rowHeight();
-    if (row < m_lines.size())
+    if (const int row = rowAt(event->position().toPoint()); row >= 0)
         select(row);
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void LogListBox::keyPressEvent(QKeyEvent *event) {
     const int rows = visibleRows();
+    // With nothing selected, the arrows first select the row the focus outline is on.
+    const int current = currentRow();
+    const int step = m_selected < 0 ? 0 : 1;
     int target;
     switch (event->key()) {
-    case Qt::Key_Up: target = m_selected - 1; break;
-    case Qt::Key_Down: target = m_selected + 1; break;
-    case Qt::Key_PageUp: target = m_selected - rows; break;
-    case Qt::Key_PageDown: target = m_selected + rows; break;
+    case Qt::Key_Up: target = current - step; break;
+    case Qt::Key_Down: target = current + step; break;
+    case Qt::Key_PageUp: target = current - rows * step; break;
+    case Qt::Key_PageDown: target = current + rows * step; break;
     case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = int(m_lines.size()) - 1; break;
+    case Qt::Key_End: target = int(m_model.count()) - 1; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
-    select(std::clamp(target, 0, int(m_lines.size()) - 1));
+    if (m_model.count() > 0)
+        select(std::clamp(target, 0, int(m_model.count()) - 1));
 }
 
 }  // namespace ondalog

@@ -5,43 +5,68 @@
 
 namespace ondalog {
 
-// The log list of the main window: the lines of the log, in file order, one row each
-// in a fixed-pitch font, with one selected row. It paints only the rows in view and
-// keeps no object per row, so adding a line to a list of a hundred thousand takes as
-// long as adding one to an empty list.
+class LogModel;
+
+// The fixed-pitch font the lines of the log are shown in, so that their columns line up.
+QFont logListFont();
+
+// The log list of the main window: a view of the log, one line per row in a
+// fixed-pitch font, with one selected row. It paints only the rows in view and keeps
+// no object per row, so adding a line to a log of a hundred thousand takes as long as
+// adding one to an empty log.
 class LogListBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit LogListBox(QWidget *parent = nullptr);
+    explicit LogListBox(LogModel &model, QWidget *parent = nullptr);
 
-    const QStringList &lines() const { return m_lines; }
-    qsizetype count() const { return m_lines.size(); }
-    void append(const QString &line);
-    // Replaces every line; nothing is selected afterwards.
-    void replaceLines(QStringList lines);
+    const LogModel &model() const { return m_model; }
+    QStringList lines() const;
+    qsizetype count() const;
 
     // Selects the last line and scrolls it into view; nothing when the list is empty.
-    void selectLast() { select(int(m_lines.size()) - 1); }
+    void selectLast() { select(int(count()) - 1); }
     // The selected row, -1 for none.
     int selectedRow() const { return m_selected; }
+    // Selects a row and scrolls it into view; a row outside the list changes nothing.
     void select(int row);
 
     int rowHeight() const;
     // The first row in view.
     int topRow() const;
+    // How many whole rows the list shows.
+    int visibleRows() const;
+
+    // The row the keys act on: the selected one, or with none the first row in view;
+    // -1 for an empty list.
+    int currentRow() const;
+
+signals:
+    void selectionChanged(int row);
+    // A double-click on a line.
+    void lineActivated(int row);
+    // A right-click or the menu key; the row under the mouse has been selected.
+    void contextMenuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    int visibleRows() const;
+    int rowAt(QPoint viewportPosition) const;
+    void paintFocus(QPainter &painter);
+    void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
+    void modelReset();
+    void setSelected(int row);
     void updateScrollBars();
-    void widen(const QString &line);
+    void measureLongest();
 
-    QStringList m_lines;
+    LogModel &m_model;
     int m_selected = -1;
     qsizetype m_longest = 0;  // characters in the longest line, for the horizontal range
 };

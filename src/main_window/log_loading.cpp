@@ -20,17 +20,19 @@ void TForm1::Button6Click() {
         return;
     // The list is replaced only once the whole file has been read.
     QStringList lines = readLogFile(OpenDialog1.fileName);
-    ListBox1->replaceLines(std::move(lines));
+    m_log.replaceAll(std::move(lines));
+    // A load is not undoable: what was undone before it belongs to another log.
+    m_history.clear();
     m_flags.HeaderWritten = true;
     ListBox1->selectLast();
-    if (ListBox1->count() > 0)
+    if (!m_log.isEmpty())
         restoreFromLastLine();
     Edit1->setText(swlCallFromFileName(OpenDialog1.fileName));
     Edit4->setFocus();
 }
 
 void TForm1::restoreFromLastLine() {
-    const std::optional<QsoColumns> columns = readQsoColumns(ListBox1->lines().constLast());
+    const std::optional<QsoColumns> columns = readQsoColumns(m_log.line(m_log.count() - 1));
     if (!columns)
         return;
     if (const std::optional<int> band = bandFromFrequency(columns->frequency))

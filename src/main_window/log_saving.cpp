@@ -1,6 +1,5 @@
 // Saving the log to a Cabrillo file.
 #include "log_format/file_names.h"
-#include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "ui_text/main_window_texts.h"
@@ -17,8 +16,8 @@ void TForm1::Button2Click() {
         }
         // A line that the file's code page cannot hold is refused before anything is
         // chosen or written, rather than written with a substitute.
-        if (const qsizetype bad = firstUnwritableLine(ListBox1->lines()); bad >= 0) {
-            const UnwritableLineError refusal(bad, ListBox1->lines().at(bad));
+        if (const qsizetype bad = firstUnwritableLine(m_log.lines()); bad >= 0) {
+            const UnwritableLineError refusal(bad, m_log.line(bad));
             const Language now = language();
             m_dialogs.message(this, main_window_text::kErrorTitle.in(now),
                               refusal.describe(now), MessageIcon::Error, MessageButtons::Ok);
@@ -38,7 +37,7 @@ void TForm1::Button2Click() {
             if (answer != Answer::Yes)
                 return;
         }
-        writeLogFile(path, ListBox1->lines(), m_saveFileFactory);
+        writeLogFile(path, m_log.lines(), m_saveFileFactory);
         m_flags.LogModified = false;
         showMessage(main_window_text::kFileSaved, MessageIcon::Information, MessageButtons::Ok);
         return;

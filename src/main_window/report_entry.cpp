@@ -1,5 +1,6 @@
 // Adding a report: one QSO: line at the end of the log list.
 #include "log_format/qso_line.h"
+#include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/drop_down.h"
@@ -34,7 +35,7 @@ void TForm1::Button4Click() {
     report.time = Edit3->text();
     report.call1 = {clean(Edit4), clean(Edit7), clean(Edit8)};
     report.call2 = {clean(Edit9), clean(Edit5), clean(Edit6)};
-    ListBox1->append(composeQsoLine(report));
+    m_history.push(LogCommand::addReport(m_log, composeQsoLine(report), language()).release());
     m_flags.LogModified = true;
     for (EditBox *field : {Edit4, Edit6, Edit9, Edit8})
         field->setText(QString());

@@ -37,6 +37,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setupControls();
     setTabOrder();
     connectHandlers();
+    setupLogEditing();
     FormCreate();
     fitToPlatformFonts();
     Edit1->setFocus();
@@ -98,7 +99,7 @@ void TForm1::setupControls() {
         field->setUpperCase(true);
 
     Label11 = place(new QLabel(this), 16, 184);
-    ListBox1 = place(new LogListBox(this), 16, 200, 577, 177);
+    ListBox1 = place(new LogListBox(m_log, this), 16, 200, 577, 177);
 
     // A little wider than their classic sizes, as the platform's fonts are.
     RadioButton1 = place(new QRadioButton(QStringLiteral("Polski"), this), 20, 384, 68, 17);
@@ -257,6 +258,7 @@ void TForm1::jezyk() {
     Button5->setText(c.Button5);
     Button6->setText(c.Button6);
     Button6->setToolTip(c.Button6Hint);
+    updateLogListActions();
     update();
 }
 

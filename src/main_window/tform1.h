@@ -2,15 +2,19 @@
 
 #include "app/state_flags.h"
 #include "log_format/log_file.h"
+#include "log_model/log_model.h"
 #include "platform/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"
 #include "platform/up_down_arrows.h"
 #include "ui_text/language.h"
 
+#include <QUndoStack>
 #include <QWidget>
 
+class QAction;
 class QGroupBox;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -19,6 +23,7 @@ namespace ondalog {
 
 class DropDown;
 class EditBox;
+class EditDialog;
 class LogListBox;
 class TForm2;
 
@@ -39,6 +44,15 @@ public:
     StateFlags &flags() { return m_flags; }
     Dialogs &dialogs() { return m_dialogs; }
     ErrorBox &errorBox() { return m_errorBox; }
+
+    // The log being built; ListBox1 shows it.
+    LogModel &log() { return m_log; }
+    // Every change of the log since the last load, for undo and redo.
+    QUndoStack &history() { return m_history; }
+    // Corrects one line of the log.
+    EditDialog *editDialog() { return m_editDialog; }
+    // The log list's context menu, once shown.
+    QMenu *logListMenu() { return m_logListMenu; }
 
     // Where saves write through; tests put a failing file here.
     void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
@@ -79,6 +93,11 @@ public:
     QPushButton *Button5;      // Exit
     FileDialog OpenDialog1;    // Open dialog of the load
     FileDialog SaveDialog1;    // Save dialog of the save
+    // Actions of the log list: keys while it has the focus, and its context menu.
+    QAction *editLineAction;    // Enter: edits the selected line (report, text or header)
+    QAction *deleteLineAction;  // Delete: deletes the selected line below the header
+    QAction *undoAction;        // Ctrl+Z: undoes the last change of the log
+    QAction *redoAction;        // Ctrl+Y or Ctrl+Shift+Z: does it again
 
     // --- Handlers ---
     void FormCreate();
@@ -108,6 +127,13 @@ public:
     void Edit8KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
     void Edit9KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
     void Edit6KeyDown(int key, Qt::KeyboardModifiers shift) { callFieldKeyDown(key, shift); }
+
+    // The log list: correcting the log.
+    void editSelectedLine();
+    void deleteSelectedLine();
+    void undoLogChange();
+    void redoLogChange();
+    void showLogListMenu(QPoint globalPosition);
 
     void Button2Click();  // saves the log
     void Button6Click();  // loads a log
@@ -140,9 +166,17 @@ private:
     void stepMinute(int direction, int counterBefore);
     bool askToSaveFirst(const BilingualMessage &question);
     void restoreFromLastLine();
+    void setupLogEditing();
+    void updateLogListActions();
+    void lineEdited(qsizetype row, const QString &line);
+    void selectAfterUndoOrRedo(int index);
 
     StateFlags &m_flags;
     Dialogs &m_dialogs;
+    LogModel m_log;
+    QUndoStack m_history;
+    EditDialog *m_editDialog = nullptr;
+    QMenu *m_logListMenu = nullptr;
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;

@@ -154,3 +154,48 @@ TEST(QsoLine, WithoutSpacesRemovesEverySpace) {
     EXPECT_EQ(withoutSpaces(QStringLiteral(" D L 1 ")), "DL1");
     EXPECT_EQ(withoutSpaces(QStringLiteral("   ")), "");
 }
+
+// Reading a line back into its report: every line the composer makes either reads
+// back into a report that composes to exactly that line, or (when its date or time had
+// another length) reads back as nothing, so that it is edited as text.
+TEST_P(QsoLineTest, ReadsBackIntoAReportThatComposesTheSameLine) {
+    const LineCase &c = GetParam();
+    const QString line = composeQsoLine(c.report);
+    const std::optional<Report> read = readReport(line);
+    const bool regularDateAndTime = c.report.date.size() == 10 && c.report.time.size() == 5;
+    ASSERT_EQ(read.has_value(), regularDateAndTime);
+    if (read) {
+        EXPECT_EQ(composeQsoLine(*read), line);
+    }
+}
+
+TEST(QsoLine, ReadsBackEveryField) {
+    const auto read = readReport(
+        u"QSO: 28000 CW 2004-12-31 2307 OK1AA         599     12 G3XYZ         5      4 ");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->band, 5);
+    EXPECT_EQ(read->mode, Mode::CW);
+    EXPECT_EQ(read->date, "2004-12-31");
+    EXPECT_EQ(read->time, "23:07");
+    EXPECT_EQ(read->call1.call, "OK1AA");
+    EXPECT_EQ(read->call1.report, "599");
+    EXPECT_EQ(read->call1.serial, "12");
+    EXPECT_EQ(read->call2.call, "G3XYZ");
+    EXPECT_EQ(read->call2.report, "5");
+    EXPECT_EQ(read->call2.serial, "4");
+}
+
+TEST(QsoLine, LinesOfOtherProgramsDoNotReadBack) {
+    const char16_t *const foreign[] = {
+        u"QSO:  3510 CW 2003-04-05 1200 SP9ABC 599 001 DL1XYZ 599 002",
+        u"QSO:  3510 CW 2003-04-05 1200 SP9ABC        599    001 DL1XYZ        599    002 ",
+        u"QSO: 14000 RY 2003-04-05 1200 SP9ABC        599    001 DL1XYZ        599    002 ",
+        u"QSO: 14000 PH 2003-04-05 1200 SP9ABC        59     001 DL1XYZ        59     002",
+        u"QSO: 14000 PH 2003-04-05 1200 SP9ABC        59     001 DL1XYZ        59     002 extra",
+        u"QSO: 14000 PH 2003-04-05 1200 SP9ABC        59     001 DL1XYZ        59     002 X",
+        u"CALLSIGN: SP9ABC",
+        u"",
+    };
+    for (const char16_t *line : foreign)
+        EXPECT_FALSE(readReport(line)) << QString::fromUtf16(line).toStdString();
+}

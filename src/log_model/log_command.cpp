@@ -1,0 +1,59 @@
+#include "log_model/log_command.h"
+
+#include "ui_text/log_list_texts.h"
+
+namespace ondalog {
+
+LogCommand::LogCommand(LogModel &log, LogChange change, qsizetype first, QStringList before,
+                       QStringList after, Language language)
+    : m_log(log),
+      m_change(change),
+      m_first(first),
+      m_before(std::move(before)),
+      m_after(std::move(after)) {
+    setText(logChangeTexts(change).name.in(language));
+}
+
+std::unique_ptr<LogCommand> LogCommand::addReport(LogModel &log, const QString &line,
+                                                  Language language) {
+    return std::make_unique<LogCommand>(log, LogChange::AddReport, log.count(), QStringList(),
+                                        QStringList{line}, language);
+}
+
+std::unique_ptr<LogCommand> LogCommand::editLine(LogModel &log, qsizetype row, const QString &line,
+                                                 LogChange change, Language language) {
+    return std::make_unique<LogCommand>(log, change, row, log.lines(row, 1), QStringList{line},
+                                        language);
+}
+
+std::unique_ptr<LogCommand> LogCommand::deleteLine(LogModel &log, qsizetype row, LogChange change,
+                                                   Language language) {
+    return std::make_unique<LogCommand>(log, change, row, log.lines(row, 1), QStringList(),
+                                        language);
+}
+
+std::unique_ptr<LogCommand> LogCommand::writeHeader(LogModel &log, const QStringList &block,
+                                                    Language language) {
+    return std::make_unique<LogCommand>(log, LogChange::WriteHeader, log.count(), QStringList(),
+                                        block, language);
+}
+
+std::unique_ptr<LogCommand> LogCommand::replaceHeader(LogModel &log, qsizetype length,
+                                                      const QStringList &block, Language language) {
+    return std::make_unique<LogCommand>(log, LogChange::EditHeader, 0, log.lines(0, length), block,
+                                        language);
+}
+
+void LogCommand::redo() {
+    m_log.replaceRows(m_first, m_before.size(), m_after);
+    if (afterRedo)
+        afterRedo();
+}
+
+void LogCommand::undo() {
+    m_log.replaceRows(m_first, m_after.size(), m_before);
+    if (afterUndo)
+        afterUndo();
+}
+
+}  // namespace ondalog

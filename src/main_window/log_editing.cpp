@@ -1,0 +1,151 @@
+// Correcting the log from the log list: editing and deleting lines, undo and redo,
+// by keys while the list has the focus and by its context menu.
+#include "edit_dialog/edit_dialog.h"
+#include "header_dialog/tform2.h"
+#include "log_format/header_block.h"
+#include "log_model/log_command.h"
+#include "main_window/log_list_box.h"
+#include "main_window/tform1.h"
+#include "ui_text/log_list_texts.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace ondalog {
+namespace {
+
+// The command that undo would undo (before) or redo would do again (at index).
+const LogCommand *commandAt(const QUndoStack &history, int index) {
+    if (index < 0 || index >= history.count())
+        return nullptr;
+    return static_cast<const LogCommand *>(history.command(index));
+}
+
+}  // namespace
+
+void TForm1::setupLogEditing() {
+    // Every change of the log, undone and redone ones included, leaves it unsaved; a
+    // load replaces it with a file's lines and leaves the flag as it was.
+    connect(&m_log, &LogModel::rowsReplaced, this, [this] { m_flags.LogModified = true; });
+
+    auto action = [this](QList<QKeySequence> keys, void (TForm1::*handler)()) {
+        auto *a = new QAction(ListBox1);
+        a->setShortcuts(keys);
+        // Only while the list has the focus: in an edit box the same keys keep their
+        // meaning there (Ctrl+Z undoes its typing).
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+        ListBox1->addAction(a);
+        connect(a, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
+        return a;
+    };
+    editLineAction = action({Qt::Key_Enter, Qt::Key_Return}, &TForm1::editSelectedLine);
+    deleteLineAction = action({Qt::Key_Delete}, &TForm1::deleteSelectedLine);
+    undoAction = action({Qt::CTRL | Qt::Key_Z}, &TForm1::undoLogChange);
+    redoAction = action({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+                        &TForm1::redoLogChange);
+
+    m_logListMenu = new QMenu(this);
+    m_logListMenu->addAction(editLineAction);
+    m_logListMenu->addAction(deleteLineAction);
+    m_logListMenu->addSeparator();
+    m_logListMenu->addAction(undoAction);
+    m_logListMenu->addAction(redoAction);
+
+    m_editDialog = new EditDialog(m_dialogs, [this] { return language(); }, this);
+    connect(m_editDialog, &EditDialog::edited, this, &TForm1::lineEdited);
+    connect(m_editDialog, &QDialog::finished, this, [this] {
+        ListBox1->setFocus();
+        ListBox1->select(ListBox1->selectedRow());
+    });
+
+    connect(ListBox1, &LogListBox::lineActivated, this, guarded([this] { editSelectedLine(); }));
+    connect(ListBox1, &LogListBox::contextMenuRequested, this, &TForm1::showLogListMenu);
+    connect(ListBox1, &LogListBox::selectionChanged, this, &TForm1::updateLogListActions);
+    connect(&m_log, &LogModel::rowsReplaced, this, &TForm1::updateLogListActions);
+    connect(&m_log, &LogModel::reset, this, &TForm1::updateLogListActions);
+    connect(&m_history, &QUndoStack::indexChanged, this, &TForm1::updateLogListActions);
+}
+
+void TForm1::updateLogListActions() {
+    const Language now = language();
+    const LogListCaptions &c = logListCaptions(now);
+    const int row = ListBox1->selectedRow();
+    editLineAction->setText(c.edit);
+    editLineAction->setEnabled(row >= 0);
+    deleteLineAction->setText(c.remove);
+    deleteLineAction->setEnabled(row >= 0 && row >= headerBlockLength(m_log.lines()));
+    const LogCommand *undone = commandAt(m_history, m_history.index() - 1);
+    undoAction->setText(undone ? logChangeTexts(undone->change()).undo.in(now) : c.undo);
+    undoAction->setEnabled(undone != nullptr);
+    const LogCommand *redone = commandAt(m_history, m_history.index());
+    redoAction->setText(redone ? logChangeTexts(redone->change()).redo.in(now) : c.redo);
+    redoAction->setEnabled(redone != nullptr);
+}
+
+void TForm1::showLogListMenu(QPoint globalPosition) {
+    updateLogListActions();
+    // Not exec(): the menu runs in the program's own event loop, like every window.
+    m_logListMenu->popup(globalPosition);
+}
+
+void TForm1::editSelectedLine() {
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    if (row < headerBlockLength(m_log.lines()))
+        Form2->editHeader();
+    else
+        m_editDialog->edit(row, m_log.line(row));
+}
+
+void TForm1::lineEdited(qsizetype row, const QString &line) {
+    if (row >= m_log.count() || m_log.line(row) == line)
+        return;  // OK without a change changes nothing, not even LogModified
+    const LogChange change =
+        m_editDialog->editsReport() ? LogChange::EditReport : LogChange::EditLine;
+    m_history.push(LogCommand::editLine(m_log, row, line, change, language()).release());
+    ListBox1->select(int(row));
+}
+
+void TForm1::deleteSelectedLine() {
+    const int row = ListBox1->selectedRow();
+    if (row < 0 || row < headerBlockLength(m_log.lines()))
+        return;  // the header is corrected as a whole, never a line at a time
+    const QString line = m_log.line(row);
+    const bool report = line.startsWith(u"QSO:");
+    const BilingualMessage &question =
+        report ? log_list_text::kDeleteReport : log_list_text::kDeleteLine;
+    const Language now = language();
+    if (m_dialogs.message(this, question.title.in(now), question.text.in(now).arg(line),
+                          MessageIcon::Question, MessageButtons::YesNo) != Answer::Yes)
+        return;
+    const LogChange change = report ? LogChange::DeleteReport : LogChange::DeleteLine;
+    m_history.push(LogCommand::deleteLine(m_log, row, change, language()).release());
+    ListBox1->select(std::min(row, int(m_log.count()) - 1));
+}
+
+void TForm1::undoLogChange() {
+    const int index = m_history.index() - 1;
+    if (!commandAt(m_history, index))
+        return;
+    m_history.undo();
+    selectAfterUndoOrRedo(index);
+}
+
+void TForm1::redoLogChange() {
+    const int index = m_history.index();
+    if (!commandAt(m_history, index))
+        return;
+    m_history.redo();
+    selectAfterUndoOrRedo(index);
+}
+
+void TForm1::selectAfterUndoOrRedo(int index) {
+    // The listener sees what changed: the first row the change touched, or the line
+    // that now stands in its place.
+    const int first = int(commandAt(m_history, index)->firstRow());
+    ListBox1->select(std::min(first, int(m_log.count()) - 1));
+}
+
+}  // namespace ondalog

@@ -1,0 +1,135 @@
+// The undo commands of the log: each change, undone and done again, on a real stack.
+#include "log_model/log_command.h"
+#include "support/gtest_qt_printers.h"
+#include "ui_text/log_list_texts.h"
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace ondalog {
+namespace {
+
+constexpr Language kPl = Language::Polish;
+constexpr Language kEn = Language::English;
+
+const QStringList kHeader{"START-OF-LOG: 2.0", "CALLSIGN: SP9-1234", "SOAPBOX: Generated"};
+const QStringList kLog = kHeader + QStringList{"QSO: 1", "QSO: 2", "QSO: 3"};
+
+struct CommandCase {
+    const char *name;
+    QStringList before;
+    std::function<std::unique_ptr<LogCommand>(LogModel &)> make;
+    QStringList after;
+    LogChange change;
+    qsizetype firstRow;
+};
+
+class LogCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(LogCommandTest, DoesUndoesAndRedoesTellingEachStep) {
+    const CommandCase &c = GetParam();
+    LogModel log;
+    log.replaceAll(c.before);
+    QUndoStack history;
+    QStringList seen;  // the lines after each change that was told
+    QObject::connect(&log, &LogModel::rowsReplaced, [&] { seen << log.lines().join(u'|'); });
+
+    std::unique_ptr<LogCommand> command = c.make(log);
+    EXPECT_EQ(command->change(), c.change);
+    EXPECT_EQ(command->firstRow(), c.firstRow);
+    EXPECT_EQ(log.lines(), c.before) << "making a command changes nothing";
+    history.push(command.release());
+    EXPECT_EQ(log.lines(), c.after);
+    history.undo();
+    EXPECT_EQ(log.lines(), c.before);
+    history.redo();
+    EXPECT_EQ(log.lines(), c.after);
+    const QStringList expectedSeen{c.after.join(u'|'), c.before.join(u'|'), c.after.join(u'|')};
+    EXPECT_EQ(seen, expectedSeen);
+}
+
+const CommandCase kCommandCases[] = {
+    {"add report", kLog, [](LogModel &l) { return LogCommand::addReport(l, "QSO: 4", kPl); },
+     kLog + QStringList{"QSO: 4"}, LogChange::AddReport, 6},
+    {"edit report", kLog,
+     [](LogModel &l) { return LogCommand::editLine(l, 4, "QSO: 2b", LogChange::EditReport, kPl); },
+     kHeader + QStringList{"QSO: 1", "QSO: 2b", "QSO: 3"}, LogChange::EditReport, 4},
+    {"edit foreign line", kLog,
+     [](LogModel &l) { return LogCommand::editLine(l, 5, "X", LogChange::EditLine, kPl); },
+     kHeader + QStringList{"QSO: 1", "QSO: 2", "X"}, LogChange::EditLine, 5},
+    {"delete report", kLog,
+     [](LogModel &l) { return LogCommand::deleteLine(l, 3, LogChange::DeleteReport, kPl); },
+     kHeader + QStringList{"QSO: 2", "QSO: 3"}, LogChange::DeleteReport, 3},
+    {"write header", {}, [](LogModel &l) { return LogCommand::writeHeader(l, kHeader, kPl); },
+     kHeader, LogChange::WriteHeader, 0},
+    {"longer header", kLog,
+     [](LogModel &l) {
+         return LogCommand::replaceHeader(l, 3, {"H1", "H2", "H3", "H4"}, kPl);
+     },
+     QStringList{"H1", "H2", "H3", "H4", "QSO: 1", "QSO: 2", "QSO: 3"}, LogChange::EditHeader, 0},
+    {"shorter header", kLog,
+     [](LogModel &l) { return LogCommand::replaceHeader(l, 3, {"H1"}, kPl); },
+     QStringList{"H1", "QSO: 1", "QSO: 2", "QSO: 3"}, LogChange::EditHeader, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(LogCommand, LogCommandTest, ::testing::ValuesIn(kCommandCases),
+                         [](const auto &info) { return testName(info.param.name); });
+
+TEST(LogCommandSequence, UndoingEverythingGivesBackTheStartAndRedoingTheEnd) {
+    LogModel log;
+    QUndoStack history;
+    history.push(LogCommand::writeHeader(log, kHeader, kEn).release());
+    history.push(LogCommand::addReport(log, "QSO: 1", kEn).release());
+    history.push(LogCommand::addReport(log, "QSO: 2", kEn).release());
+    history.push(LogCommand::editLine(log, 3, "QSO: 1b", LogChange::EditReport, kEn).release());
+    history.push(LogCommand::deleteLine(log, 4, LogChange::DeleteReport, kEn).release());
+    history.push(LogCommand::replaceHeader(log, 3, {"H"}, kEn).release());
+    const QStringList end{"H", "QSO: 1b"};
+    EXPECT_EQ(log.lines(), end);
+    while (history.canUndo())
+        history.undo();
+    EXPECT_TRUE(log.isEmpty());
+    while (history.canRedo())
+        history.redo();
+    EXPECT_EQ(log.lines(), end);
+}
+
+TEST(LogCommandEffects, FollowEachRedoAndUndoWithTheLogAlreadyChanged) {
+    LogModel log;
+    QUndoStack history;
+    QStringList seen;
+    auto command = LogCommand::writeHeader(log, kHeader, kEn);
+    command->afterRedo = [&] { seen << QStringLiteral("redo %1").arg(log.count()); };
+    command->afterUndo = [&] { seen << QStringLiteral("undo %1").arg(log.count()); };
+    history.push(command.release());
+    history.undo();
+    history.redo();
+    EXPECT_EQ(seen, (QStringList{"redo 3", "undo 0", "redo 3"}));
+}
+
+TEST(LogCommandTexts, NameTheChangeInTheLanguageCurrentWhenMade) {
+    LogModel log;
+    log.replaceAll(kLog);
+    EXPECT_EQ(LogCommand::addReport(log, "Q", Language::Polish)->text(), "Dodanie raportu");
+    EXPECT_EQ(LogCommand::addReport(log, "Q", Language::English)->text(), "Add report");
+    EXPECT_EQ(LogCommand::deleteLine(log, 3, LogChange::DeleteReport, Language::Polish)->text(),
+              "Usunięcie raportu");
+    EXPECT_EQ(LogCommand::replaceHeader(log, 3, {}, Language::English)->text(), "Edit header");
+    // Every change has its own name and menu items in both languages.
+    for (LogChange change : {LogChange::AddReport, LogChange::EditReport, LogChange::EditLine,
+                             LogChange::DeleteReport, LogChange::DeleteLine,
+                             LogChange::WriteHeader, LogChange::EditHeader}) {
+        const LogChangeTexts &t = logChangeTexts(change);
+        for (const Bilingual *text : {&t.name, &t.undo, &t.redo}) {
+            EXPECT_FALSE(text->polish.isEmpty());
+            EXPECT_FALSE(text->english.isEmpty());
+            EXPECT_NE(text->polish, text->english);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ondalog
