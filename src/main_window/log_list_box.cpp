@@ -1,5 +1,7 @@
 #include "main_window/log_list_box.h"
 
+#include "log_model/log_model.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -68,6 +70,8 @@ void LogListBox::append(const QString &line) {
     widen(line);
     updateScrollBars();
     viewport()->update();
+    if (m_mirror)
+        m_mirror->append(line);
 }
 
 void LogListBox::replaceLines(QStringList lines) {
@@ -79,6 +83,8 @@ void LogListBox::replaceLines(QStringList lines) {
     verticalScrollBar()->setValue(0);
     updateScrollBars();
     viewport()->update();
+    if (m_mirror)
+        m_mirror->replaceAll(m_lines);
 }
 
 void LogListBox::select(int row) {

@@ -5,6 +5,8 @@
 
 namespace ondalog {
 
+class LogModel;
+
 // The log list of the main window: the lines of the log, in file order, one row each
 // in a fixed-pitch font, with one selected row. It paints only the rows in view and
 // keeps no object per row, so adding a line to a list of a hundred thousand takes as
@@ -19,6 +21,10 @@ public:
     void append(const QString &line);
     // Replaces every line; nothing is selected afterwards.
     void replaceLines(QStringList lines);
+
+    // Until the list shows the log model itself, every change of its lines is
+    // repeated in the model, which the recovery journal follows.
+    void mirrorInto(LogModel *model) { m_mirror = model; }
 
     // Selects the last line and scrolls it into view; nothing when the list is empty.
     void selectLast() { select(int(m_lines.size()) - 1); }
@@ -44,6 +50,7 @@ private:
     QStringList m_lines;
     int m_selected = -1;
     qsizetype m_longest = 0;  // characters in the longest line, for the horizontal range
+    LogModel *m_mirror = nullptr;
 };
 
 }  // namespace ondalog

@@ -35,6 +35,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
       m_dialogs(dialogs),
       m_errorBox(dialogs, [this] { return language(); }) {
     setupControls();
+    ListBox1->mirrorInto(&m_log);
     setTabOrder();
     connectHandlers();
     FormCreate();

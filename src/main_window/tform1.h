@@ -2,6 +2,7 @@
 
 #include "app/state_flags.h"
 #include "log_format/log_file.h"
+#include "log_model/log_model.h"
 #include "platform/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"
@@ -21,6 +22,9 @@ class DropDown;
 class EditBox;
 class LogListBox;
 class TForm2;
+namespace recovery {
+struct ReplayedLog;
+}
 
 // The main window: where the listener types in each heard contact and watches the
 // log grow.
@@ -35,6 +39,9 @@ public:
 
     // Polish while "Polski" is checked, English otherwise.
     Language language() const;
+
+    // The log being built.
+    LogModel &log() { return m_log; }
 
     StateFlags &flags() { return m_flags; }
     Dialogs &dialogs() { return m_dialogs; }
@@ -114,6 +121,9 @@ public:
     void Button5Click();  // Exit
     void FormCloseQuery(bool &CanClose);
 
+    // Takes up a log that a program left unsaved, as a load takes up a file.
+    void restoreRecoveredLog(const recovery::ReplayedLog &recovered);
+
 signals:
     // The program is to end: Exit, or the window closed.
     void programEndRequested();
@@ -144,6 +154,7 @@ private:
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
+    LogModel m_log;
 };
 
 }  // namespace ondalog

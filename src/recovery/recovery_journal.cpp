@@ -36,6 +36,8 @@ bool RecoveryJournal::openForAppend() {
 }
 
 bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
+    if (m_path.isEmpty())
+        return fail(QString(), QStringLiteral("no recovery file"));
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(folder, QStringLiteral("cannot create the folder"));

@@ -42,9 +42,18 @@ void RecoveryRecorder::scheduleFlush() {
         Qt::QueuedConnection);
 }
 
+void RecoveryRecorder::finish() {
+    m_finished = true;
+    m_pending.clear();
+    disconnect(&m_model, nullptr, this, nullptr);
+    if (m_journalOnDisk && !m_journal.remove())
+        failed();
+    m_journalOnDisk = false;
+}
+
 bool RecoveryRecorder::flush() {
-    if (m_flushing)
-        return true;
+    if (m_flushing || m_finished)
+        return !m_finished;
     m_flushing = true;
     const bool ok = write(m_state());
     m_flushing = false;

@@ -37,6 +37,10 @@ public:
     // Flushes once control is back in the event loop.
     void scheduleFlush();
 
+    // Deletes the journal and records nothing more: the program ends with a log the
+    // listener chose not to save.
+    void finish();
+
     // A journal file of this log exists.
     bool hasJournal() const { return m_journal.isOpen(); }
     const RecoveryJournal &journal() const { return m_journal; }
@@ -62,6 +66,7 @@ private:
     bool m_failing = false;
     bool m_flushing = false;
     bool m_flushScheduled = false;
+    bool m_finished = false;
 };
 
 }  // namespace recovery
