@@ -29,19 +29,54 @@ void putI64(QByteArray &out, qint64 value) {
     out.append(bytes, 8);
 }
 
-void putString(QByteArray &out, const QString &text) {
-    if (text.isValidUtf16()) {
-        const QByteArray utf8 = text.toUtf8();
-        putU32(out, quint32(utf8.size()) * 2);
-        out.append(utf8);
-    } else {
-        // UTF-8 has no form for a lone surrogate; the code units themselves keep it.
-        putU32(out, quint32(text.size()) * 4 + 1);
-        for (const QChar c : text) {
-            char bytes[2];
-            qToLittleEndian(c.unicode(), bytes);
-            out.append(bytes, 2);
+// Appends text as UTF-8; false, with out as it was, when text holds a lone surrogate,
+// which UTF-8 has no form for. Written here rather than with toUtf8() to spare a buffer
+// per line: a snapshot encodes every line of the log.
+bool appendUtf8(QByteArray &out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 3);
+    char *to = out.data() + start;
+    const char16_t *from = text.utf16();
+    const char16_t *const end = from + text.size();
+    while (from < end) {
+        const char32_t c = *from++;
+        if (c < 0x80) {
+            *to++ = char(c);
+        } else if (c < 0x800) {
+            *to++ = char(0xC0 | (c >> 6));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *to++ = char(0xE0 | (c >> 12));
+            *to++ = char(0x80 | ((c >> 6) & 0x3F));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from)) {
+            const char32_t code = QChar::surrogateToUcs4(char16_t(c), *from++);
+            *to++ = char(0xF0 | (code >> 18));
+            *to++ = char(0x80 | ((code >> 12) & 0x3F));
+            *to++ = char(0x80 | ((code >> 6) & 0x3F));
+            *to++ = char(0x80 | (code & 0x3F));
+        } else {
+            out.truncate(start);
+            return false;
         }
+    }
+    out.truncate(to - out.constData());
+    return true;
+}
+
+void putString(QByteArray &out, QStringView text) {
+    const qsizetype tag = out.size();
+    putU32(out, 0);
+    if (appendUtf8(out, text)) {
+        qToLittleEndian(quint32(out.size() - tag - 4) * 2, out.data() + tag);
+        return;
+    }
+    // The code units themselves keep what UTF-8 cannot.
+    qToLittleEndian(quint32(text.size()) * 4 + 1, out.data() + tag);
+    for (const QChar c : text) {
+        char bytes[2];
+        qToLittleEndian(c.unicode(), bytes);
+        out.append(bytes, 2);
     }
 }
 
@@ -51,12 +86,19 @@ void putFields(QByteArray &out, const JournalFields &fields) {
     putString(out, fields.swlCall);
 }
 
-QByteArray framed(const QByteArray &content) {
+// A record is built in place: room for its frame, then its content, then the frame
+// filled in.
+QByteArray startRecord(qsizetype expectedContent) {
     QByteArray record;
-    record.reserve(kFrameSize + content.size());
-    putU32(record, quint32(content.size()));
-    putU32(record, crc32(content));
-    record.append(content);
+    record.reserve(kFrameSize + expectedContent);
+    record.resize(kFrameSize);
+    return record;
+}
+
+QByteArray finishRecord(QByteArray record) {
+    const QByteArrayView content = QByteArrayView(record).sliced(kFrameSize);
+    qToLittleEndian(quint32(content.size()), record.data());
+    qToLittleEndian(crc32(content), record.data() + 4);
     return record;
 }
 
@@ -188,19 +230,33 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
 }  // namespace
 
 quint32 crc32(QByteArrayView bytes) {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
+    // Eight bytes a step through eight tables ("slicing by 8"): a snapshot of a long
+    // log is checksummed whole.
+    static const auto tables = [] {
+        std::array<std::array<quint32, 256>, 8> t{};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (quint32 i = 0; i < 256; ++i)
+            for (int s = 1; s < 8; ++s)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
         return t;
     }();
     quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    qsizetype n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
+        const quint32 high = qFromLittleEndian<quint32>(p + 4);
+        crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+              tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
+              tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
+    }
+    for (; n > 0; --n, ++p)
+        crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -211,18 +267,17 @@ QByteArray journalHeader() {
 }
 
 QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
-    QByteArray content;
     qsizetype estimate = 32 + fields.swlCall.size() * 3;
     for (const QString &line : lines)
         estimate += 4 + line.size() + 8;
-    content.reserve(estimate);
-    content.append(char(Snapshot));
-    putI64(content, timeMs);
-    putFields(content, fields);
-    putU32(content, quint32(lines.size()));
+    QByteArray record = startRecord(estimate);
+    record.append(char(Snapshot));
+    putI64(record, timeMs);
+    putFields(record, fields);
+    putU32(record, quint32(lines.size()));
     for (const QString &line : lines)
-        putString(content, line);
-    return framed(content);
+        putString(record, line);
+    return finishRecord(std::move(record));
 }
 
 void ChangeRecordBuilder::addRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
@@ -235,15 +290,14 @@ void ChangeRecordBuilder::addRows(qsizetype first, qsizetype removed, const QStr
 }
 
 QByteArray ChangeRecordBuilder::take(qint64 timeMs, const JournalFields &fields) {
-    QByteArray content;
-    content.reserve(32 + fields.swlCall.size() * 3 + m_changes.size());
-    content.append(char(Change));
-    putI64(content, timeMs);
-    putFields(content, fields);
-    putU32(content, m_count);
-    content.append(m_changes);
+    QByteArray record = startRecord(32 + fields.swlCall.size() * 3 + m_changes.size());
+    record.append(char(Change));
+    putI64(record, timeMs);
+    putFields(record, fields);
+    putU32(record, m_count);
+    record.append(m_changes);
     clear();
-    return framed(content);
+    return finishRecord(std::move(record));
 }
 
 void ChangeRecordBuilder::clear() {

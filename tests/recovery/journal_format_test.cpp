@@ -159,6 +159,8 @@ TEST(JournalFormatTest, AHugeCountInAnIntactRecordIsRefused) {
 
 TEST(JournalFormatTest, Crc32IsTheStandardOne) {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+    EXPECT_EQ(crc32(""), 0u);
 }
 
 }  // namespace
