@@ -86,6 +86,13 @@ std::vector<ClaimedJournal> RecoveryFolder::claimOrphans() {
         if (std::unique_ptr<QLockFile> lock = tryLock(journal))
             QFile::remove(folder.filePath(name));
     }
+    // A lock file alone: a program that is gone never had an unsaved change. Taking
+    // the lock and letting it go removes it.
+    for (const QString &name : folder.entryList({QLatin1Char('*') + kJournalSuffix + kLockSuffix}, QDir::Files)) {
+        const QString journal = folder.filePath(name.chopped(kLockSuffix.size()));
+        if (!QFile::exists(journal))
+            tryLock(journal);
+    }
     return orphans;
 }
 

@@ -41,8 +41,8 @@ public:
     std::unique_ptr<ClaimedJournal> claimNew(QString *reason = nullptr);
 
     // The journals left by programs that are gone, now locked by this one. Scratch
-    // files that such programs left behind (a rewrite cut short) are removed: the
-    // journal beside them is whole.
+    // files that such programs left behind (a rewrite cut short) are removed, the
+    // journal beside them being whole, and so are their lock files without a journal.
     std::vector<ClaimedJournal> claimOrphans();
 
     // Renames the journal to "<name>-set-aside-<time>.journal", where no later start

@@ -94,6 +94,14 @@ TEST_F(RecoveryFolderTest, AScratchFileWithoutJournalOfAProgramThatIsGoneIsRemov
     EXPECT_FALSE(QFile::exists(gone + QStringLiteral(".new")));
 }
 
+TEST_F(RecoveryFolderTest, TheLockFileOfAProgramThatIsGoneWithoutJournalIsRemoved) {
+    const QString gone = journalOfAProgramThatIsGone("x");
+    ASSERT_TRUE(QFile::remove(gone));
+    const std::unique_ptr<ClaimedJournal> running = folder.claimNew();
+    EXPECT_TRUE(folder.claimOrphans().empty());
+    EXPECT_EQ(files(), QStringList{QFileInfo(running->path()).fileName() + QStringLiteral(".lock")});
+}
+
 TEST_F(RecoveryFolderTest, SettingAsideRenamesWithoutDeletingAndIsNotFoundAgain) {
     const QString gone = journalOfAProgramThatIsGone("journal of the gone");
     std::vector<ClaimedJournal> orphans = folder.claimOrphans();

@@ -44,6 +44,7 @@ private slots:
     }
 
     void noJournalUntilTheLogHoldsUnsavedLines();
+    void eachReportIsOnDiskBeforeTheNextKey();
     void restoreGivesBackTheLogAndTheFields_data();
     void restoreGivesBackTheLogAndTheFields();
     void noSetsTheJournalAsideAndStartsEmpty();
@@ -93,6 +94,30 @@ void RecoveryTest::noJournalUntilTheLogHoldsUnsavedLines() {
     p.writeHeader();
     QApplication::processEvents();
     QCOMPARE(journals().size(), 1);
+}
+
+// Nothing between the report's Enter and the next key gives the event loop a turn: the
+// journal must hold the report by the time the key reaches its field.
+void RecoveryTest::eachReportIsOnDiskBeforeTheNextKey() {
+    Program p(persistence());
+    p.writeHeader();
+    QApplication::processEvents();
+    const QString journal = QDir(folder()).filePath(journals()[0]);
+    QStringList onDiskAtKey;
+    const auto keyDown = p.f1->Edit4->onKeyDown;
+    p.f1->Edit4->onKeyDown = [&](int key, Qt::KeyboardModifiers shift) {
+        onDiskAtKey = recovery::replayJournal(readBytes(journal))->lines;
+        keyDown(key, shift);
+    };
+    focusTo(p.f1->Edit4);
+    for (const char *text : {"sp5zzz", "1", "ok1abc", "017"}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), p.f1->Edit4);
+    const QStringList afterReport = p.f1->ListBox1->lines();
+    QTest::keyClick(p.f1->Edit4, Qt::Key_D);
+    QCOMPARE(onDiskAtKey, afterReport);
 }
 
 void RecoveryTest::restoreGivesBackTheLogAndTheFields_data() {
