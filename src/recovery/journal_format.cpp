@@ -1,5 +1,6 @@
 #include "recovery/journal_format.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <array>
@@ -121,7 +122,7 @@ public:
             return {};
         const char *data = m_bytes.data() + m_pos - size;
         if (!(tag & 1))
-            return QString::fromUtf8(data, size);
+            return m_utf8.decode(QByteArrayView(data, size));
         if (size % 2) {
             m_ok = false;
             return {};
@@ -162,6 +163,9 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;
     bool m_ok = true;
+    // A line may begin with U+FEFF, which QString::fromUtf8 would drop as a byte order mark.
+    QStringDecoder m_utf8{QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
 
 JournalFields readFields(Reader &in) {

@@ -58,6 +58,7 @@ void buildVariedLog(JournalUnderTest &j) {
     j.action();
     j.model.append(QStringLiteral("not in the code page: 日本 € ✓ 😀"));
     j.model.append(loneSurrogate());
+    j.model.append(QChar(0xFEFF) + QStringLiteral("starts with a byte order mark"));
     j.action();
     j.model.insertLine(1, QStringLiteral("CALLSIGN: SP9-1234"));
     j.model.replaceLine(3, QStringLiteral("QSO: 14000 PH 2003-04-05 1501 SP5ZZZ 59 1 OK1ABC 59 2"));
@@ -80,6 +81,7 @@ TEST(JournalFormatTest, ReplayGivesBackEveryLineAndField) {
     EXPECT_EQ(log->lastChangeMs, 1000 + j.recordEnds.size() - 1);
     EXPECT_EQ(log->intactBytes, j.bytes.size());
     EXPECT_TRUE(log->lines.contains(loneSurrogate()));
+    EXPECT_TRUE(log->lines.contains(QChar(0xFEFF) + QStringLiteral("starts with a byte order mark")));
 }
 
 // Cut anywhere, as a crash may leave the file: the log after the last whole record.
