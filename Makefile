@@ -30,9 +30,10 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	./scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DONDALOG_FUZZ=ON -DONDALOG_TESTS=OFF -DONDALOG_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file
-	mkdir -p $(FUZZ_DIR)/corpus
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file fuzz_recovery_journal
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/corpus-journal
 	QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/fuzz_log_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/fuzz/fuzz_recovery_journal -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus-journal
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

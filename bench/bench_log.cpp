@@ -1,8 +1,10 @@
 // Speed and memory of the log with 100,000 reports: composing lines, saving, loading
 // and adding one report through the main window, each beside plain C++ streams
-// reading and writing the same bytes.
+// reading and writing the same bytes; and what the recovery journal adds to a report.
+#include "app/recovery_controller.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
+#include "recovery/recovery_recorder.h"
 #include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
@@ -193,6 +195,76 @@ void BM_AddReport(benchmark::State &state) {
 }
 BENCHMARK(BM_AddReport)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "repaint"})
     ->Args({0, 0})->Args({kReports, 0})->Args({0, 1})->Args({kReports, 1});
+
+void typeReport(TForm1 *f) {
+    f->Edit4->setText(QStringLiteral("SP5ZZZ"));
+    f->Edit8->setText(QStringLiteral("1"));
+    f->Edit9->setText(QStringLiteral("OK1ABC"));
+    f->Edit6->setText(QStringLiteral("2"));
+}
+
+// A program whose recovery journal is in a temporary folder and already holds a log
+// of the given length, as after the first change of a session.
+struct ProgramWithJournal {
+    QTemporaryDir dir;
+    std::unique_ptr<Program> p;
+    recovery::RecoveryRecorder *recorder;
+
+    ProgramWithJournal(qsizetype lines, bool syncToDisk) {
+        Persistence persistence{nullptr, dir.filePath(QStringLiteral("recovery")), {}};
+        persistence.journal.syncToDisk = syncToDisk;
+        p = std::make_unique<Program>(std::move(persistence));
+        recorder = &p->program->recovery()->recorder();
+        p->f1->log().replaceAll(lines > 0 ? bigLog() : QStringList());
+        p->flags.HeaderWritten = true;
+        p->flags.LogModified = true;
+        recorder->flush();
+        QApplication::processEvents();
+    }
+};
+
+// Adding one report with the recovery journal on, to a log of no lines or of the
+// 100,000 of the big log: the journal appends one record either way, so the two take
+// the same time. The second argument is 1 when each record is waited for until it is
+// on the disk (fdatasync), as the program does, and 0 when not: the difference is the
+// share of the waiting. The compactions that fall into the run are in the time.
+void BM_AddReportWithRecovery(benchmark::State &state) {
+    ProgramWithJournal setup(state.range(0), state.range(1) != 0);
+    TForm1 *f = setup.p->f1;
+    for (auto _ : state) {
+        typeReport(f);
+        f->Button4Click();
+        if (!setup.recorder->flush()) {
+            state.SkipWithError("the journal could not be written");
+            return;
+        }
+    }
+    state.counters["lines"] = double(f->ListBox1->count());
+}
+BENCHMARK(BM_AddReportWithRecovery)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "sync"})
+    ->Args({0, 1})->Args({kReports, 1})->Args({0, 0})->Args({kReports, 0});
+
+// Writing the whole log into the journal as one snapshot: what the first change after
+// a load or a save costs, and each compaction, which comes once the records appended
+// since the last snapshot have grown to the snapshot's size (at 100,000 lines, after
+// some 70,000 reports). With and without waiting for the disk.
+void BM_RecoverySnapshot(benchmark::State &state) {
+    QTemporaryDir dir;
+    recovery::JournalOptions options;
+    options.syncToDisk = state.range(1) != 0;
+    recovery::RecoveryJournal journal(dir.filePath(QStringLiteral("log.journal")), options);
+    const QStringList lines = state.range(0) > 0 ? bigLog() : QStringList();
+    const recovery::JournalFields fields{true, true, QStringLiteral("SP9-1234")};
+    for (auto _ : state) {
+        if (!journal.rewrite(1, fields, lines)) {
+            state.SkipWithError("the journal could not be written");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(journal.path()).size());
+}
+BENCHMARK(BM_RecoverySnapshot)->Unit(benchmark::kMillisecond)->ArgNames({"lines", "sync"})
+    ->Args({kReports, 1})->Args({kReports, 0});
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/ondalog_app.h"
 
+#include "app/recovery_controller.h"
+#include "app/remembered_settings.h"
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
 
@@ -7,7 +9,7 @@
 
 namespace ondalog {
 
-Ondalog::Ondalog(Dialogs &dialogs) {
+Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     m_mainWindow = std::make_unique<TForm1>(flags, dialogs);
     Form1 = m_mainWindow.get();
     Form2 = new TForm2(flags, *Form1);  // a child window of the main window, hidden
@@ -15,8 +17,18 @@ Ondalog::Ondalog(Dialogs &dialogs) {
     // The message loop ends without closing the windows first: closing them would run
     // the main window's close query and ask about an unsaved log a second time.
     QObject::connect(Form1, &TForm1::programEndRequested, Form1, [] { QCoreApplication::exit(0); });
+    if (persistence.settings)
+        m_settings = std::make_unique<RememberedSettings>(*persistence.settings, *Form1, *Form2);
+    if (!persistence.recoveryFolder.isEmpty())
+        m_recovery = std::make_unique<RecoveryController>(*Form1, persistence.recoveryFolder,
+                                                          std::move(persistence.journal));
 }
 
 Ondalog::~Ondalog() = default;
+
+void Ondalog::offerRecovery() {
+    if (m_recovery)
+        m_recovery->offerRestore();
+}
 
 }  // namespace ondalog

@@ -1,22 +1,42 @@
 #pragma once
 
 #include "app/state_flags.h"
+#include "recovery/recovery_journal.h"
+
+#include <QString>
 
 #include <memory>
+
+class QSettings;
 
 namespace ondalog {
 
 class Dialogs;
+class RecoveryController;
+class RememberedSettings;
 class TForm1;
 class TForm2;
+
+// Where the program keeps what outlives a run. Left empty, nothing is read or written
+// there: the program starts as if for the first time and keeps no recovery journal.
+struct Persistence {
+    QSettings *settings = nullptr;  // the listener's remembered choices
+    QString recoveryFolder;         // the recovery journals of all running programs
+    recovery::JournalOptions journal;
+};
 
 // The running program: the state flags and the two windows, created in their order.
 // The main window comes first; the header dialog, created hidden after it, reads the
 // main window's language when it labels itself.
 class Ondalog {
 public:
-    explicit Ondalog(Dialogs &dialogs);
+    explicit Ondalog(Dialogs &dialogs, Persistence persistence = {});
     ~Ondalog();
+
+    // Offers to restore the logs that programs left unsaved; once the main window is shown.
+    void offerRecovery();
+    // Nothing without a recovery folder.
+    RecoveryController *recovery() { return m_recovery.get(); }
 
     StateFlags flags;
     TForm1 *Form1 = nullptr;  // the main window; owns the header dialog
@@ -24,6 +44,8 @@ public:
 
 private:
     std::unique_ptr<TForm1> m_mainWindow;
+    std::unique_ptr<RememberedSettings> m_settings;
+    std::unique_ptr<RecoveryController> m_recovery;
 };
 
 }  // namespace ondalog

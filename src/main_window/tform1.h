@@ -26,6 +26,9 @@ class EditBox;
 class EditDialog;
 class LogListBox;
 class TForm2;
+namespace recovery {
+struct ReplayedLog;
+}
 
 // The main window: where the listener types in each heard contact and watches the
 // log grow.
@@ -139,6 +142,9 @@ public:
     void Button6Click();  // loads a log
     void Button5Click();  // Exit
     void FormCloseQuery(bool &CanClose);
+
+    // Takes up a log that a program left unsaved, as a load takes up a file.
+    void restoreRecoveredLog(const recovery::ReplayedLog &recovered);
 
 signals:
     // The program is to end: Exit, or the window closed.

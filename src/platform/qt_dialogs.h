@@ -16,6 +16,11 @@ public:
     // "Cabrillo files|*.cbr|All files|*.*" as Qt writes filters.
     static QStringList qtNameFilters(const QString &filter);
 
+    // The folder a file dialog shows when its request names none; the folder of the
+    // file chosen last, remembered between runs.
+    const QString &directory() const { return m_directory; }
+    void setDirectory(const QString &folder) { m_directory = folder; }
+
 private:
     std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                          bool save);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -41,15 +42,22 @@ inline void typeText(QWidget *widget, const QString &text) {
 }
 
 // The whole program, started as at start-up, with scripted dialogs and the main
-// window shown and active.
+// window shown and active. Without persistence it reads no settings and keeps no
+// recovery journal; with it, it uses only the places given.
 struct Program {
     ScriptedDialogs dialogs;
-    std::unique_ptr<Ondalog> program = std::make_unique<Ondalog>(dialogs);
-    TForm1 *f1 = program->Form1;
-    TForm2 *f2 = program->Form2;
-    StateFlags &flags = program->flags;
+    std::unique_ptr<Ondalog> program;
+    TForm1 *f1;
+    TForm2 *f2;
+    StateFlags &flags;
 
-    Program() { activate(f1); }
+    explicit Program(Persistence persistence = {})
+        : program(startProgram(dialogs, std::move(persistence))),
+          f1(program->Form1),
+          f2(program->Form2),
+          flags(program->flags) {
+        activate(f1);
+    }
 
     // Fills the header dialog's required fields and presses OK.
     void writeHeader(const QString &call = QStringLiteral("SP9-1234")) {
@@ -72,6 +80,14 @@ struct Program {
     }
 
     const ShownBox &lastBox() const { return dialogs.boxes.constLast(); }
+
+private:
+    static std::unique_ptr<Ondalog> startProgram(Dialogs &dialogs, Persistence persistence) {
+        // Whatever asks the platform for a standard folder gets a test folder, never
+        // the developer's own.
+        QStandardPaths::setTestModeEnabled(true);
+        return std::make_unique<Ondalog>(dialogs, std::move(persistence));
+    }
 };
 
 }  // namespace ondalog::testing

@@ -187,7 +187,10 @@ void MainWindowTest::infoBoxInCurrentLanguage() {
     QCOMPARE(p.lastBox().title, QStringLiteral("Pomoc"));
     QCOMPARE(p.lastBox().text, main_window_text::kHelp.text.polish);
     QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Program służący do wprowadzenia nasłuchów")));
-    QVERIFY(p.lastBox().text.contains(QStringLiteral("zasilania \nwszystkie")));
+    QVERIFY(p.lastBox().text.contains(
+        QStringLiteral("nasłuch\nWprowadzone nasłuchy są przechowywane w pliku odzyskiwania \ndo czasu "
+                       "zapisania pliku Cabrillo.\n\nPo skończeniu")));
+    QVERIFY(!p.lastBox().text.contains(QStringLiteral("zasilania")));
     QVERIFY(p.lastBox().text.endsWith(QStringLiteral("\n\nWersja 1.00")));
     QCOMPARE(p.lastBox().icon, MessageIcon::Information);
     QCOMPARE(p.lastBox().buttons, MessageButtons::Ok);
@@ -197,6 +200,9 @@ void MainWindowTest::infoBoxInCurrentLanguage() {
     QVERIFY(p.lastBox().text.startsWith(
         QStringLiteral("Program is designed for SWLs to write received QSOs after any Contests.\n")));
     QVERIFY(p.lastBox().text.contains(QStringLiteral("2. Alt+B  - band changes\n")));
+    QVERIFY(p.lastBox().text.contains(
+        QStringLiteral("logs QSO\nEntered QSOs are kept in a recovery file until the Cabrillo file is "
+                       "saved.\n\nProgram generates")));
     QVERIFY(p.lastBox().text.endsWith(QStringLiteral("Committee.\n\nVersion 1.00")));
 }
 

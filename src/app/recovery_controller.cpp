@@ -1,0 +1,133 @@
+#include "app/recovery_controller.h"
+
+#include "main_window/tform1.h"
+#include "platform/edit_box.h"
+#include "recovery/recovery_recorder.h"
+#include "ui_text/recovery_texts.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
+
+namespace ondalog {
+
+using namespace recovery;
+
+RecoveryController::RecoveryController(TForm1 &form, const QString &folder, JournalOptions options)
+    : m_form(form), m_folder(folder) {
+    m_ownJournal = m_folder.claimNew(&m_claimFailure);
+    m_recorder = std::make_unique<RecoveryRecorder>(m_form.log(), m_ownJournal ? m_ownJournal->path() : QString(),
+                                                    std::move(options), [this] { return logState(); });
+    connect(m_recorder.get(), &RecoveryRecorder::writeFailed, this, [this](const QString &description) {
+        // Told once the running handler is done; a box of its own would handle input
+        // while the journal is being written.
+        const QString detail = m_ownJournal ? description : m_claimFailure;
+        QMetaObject::invokeMethod(
+            this, [this, detail] { warn(recovery_text::kJournalUnwritable, detail); }, Qt::QueuedConnection);
+    });
+    // The SWL call changes without a change of the log, on a load for instance.
+    connect(m_form.Edit1, &EditBox::textChanged, m_recorder.get(), &RecoveryRecorder::scheduleFlush);
+    connect(&m_form, &TForm1::programEndRequested, this, &RecoveryController::onProgramEnd);
+    qApp->installEventFilter(this);
+}
+
+RecoveryController::~RecoveryController() {
+    qApp->removeEventFilter(this);
+    m_recorder->flush();
+}
+
+LogState RecoveryController::logState() const {
+    return {m_form.flags().LogModified,
+            {m_form.flags().HeaderWritten, m_form.Edit1->isReadOnly(), m_form.Edit1->text()}};
+}
+
+bool RecoveryController::eventFilter(QObject *, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Close:
+        // What the last action changed is on the disk before this input is handled,
+        // and what this input changes once its handler is done.
+        m_recorder->flush();
+        m_recorder->scheduleFlush();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void RecoveryController::onProgramEnd() {
+    // The program ends with the log unsaved only when the listener answered No to
+    // saving it (a Yes ends it only once the file is written).
+    if (m_form.flags().LogModified)
+        m_recorder->finish();
+    else
+        m_recorder->flush();
+}
+
+void RecoveryController::warn(const BilingualMessage &message, const QString &detail) {
+    const Language now = m_form.language();
+    m_form.dialogs().message(&m_form, message.title.in(now), message.text.in(now).arg(detail),
+                             MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void RecoveryController::offerRestore() {
+    struct Found {
+        ClaimedJournal journal;
+        ReplayedLog log;
+    };
+    std::vector<Found> found;
+    for (ClaimedJournal &orphan : m_folder.claimOrphans()) {
+        QFile file(orphan.path());
+        std::optional<ReplayedLog> log;
+        if (file.open(QIODevice::ReadOnly))
+            log = replayJournal(file.readAll());
+        if (log) {
+            found.push_back({std::move(orphan), std::move(*log)});
+        } else {
+            // Nothing in it can be restored; it is kept all the same.
+            m_folder.setAside(orphan);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.log.lastChangeMs > b.log.lastChangeMs;
+    });
+
+    bool restored = false;
+    for (Found &candidate : found) {
+        if (restored) {
+            candidate.journal.release();
+            continue;
+        }
+        const Language now = m_form.language();
+        const QString when = QDateTime::fromMSecsSinceEpoch(candidate.log.lastChangeMs)
+                                 .toString(recovery_text::kTimeFormat);
+        const Answer answer = m_form.dialogs().message(
+            &m_form, recovery_text::kRestoreQuestion.title.in(now),
+            recovery_text::kRestoreQuestion.text.in(now).arg(when), MessageIcon::Question,
+            MessageButtons::YesNo);
+        if (answer == Answer::Yes) {
+            m_form.errorBox().run(&m_form, [&] { m_form.restoreRecoveredLog(candidate.log); });
+            // The old journal goes only once the log is safe in this program's own.
+            if (m_recorder->flush())
+                m_folder.discard(candidate.journal);
+            else
+                candidate.journal.release();
+            restored = true;
+        } else {
+            QString reason;
+            if (m_folder.setAside(candidate.journal, &reason).isEmpty())
+                warn(recovery_text::kSetAsideFailed, reason);
+        }
+    }
+}
+
+}  // namespace ondalog

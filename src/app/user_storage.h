@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace ondalog {
+
+// Where a run for a real user keeps what outlives it: the settings in the platform's
+// usual place for the organisation and application names set in main, and the
+// recovery journals in "recovery" under the user's data folder.
+struct UserStorage {
+    std::unique_ptr<QSettings> settings;
+    QString recoveryFolder;
+};
+
+UserStorage userStorage();
+
+}  // namespace ondalog

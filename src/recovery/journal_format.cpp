@@ -1,0 +1,335 @@
+#include "recovery/journal_format.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+
+#include <array>
+#include <vector>
+
+namespace ondalog::recovery {
+namespace {
+
+constexpr char kMagic[] = "Ondalog journal\n";
+constexpr qsizetype kMagicSize = sizeof(kMagic) - 1;
+constexpr quint32 kVersion = 1;
+constexpr qsizetype kHeaderSize = kMagicSize + 4;
+constexpr qsizetype kFrameSize = 8;  // length and checksum before each record
+
+enum Kind : quint8 { Snapshot = 1, Change = 2 };
+enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2 };
+
+void putU32(QByteArray &out, quint32 value) {
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void putI64(QByteArray &out, qint64 value) {
+    char bytes[8];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 8);
+}
+
+// Appends text as UTF-8; false, with out as it was, when text holds a lone surrogate,
+// which UTF-8 has no form for. Written here rather than with toUtf8() to spare a buffer
+// per line: a snapshot encodes every line of the log.
+bool appendUtf8(QByteArray &out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 3);
+    char *to = out.data() + start;
+    const char16_t *from = text.utf16();
+    const char16_t *const end = from + text.size();
+    while (from < end) {
+        const char32_t c = *from++;
+        if (c < 0x80) {
+            *to++ = char(c);
+        } else if (c < 0x800) {
+            *to++ = char(0xC0 | (c >> 6));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *to++ = char(0xE0 | (c >> 12));
+            *to++ = char(0x80 | ((c >> 6) & 0x3F));
+            *to++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from)) {
+            const char32_t code = QChar::surrogateToUcs4(char16_t(c), *from++);
+            *to++ = char(0xF0 | (code >> 18));
+            *to++ = char(0x80 | ((code >> 12) & 0x3F));
+            *to++ = char(0x80 | ((code >> 6) & 0x3F));
+            *to++ = char(0x80 | (code & 0x3F));
+        } else {
+            out.truncate(start);
+            return false;
+        }
+    }
+    out.truncate(to - out.constData());
+    return true;
+}
+
+void putString(QByteArray &out, QStringView text) {
+    const qsizetype tag = out.size();
+    putU32(out, 0);
+    if (appendUtf8(out, text)) {
+        qToLittleEndian(quint32(out.size() - tag - 4) * 2, out.data() + tag);
+        return;
+    }
+    // The code units themselves keep what UTF-8 cannot.
+    qToLittleEndian(quint32(text.size()) * 4 + 1, out.data() + tag);
+    for (const QChar c : text) {
+        char bytes[2];
+        qToLittleEndian(c.unicode(), bytes);
+        out.append(bytes, 2);
+    }
+}
+
+void putFields(QByteArray &out, const JournalFields &fields) {
+    out.append(char((fields.headerWritten ? HeaderWritten : 0) |
+                    (fields.swlCallLocked ? SwlCallLocked : 0)));
+    putString(out, fields.swlCall);
+}
+
+// A record is built in place: room for its frame, then its content, then the frame
+// filled in.
+QByteArray startRecord(qsizetype expectedContent) {
+    QByteArray record;
+    record.reserve(kFrameSize + expectedContent);
+    record.resize(kFrameSize);
+    return record;
+}
+
+QByteArray finishRecord(QByteArray record) {
+    const QByteArrayView content = QByteArrayView(record).sliced(kFrameSize);
+    qToLittleEndian(quint32(content.size()), record.data());
+    qToLittleEndian(crc32(content), record.data() + 4);
+    return record;
+}
+
+// Reads the content of one record; every read fails, and keeps failing, past its end.
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_pos == m_bytes.size(); }
+
+    quint8 u8() { return take(1) ? quint8(m_bytes[m_pos - 1]) : 0; }
+    quint32 u32() { return take(4) ? qFromLittleEndian<quint32>(m_bytes.data() + m_pos - 4) : 0; }
+    qint64 i64() { return take(8) ? qFromLittleEndian<qint64>(m_bytes.data() + m_pos - 8) : 0; }
+
+    QString string() {
+        const quint32 tag = u32();
+        const qsizetype size = tag / 2;
+        if (!take(size))
+            return {};
+        const char *data = m_bytes.data() + m_pos - size;
+        if (!(tag & 1))
+            return m_utf8.decode(QByteArrayView(data, size));
+        if (size % 2) {
+            m_ok = false;
+            return {};
+        }
+        QString text(size / 2, Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(data + 2 * i));
+        return text;
+    }
+
+    // A count of items each at least minimumSize bytes long; fails when the rest of
+    // the content could not hold them, so a damaged count allocates nothing.
+    quint32 count(qsizetype minimumSize) {
+        const quint32 n = u32();
+        if (qsizetype(n) * minimumSize > m_bytes.size() - m_pos)
+            m_ok = false;
+        return m_ok ? n : 0;
+    }
+
+    QStringList strings(quint32 n) {
+        QStringList list;
+        list.reserve(n);
+        for (quint32 i = 0; i < n && m_ok; ++i)
+            list.append(string());
+        return list;
+    }
+
+private:
+    bool take(qsizetype n) {
+        if (!m_ok || n > m_bytes.size() - m_pos) {
+            m_ok = false;
+            return false;
+        }
+        m_pos += n;
+        return true;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    bool m_ok = true;
+    // A line may begin with U+FEFF, which QString::fromUtf8 would drop as a byte order mark.
+    QStringDecoder m_utf8{QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+};
+
+JournalFields readFields(Reader &in) {
+    JournalFields fields;
+    const quint8 bits = in.u8();
+    fields.headerWritten = bits & HeaderWritten;
+    fields.swlCallLocked = bits & SwlCallLocked;
+    fields.swlCall = in.string();
+    return fields;
+}
+
+struct RowsChange {
+    qsizetype first;
+    qsizetype removed;
+    QStringList inserted;
+};
+
+void replaceRows(QStringList &lines, const RowsChange &change) {
+    const qsizetype common = std::min(change.removed, change.inserted.size());
+    for (qsizetype i = 0; i < common; ++i)
+        lines[change.first + i] = change.inserted[i];
+    if (change.removed > common)
+        lines.remove(change.first + common, change.removed - common);
+    else
+        for (qsizetype i = common; i < change.inserted.size(); ++i)
+            lines.insert(change.first + i, change.inserted[i]);
+}
+
+// Applies one record's content to the log; false, changing nothing, when the content
+// does not make sense.
+bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
+    Reader in(content);
+    const quint8 kind = in.u8();
+    const qint64 time = in.i64();
+    const JournalFields fields = readFields(in);
+    if (kind == Snapshot) {
+        QStringList lines = in.strings(in.count(4));
+        if (!in.ok() || !in.atEnd())
+            return false;
+        log.lines = std::move(lines);
+    } else if (kind == Change && !first) {
+        // Every change is checked against the log's length before any is applied, so
+        // a record applies whole or not at all.
+        std::vector<RowsChange> changes(in.count(12));
+        qsizetype length = log.lines.size();
+        for (RowsChange &change : changes) {
+            change.first = in.u32();
+            change.removed = in.u32();
+            change.inserted = in.strings(in.count(4));
+            if (!in.ok() || change.first > length || change.removed > length - change.first)
+                return false;
+            length += change.inserted.size() - change.removed;
+        }
+        if (!in.ok() || !in.atEnd())
+            return false;
+        for (const RowsChange &change : changes)
+            replaceRows(log.lines, change);
+    } else {
+        return false;
+    }
+    log.fields = fields;
+    log.lastChangeMs = time;
+    return true;
+}
+
+}  // namespace
+
+quint32 crc32(QByteArrayView bytes) {
+    // Eight bytes a step through eight tables ("slicing by 8"): a snapshot of a long
+    // log is checksummed whole.
+    static const auto tables = [] {
+        std::array<std::array<quint32, 256>, 8> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[0][i] = c;
+        }
+        for (quint32 i = 0; i < 256; ++i)
+            for (int s = 1; s < 8; ++s)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
+    qsizetype n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const quint32 low = qFromLittleEndian<quint32>(p) ^ crc;
+        const quint32 high = qFromLittleEndian<quint32>(p + 4);
+        crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+              tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
+              tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
+    }
+    for (; n > 0; --n, ++p)
+        crc = tables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QByteArray journalHeader() {
+    QByteArray header(kMagic, kMagicSize);
+    putU32(header, kVersion);
+    return header;
+}
+
+QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
+    qsizetype estimate = 32 + fields.swlCall.size() * 3;
+    for (const QString &line : lines)
+        estimate += 4 + line.size() + 8;
+    QByteArray record = startRecord(estimate);
+    record.append(char(Snapshot));
+    putI64(record, timeMs);
+    putFields(record, fields);
+    putU32(record, quint32(lines.size()));
+    for (const QString &line : lines)
+        putString(record, line);
+    return finishRecord(std::move(record));
+}
+
+void ChangeRecordBuilder::addRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
+    putU32(m_changes, quint32(first));
+    putU32(m_changes, quint32(removed));
+    putU32(m_changes, quint32(inserted.size()));
+    for (const QString &line : inserted)
+        putString(m_changes, line);
+    ++m_count;
+}
+
+QByteArray ChangeRecordBuilder::take(qint64 timeMs, const JournalFields &fields) {
+    QByteArray record = startRecord(32 + fields.swlCall.size() * 3 + m_changes.size());
+    record.append(char(Change));
+    putI64(record, timeMs);
+    putFields(record, fields);
+    putU32(record, m_count);
+    record.append(m_changes);
+    clear();
+    return finishRecord(std::move(record));
+}
+
+void ChangeRecordBuilder::clear() {
+    m_changes.clear();
+    m_count = 0;
+}
+
+std::optional<ReplayedLog> replayJournal(QByteArrayView bytes) {
+    if (bytes.size() < kHeaderSize || bytes.first(kHeaderSize) != journalHeader())
+        return std::nullopt;
+    ReplayedLog log;
+    qsizetype pos = kHeaderSize;
+    bool first = true;
+    while (bytes.size() - pos >= kFrameSize) {
+        const quint32 length = qFromLittleEndian<quint32>(bytes.data() + pos);
+        const quint32 checksum = qFromLittleEndian<quint32>(bytes.data() + pos + 4);
+        if (length > quint64(bytes.size() - pos - kFrameSize))
+            break;
+        const QByteArrayView content = bytes.sliced(pos + kFrameSize, length);
+        if (crc32(content) != checksum || !apply(content, log, first))
+            break;
+        first = false;
+        pos += kFrameSize + length;
+    }
+    if (first)
+        return std::nullopt;
+    log.intactBytes = pos;
+    return log;
+}
+
+}  // namespace ondalog::recovery

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui_text/language.h"
+
+namespace ondalog::recovery_text {
+
+// At start, for a log that a program left unsaved; %1 is the date and time of its
+// last change.
+extern const BilingualMessage kRestoreQuestion;
+
+// The recovery file could not be written; %1 names the file and the reason.
+extern const BilingualMessage kJournalUnwritable;
+
+// A recovery file could not be renamed aside; %1 names the file and the reason.
+extern const BilingualMessage kSetAsideFailed;
+
+// How the date and time of a recovery file are shown.
+extern const QString kTimeFormat;
+
+}  // namespace ondalog::recovery_text

@@ -1,0 +1,116 @@
+// The program the crash tests kill: Ondalog with its real windows and the recovery
+// journal in the user's data folder (the test points HOME at a folder of its own).
+// It writes a header and adds reports through the real widgets, prints the bytes a save
+// of its log would write, in hex, then "ready", and waits to be killed.
+//
+//   recovery_child <reports>
+//   recovery_child <reports> pause-in-compaction <part|whole>
+//       with compaction after every few reports; once the reports are added, the next
+//       compaction stops half written ("part") or written but not renamed ("whole"),
+//       prints the log's bytes and "compacting", and waits there to be killed.
+#include "app/user_storage.h"
+#include "log_format/log_file.h"
+#include "platform/memo.h"
+#include "support/program_fixture.h"
+
+#include <QSettings>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+void say(const QByteArray &text) {
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+void typeAndEnter(const QString &text) {
+    typeText(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void writeHeader(Program &p) {
+    QTest::keyClicks(p.f1->Edit1, "sp9-1234");
+    QTest::keyClick(p.f1->Edit1, Qt::Key_Tab);  // opens the header dialog with the call
+    activate(p.f2);
+    const std::pair<EditBox *, QString> fields[] = {
+        {p.f2->Edit2, QStringLiteral("Łukasz Żółć")},
+        {p.f2->Edit4, QStringLiteral("ul. Źródlana 7")},
+        {p.f2->Edit5, QStringLiteral("Łódź")},
+        {p.f2->Edit10, QStringLiteral("sp dx contest")},
+    };
+    for (const auto &[field, text] : fields) {
+        focusTo(field);
+        typeText(field, text);
+    }
+    focusTo(p.f2->Memo1);
+    typeText(p.f2->Memo1, QStringLiteral("Pozdrawiam – 73!"));
+    QTest::mouseClick(p.f2->Button3, Qt::LeftButton);
+    activate(p.f1);
+}
+
+// Reports of every kind: both modes, several bands, stepped times.
+void addReport(Program &p, int i) {
+    if (i % 7 == 3)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    if (i % 5 == 4)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    typeAndEnter(QStringLiteral("sp%1abc").arg(i % 10));
+    typeAndEnter(QString::number(i + 1));
+    typeAndEnter(QStringLiteral("ok%1xyz").arg(i % 9));
+    typeAndEnter(QStringLiteral("%1").arg(100 + i));
+    QApplication::processEvents();
+    Q_UNUSED(p);
+}
+
+QByteArray logBytes(Program &p) { return logFileBytes(p.f1->ListBox1->lines()).toHex() + '\n'; }
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ondalog"));
+    QApplication::setApplicationName(kApplicationTitle);
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc < 2)
+        return 2;
+    const int reports = std::atoi(argv[1]);
+    const bool pauseInCompaction = argc == 4 && std::string(argv[2]) == "pause-in-compaction";
+    const recovery::RewriteStage stage = pauseInCompaction && std::string(argv[3]) == "part"
+                                             ? recovery::RewriteStage::PartWritten
+                                             : recovery::RewriteStage::WrittenNotRenamed;
+
+    UserStorage storage = userStorage();
+    Persistence persistence{storage.settings.get(), storage.recoveryFolder, {}};
+    bool armed = false;
+    Program *program = nullptr;
+    if (pauseInCompaction) {
+        persistence.journal.compactionMinimum = 0;
+        persistence.journal.rewriteStageReached = [&](recovery::RewriteStage reached) {
+            if (!armed || reached != stage)
+                return;
+            say(logBytes(*program) + "compacting\n");
+            for (;;)
+                pause();
+        };
+    }
+    Program p(std::move(persistence));
+    program = &p;
+    p.program->offerRecovery();
+    writeHeader(p);
+    for (int i = 0; i < reports; ++i)
+        addReport(p, i);
+    if (pauseInCompaction) {
+        armed = true;
+        for (int i = reports; i < reports + 100; ++i)
+            addReport(p, i);
+        return 3;  // no compaction came
+    }
+    say(logBytes(p) + "ready\n");
+    return QApplication::exec();
+}

@@ -1,0 +1,381 @@
+// The recovery journal through the windows: what keeps it, what ends it, and how a
+// start takes up the log that a program left unsaved. A program destroyed without
+// leaving ends as a crashed one does, as far as its journal is concerned; the tests
+// that kill a real program are in recovery_crash_test.cpp.
+#include "app/recovery_controller.h"
+#include "log_format/log_file.h"
+#include "recovery/recovery_recorder.h"
+#include "support/file_size_limit.h"
+#include "support/program_fixture.h"
+#include "support/test_files.h"
+#include "ui_text/main_window_texts.h"
+#include "ui_text/recovery_texts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+enum class Way { ExitButton, CloseBox };
+
+// Runs the event loop until what the last action set off, and what that set off, is done.
+void settle() {
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(ondalog::Language)
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void noJournalUntilTheLogHoldsUnsavedLines();
+    void eachReportIsOnDiskBeforeTheNextKey();
+    void restoreGivesBackTheLogAndTheFields_data();
+    void restoreGivesBackTheLogAndTheFields();
+    void noSetsTheJournalAsideAndStartsEmpty();
+    void aSaveEndsTheJournal();
+    void exitAnsweredNoEndsTheJournal_data();
+    void exitAnsweredNoEndsTheJournal();
+    void aLoadedLogNeedsNoJournal();
+    void newestFirstAndOneRestorePerStart();
+    void twoProgramsKeepTheirOwnJournals();
+    void aJournalThatGivesNothingIsSetAsideUnasked();
+    void aFailingJournalIsToldOnce();
+    void aRestoredLastLineWithBadMinutesIsReportedAsByALoad();
+
+private:
+    QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
+    Persistence persistence() const { return {nullptr, folder(), {}}; }
+    QStringList journals() const {
+        return QDir(folder()).entryList({QStringLiteral("*.journal")}, QDir::Files, QDir::Name);
+    }
+    QStringList liveJournals() const {
+        QStringList live = journals();
+        live.removeIf([](const QString &name) { return recovery::RecoveryFolder::isSetAside(name); });
+        return live;
+    }
+    // A program that gets a header and reports, then ends without leaving. Its log.
+    QStringList unsavedLogOfAProgramThatDied(const QString &call1 = QStringLiteral("SP5ZZZ")) {
+        Program p(persistence());
+        p.writeHeader();
+        p.addReport(call1, "1", "OK1ABC", "017");
+        p.f1->ComboBox1->setItemIndex(1);
+        p.f1->ComboBox2->setItemIndex(1);
+        p.f1->ComboBox2Change();
+        p.f1->Edit3->setText(QStringLiteral("23:59"));
+        p.addReport("DL2XX", "2", "G4AAA", "115");
+        QApplication::processEvents();
+        return p.f1->ListBox1->lines();
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void RecoveryTest::noJournalUntilTheLogHoldsUnsavedLines() {
+    Program p(persistence());
+    QTest::keyClicks(p.f1->Edit1, "sp9-1234");
+    p.f1->RadioButton2->click();
+    QApplication::processEvents();
+    QCOMPARE(journals(), QStringList());
+    p.writeHeader();
+    QApplication::processEvents();
+    QCOMPARE(journals().size(), 1);
+}
+
+// Nothing between the report's Enter and the next key gives the event loop a turn: the
+// journal must hold the report by the time the key reaches its field.
+void RecoveryTest::eachReportIsOnDiskBeforeTheNextKey() {
+    Program p(persistence());
+    p.writeHeader();
+    QApplication::processEvents();
+    const QString journal = QDir(folder()).filePath(journals()[0]);
+    QStringList onDiskAtKey;
+    const auto keyDown = p.f1->Edit4->onKeyDown;
+    p.f1->Edit4->onKeyDown = [&](int key, Qt::KeyboardModifiers shift) {
+        onDiskAtKey = recovery::replayJournal(readBytes(journal))->lines;
+        keyDown(key, shift);
+    };
+    focusTo(p.f1->Edit4);
+    for (const char *text : {"sp5zzz", "1", "ok1abc", "017"}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), p.f1->Edit4);
+    const QStringList afterReport = p.f1->ListBox1->lines();
+    QTest::keyClick(p.f1->Edit4, Qt::Key_D);
+    QCOMPARE(onDiskAtKey, afterReport);
+}
+
+void RecoveryTest::restoreGivesBackTheLogAndTheFields_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Polish") << Language::Polish;
+    QTest::newRow("English") << Language::English;
+}
+
+void RecoveryTest::restoreGivesBackTheLogAndTheFields() {
+    QFETCH(Language, language);
+    const QStringList lines = unsavedLogOfAProgramThatDied();
+    QCOMPARE(liveJournals().size(), 1);
+    const QString orphan = QDir(folder()).filePath(liveJournals()[0]);
+    const std::optional<recovery::ReplayedLog> onDisk = recovery::replayJournal(readBytes(orphan));
+    QVERIFY(onDisk);
+
+    Program p(persistence());
+    if (language == Language::English)
+        p.f1->RadioButton2->click();
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    const QString when =
+        QDateTime::fromMSecsSinceEpoch(onDisk->lastChangeMs).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const ShownBox &box = p.lastBox();
+    QCOMPARE(box.title, recovery_text::kRestoreQuestion.title.in(language));
+    QCOMPARE(box.text, recovery_text::kRestoreQuestion.text.in(language).arg(when));
+    QVERIFY(box.text.contains(when));
+    QCOMPARE(box.icon, MessageIcon::Question);
+    QCOMPARE(box.buttons, MessageButtons::YesNo);
+
+    QCOMPARE(p.f1->ListBox1->lines(), lines);
+    QCOMPARE(logFileBytes(p.f1->ListBox1->lines()), logFileBytes(lines));
+    QCOMPARE(p.f1->ListBox1->selectedRow(), int(lines.size()) - 1);
+    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
+    QVERIFY(p.f1->Edit1->isReadOnly());
+    // As a load: band, mode, date and time from the last report.
+    QCOMPARE(p.f1->ComboBox1->itemIndex(), 1);
+    QCOMPARE(p.f1->ComboBox2->itemIndex(), 1);
+    QCOMPARE(p.f1->Edit7->text(), QStringLiteral("599"));
+    QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2003-04-05"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("23:59"));
+    QCOMPARE(p.f1->UpDown1->position(), 59);
+    QCOMPARE(QApplication::focusWidget(), p.f1->Edit4);
+    // The log moved to this program's journal; the old one is gone.
+    QVERIFY(!QFile::exists(orphan));
+    QCOMPARE(liveJournals().size(), 1);
+    QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines, lines);
+    // The header cannot be written twice; reports go on where they stopped.
+    p.f1->Button1->click();
+    QCOMPARE(p.lastBox().text, main_window_text::kCannotChangeHeader.text.in(language));
+    p.addReport("HA5X", "3", "S51A", "042");
+    QCOMPARE(p.f1->ListBox1->count(), lines.size() + 1);
+}
+
+void RecoveryTest::noSetsTheJournalAsideAndStartsEmpty() {
+    unsavedLogOfAProgramThatDied();
+    const QString orphan = QDir(folder()).filePath(liveJournals()[0]);
+    const QByteArray bytes = readBytes(orphan);
+    {
+        Program p(persistence());
+        p.dialogs.answer(Answer::No);
+        p.program->offerRecovery();
+        QCOMPARE(p.dialogs.boxes.size(), 1);
+        QCOMPARE(p.f1->ListBox1->count(), 0);
+        QVERIFY(!p.flags.HeaderWritten);
+        QVERIFY(!p.flags.LogModified);
+        QVERIFY(!QFile::exists(orphan));
+        const QStringList all = journals();
+        QCOMPARE(all.size(), 1);
+        QVERIFY(recovery::RecoveryFolder::isSetAside(all[0]));
+        QVERIFY(all[0].startsWith(QFileInfo(orphan).completeBaseName() + QStringLiteral("-set-aside-")));
+        QCOMPARE(readBytes(QDir(folder()).filePath(all[0])), bytes);
+    }
+    Program again(persistence());
+    again.program->offerRecovery();
+    QVERIFY(again.dialogs.boxes.isEmpty());
+    QCOMPARE(journals().size(), 1);
+}
+
+void RecoveryTest::aSaveEndsTheJournal() {
+    Program p(persistence());
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "017");
+    QApplication::processEvents();
+    QCOMPARE(journals().size(), 1);
+    p.dialogs.chooseFile(m_dir->filePath(QStringLiteral("log.cbr")));
+    QTest::mouseClick(p.f1->Button2, Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY(!p.flags.LogModified);
+    QCOMPARE(journals(), QStringList());
+    // A cancelled save ends nothing.
+    p.addReport("DL2XX", "2", "G4AAA", "115");
+    QApplication::processEvents();
+    QCOMPARE(journals().size(), 1);
+    p.dialogs.cancelFileDialog();
+    QTest::mouseClick(p.f1->Button2, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(journals().size(), 1);
+    QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(journals()[0])))->lines,
+             p.f1->ListBox1->lines());
+}
+
+void RecoveryTest::exitAnsweredNoEndsTheJournal_data() {
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Exit button") << Way::ExitButton;
+    QTest::newRow("close box") << Way::CloseBox;
+}
+
+void RecoveryTest::exitAnsweredNoEndsTheJournal() {
+    QFETCH(Way, way);
+    {
+        Program p(persistence());
+        p.writeHeader();
+        p.addReport("SP5ZZZ", "1", "OK1ABC", "017");
+        QApplication::processEvents();
+        QCOMPARE(journals().size(), 1);
+        QSignalSpy ended(p.f1, &TForm1::programEndRequested);
+        p.dialogs.answer(Answer::No);
+        if (way == Way::ExitButton)
+            QTest::mouseClick(p.f1->Button5, Qt::LeftButton);
+        else
+            p.f1->close();
+        QCOMPARE(ended.count(), 1);
+        QApplication::processEvents();
+        QCOMPARE(journals(), QStringList());
+    }
+    Program next(persistence());
+    next.program->offerRecovery();
+    QVERIFY(next.dialogs.boxes.isEmpty());
+}
+
+void RecoveryTest::aLoadedLogNeedsNoJournal() {
+    const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nQSO:  3510 CW 2004-12-31 2359 SP5ZZZ        599      1 OK1ABC        599    123 \r\nEND-OF-LOG:\r\n"));
+    Program p(persistence());
+    p.dialogs.chooseFile(file);
+    QTest::mouseClick(p.f1->Button6, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(p.f1->ListBox1->count(), 2);
+    QCOMPARE(journals(), QStringList());
+    p.addReport("DL2XX", "2", "G4AAA", "115");
+    QApplication::processEvents();
+    QCOMPARE(journals().size(), 1);
+    const auto log = recovery::replayJournal(readBytes(QDir(folder()).filePath(journals()[0])));
+    QCOMPARE(log->lines, p.f1->ListBox1->lines());
+    QCOMPARE(log->fields.swlCall, QStringLiteral("SP9-1234"));
+    QVERIFY(log->fields.headerWritten);
+}
+
+void RecoveryTest::newestFirstAndOneRestorePerStart() {
+    const QStringList older = unsavedLogOfAProgramThatDied(QStringLiteral("OLD1"));
+    QTest::qWait(20);
+    const QStringList newer = unsavedLogOfAProgramThatDied(QStringLiteral("NEW1"));
+    QCOMPARE(liveJournals().size(), 2);
+    {
+        Program p(persistence());
+        p.dialogs.answer(Answer::Yes);
+        p.program->offerRecovery();
+        QCOMPARE(p.dialogs.boxes.size(), 1);  // the older waits for the next start
+        QCOMPARE(p.f1->ListBox1->lines(), newer);
+        p.dialogs.answer(Answer::No);
+        QTest::mouseClick(p.f1->Button5, Qt::LeftButton);  // leaves it unsaved
+    }
+    QCOMPARE(liveJournals().size(), 1);
+    Program p(persistence());
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.f1->ListBox1->lines(), older);
+}
+
+void RecoveryTest::twoProgramsKeepTheirOwnJournals() {
+    Program first(persistence());
+    Program second(persistence());
+    first.writeHeader(QStringLiteral("SP1AAA"));
+    second.writeHeader(QStringLiteral("SP2BBB"));
+    first.addReport("SP5ZZZ", "1", "OK1ABC", "017");
+    QApplication::processEvents();
+    QCOMPARE(liveJournals().size(), 2);
+    QList<QStringList> logs;
+    for (const QString &name : liveJournals())
+        logs << recovery::replayJournal(readBytes(QDir(folder()).filePath(name)))->lines;
+    QVERIFY(logs.contains(first.f1->ListBox1->lines()));
+    QVERIFY(logs.contains(second.f1->ListBox1->lines()));
+    // A third start while both run finds no journal left behind.
+    Program third(persistence());
+    third.program->offerRecovery();
+    QVERIFY(third.dialogs.boxes.isEmpty());
+    QCOMPARE(liveJournals().size(), 2);
+}
+
+void RecoveryTest::aJournalThatGivesNothingIsSetAsideUnasked() {
+    QVERIFY(QDir().mkpath(folder()));
+    const QString broken = QDir(folder()).filePath(QStringLiteral("ondalog-broken.journal"));
+    const QByteArray cut("Ondalog journal\n\x01\0\0\0 cut", 24);
+    QVERIFY(writeBytes(broken, cut));
+    Program p(persistence());
+    p.program->offerRecovery();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(!QFile::exists(broken));
+    QCOMPARE(journals().size(), 1);
+    QVERIFY(recovery::RecoveryFolder::isSetAside(journals()[0]));
+    QCOMPARE(readBytes(QDir(folder()).filePath(journals()[0])), cut);
+}
+
+void RecoveryTest::aFailingJournalIsToldOnce() {
+    Program p(persistence());
+    p.writeHeader();
+    QApplication::processEvents();
+    const QString journal = QDir(folder()).filePath(journals()[0]);
+    const QStringList header = p.f1->ListBox1->lines();
+    {
+        FileSizeLimit limit(QFileInfo(journal).size() + 10);
+        p.addReport("SP5ZZZ", "1", "OK1ABC", "017");
+        settle();
+        QCOMPARE(p.dialogs.boxes.size(), 1);
+        QCOMPARE(p.lastBox().title, QStringLiteral("Uwaga"));
+        QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
+        QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Nie można zapisać pliku odzyskiwania:\n") +
+                                            QDir::toNativeSeparators(journal)));
+        p.addReport("DL2XX", "2", "G4AAA", "115");
+        settle();
+        QCOMPARE(p.dialogs.boxes.size(), 1);
+    }
+    QCOMPARE(recovery::replayJournal(readBytes(journal))->lines, header);
+    QCOMPARE(p.f1->ListBox1->count(), header.size() + 2);
+    p.addReport("HA5X", "3", "S51A", "042");
+    settle();
+    QCOMPARE(recovery::replayJournal(readBytes(journal))->lines, p.f1->ListBox1->lines());
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+}
+
+void RecoveryTest::aRestoredLastLineWithBadMinutesIsReportedAsByALoad() {
+    const QStringList lines{QStringLiteral("START-OF-LOG: 2.0"),
+                            QStringLiteral("QSO: 21000 CW 2004-12-31 23xx SP5ZZZ        599      1")};
+    {
+        recovery::RecoveryFolder place(folder());
+        std::unique_ptr<recovery::ClaimedJournal> claimed = place.claimNew();
+        recovery::RecoveryJournal journal(claimed->path());
+        QVERIFY(journal.rewrite(QDateTime::currentMSecsSinceEpoch(), {true, false, QStringLiteral("SP9")}, lines));
+    }
+    Program p(persistence());
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    QCOMPARE(p.dialogs.boxes.size(), 2);
+    QCOMPARE(p.lastBox().title, kApplicationTitle);
+    QCOMPARE(p.lastBox().text, QStringLiteral("„xx” nie jest poprawną liczbą całkowitą."));
+    QCOMPARE(p.f1->ListBox1->lines(), lines);
+    QCOMPARE(p.f1->ComboBox1->itemIndex(), 4);
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("23:xx"));
+    QVERIFY(p.flags.HeaderWritten && p.flags.LogModified);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9"));
+    QVERIFY(!p.f1->Edit1->isReadOnly());
+}
+
+QTEST_MAIN(RecoveryTest)
+#include "recovery_test.moc"
