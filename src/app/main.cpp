@@ -1,8 +1,11 @@
+#include "app/build_info.h"
+#include "app/command_line.h"
 #include "app/ondalog_app.h"
 #include "main_window/tform1.h"
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,6 +14,14 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ondalog::kApplicationTitle);
     QApplication::setApplicationDisplayName(ondalog::kApplicationTitle);
+    QApplication::setApplicationVersion(QString::fromLatin1(ondalog::kVersion));
+    // The window belongs to the installed menu entry, whose icon the desktop shows for it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ondalog::kApplicationId));
+    // The same icon where the desktop takes it from the window.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(ondalog::kApplicationId));
+    QApplication::setWindowIcon(icon);
 
     // The buttons of message boxes and file dialogs are the platform's, in the
     // language of the system.
@@ -19,8 +30,14 @@ int main(int argc, char *argv[]) {
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
 
+    const ondalog::CommandLine commandLine = ondalog::readCommandLine(QApplication::arguments());
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     ondalog::QtDialogs dialogs;
     ondalog::Ondalog program(dialogs);
     program.Form1->show();
+    if (!commandLine.fileToLoad.isEmpty())
+        program.loadLogNamedAtStart(commandLine.fileToLoad);
     return QApplication::exec();
 }

@@ -19,4 +19,10 @@ Ondalog::Ondalog(Dialogs &dialogs) {
 
 Ondalog::~Ondalog() = default;
 
+void Ondalog::loadLogNamedAtStart(const QString &path) {
+    // The Open dialog then offers this file, as after a load through it.
+    Form1->OpenDialog1.fileName = path;
+    Form1->errorBox().run(Form1, [this, &path] { Form1->loadLog(path); });
+}
+
 }  // namespace ondalog

@@ -2,6 +2,8 @@
 
 #include "app/state_flags.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace ondalog {
@@ -17,6 +19,10 @@ class Ondalog {
 public:
     explicit Ondalog(Dialogs &dialogs);
     ~Ondalog();
+
+    // Loads the log file named on the command line, as if the listener had chosen it in
+    // the Load button's Open dialog; an error shows the usual error box.
+    void loadLogNamedAtStart(const QString &path);
 
     StateFlags flags;
     TForm1 *Form1 = nullptr;  // the main window; owns the header dialog

@@ -18,14 +18,18 @@ void TForm1::Button6Click() {
     OpenDialog1.filterIndex = 1;
     if (!OpenDialog1.execute(this))
         return;
+    loadLog(OpenDialog1.fileName);
+}
+
+void TForm1::loadLog(const QString &path) {
     // The list is replaced only once the whole file has been read.
-    QStringList lines = readLogFile(OpenDialog1.fileName);
+    QStringList lines = readLogFile(path);
     ListBox1->replaceLines(std::move(lines));
     m_flags.HeaderWritten = true;
     ListBox1->selectLast();
     if (ListBox1->count() > 0)
         restoreFromLastLine();
-    Edit1->setText(swlCallFromFileName(OpenDialog1.fileName));
+    Edit1->setText(swlCallFromFileName(path));
     Edit4->setFocus();
 }
 

@@ -111,6 +111,9 @@ public:
 
     void Button2Click();  // saves the log
     void Button6Click();  // loads a log
+    // Loads the log file at path, as the Load button does with the file chosen in its
+    // Open dialog; file errors are thrown for the error box.
+    void loadLog(const QString &path);
     void Button5Click();  // Exit
     void FormCloseQuery(bool &CanClose);
 
