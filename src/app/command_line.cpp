@@ -41,7 +41,7 @@ CommandLine readCommandLine(const QStringList &arguments) {
         return refuse(command_line_text::kOneFileOnly.in(language), language);
     if (files.isEmpty())
         return {};
-    // The same kind of name as the Open dialog gives; the program's folder may change.
+    // An absolute name, as the Open dialog gives.
     return CommandLine{std::nullopt, QDir::current().absoluteFilePath(files.constFirst())};
 }
 

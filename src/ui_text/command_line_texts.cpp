@@ -17,8 +17,8 @@ const Bilingual kDescription{
 const Bilingual kFileArgument{QStringLiteral("plik"), QStringLiteral("file")};
 
 const Bilingual kFileHelp{
-    QStringLiteral("Plik Cabrillo ładowany na starcie, jak przyciskiem ładowania."),
-    QStringLiteral("Cabrillo file to load at start, as the Load button does.")};
+    QStringLiteral("Plik Cabrillo do załadowania na starcie, jak przyciskiem „Ładuj plik Cabrillo”."),
+    QStringLiteral("Cabrillo file to load at start, as with the \"Load Cabrillo file\" button.")};
 
 const Bilingual kOneFileOnly{
     QStringLiteral("Można podać tylko jeden plik."),

@@ -48,7 +48,7 @@ check "two files" 1 "" "^Ondalog: Only one file can be given\.$" -- a.cbr b.cbr
 
 # The program's language follows the system's; the locale need not be installed.
 locale=pl_PL.UTF-8
-check "Polish help" 0 "^  plik +Plik Cabrillo ładowany na starcie" "" -- --help
+check "Polish help" 0 "^  plik +Plik Cabrillo do załadowania na starcie" "" -- --help
 check "Polish refusal" 1 "" "^Ondalog: Można podać tylko jeden plik\.$" -- a.cbr b.cbr
 check "Polish way to the help" 1 "" "^Opcje programu pokazuje „ondalog --help”\.$" -- --frobnicate
 
