@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test screenshots bench fuzz clean
+.PHONY: deps configure build run test package icons screenshots bench fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -17,7 +17,23 @@ run: build
 	./$(BUILD_DIR)/ondalog
 
 test: build
+	./scripts/install-deps --test
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, $(BUILD_DIR)/ondalog_<version>_<arch>.deb.
+package: build
+	./scripts/install-deps --package
+	cmake --build $(BUILD_DIR) --target package
+
+# Renders the PNG icons from the SVG; run after changing the SVG, and commit the result.
+APP_ID = io.github.ondalog.Ondalog
+ICON_SIZES = 16 22 24 32 48 64 128 256
+icons:
+	./scripts/install-deps --icons
+	for size in $(ICON_SIZES); do \
+	  mkdir -p desktop/icons/$${size}x$${size} && \
+	  rsvg-convert -w $$size -h $$size desktop/$(APP_ID).svg -o desktop/icons/$${size}x$${size}/$(APP_ID).png; \
+	done
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/ondalog_screenshots docs

@@ -1,3 +1,5 @@
+#include "app/build_info.h"
+#include "app/command_line.h"
 #include "app/ondalog_app.h"
 #include "app/remembered_settings.h"
 #include "app/user_storage.h"
@@ -5,6 +7,7 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -16,6 +19,14 @@ int main(int argc, char *argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Ondalog"));
     QApplication::setApplicationName(ondalog::kApplicationTitle);
     QApplication::setApplicationDisplayName(ondalog::kApplicationTitle);
+    QApplication::setApplicationVersion(QString::fromLatin1(ondalog::kVersion));
+    // The window belongs to the installed menu entry, whose icon the desktop shows for it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ondalog::kApplicationId));
+    // The same icon where the desktop takes it from the window.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(ondalog::kApplicationId));
+    QApplication::setWindowIcon(icon);
 
     // The buttons of message boxes and file dialogs are the platform's, in the
     // language of the system.
@@ -24,12 +35,19 @@ int main(int argc, char *argv[]) {
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
 
+    const ondalog::CommandLine commandLine = ondalog::readCommandLine(QApplication::arguments());
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     ondalog::UserStorage storage = ondalog::userStorage();
     ondalog::QtDialogs dialogs;
     dialogs.setDirectory(ondalog::RememberedSettings::dialogFolder(*storage.settings));
     ondalog::Ondalog program(dialogs, {storage.settings.get(), storage.recoveryFolder, {}});
     program.Form1->show();
+    // A log left unsaved comes first; a file named on the command line is loaded after.
     program.offerRecovery();
+    if (!commandLine.fileToLoad.isEmpty())
+        program.loadLogNamedAtStart(commandLine.fileToLoad);
     const int result = QApplication::exec();
     ondalog::RememberedSettings::setDialogFolder(*storage.settings, dialogs.directory());
     return result;

@@ -31,4 +31,14 @@ void Ondalog::offerRecovery() {
         m_recovery->offerRestore();
 }
 
+void Ondalog::loadLogNamedAtStart(const QString &path) {
+    Form1->errorBox().run(Form1, [this, &path] {
+        // A restored log is not replaced without the Load button's question.
+        if (!Form1->unsavedReportsMayBeReplaced())
+            return;
+        Form1->OpenDialog1.fileName = path;  // offered next, as after a load through it
+        Form1->loadLog(path);
+    });
+}
+
 }  // namespace ondalog

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <QString>
+
 #include <memory>
 
 class QSettings;
@@ -37,6 +39,9 @@ public:
     void offerRecovery();
     // Nothing without a recovery folder.
     RecoveryController *recovery() { return m_recovery.get(); }
+    // Loads the log file named on the command line, as if the listener had chosen it in
+    // the Load button's Open dialog; an error shows the usual error box.
+    void loadLogNamedAtStart(const QString &path);
 
     StateFlags flags;
     TForm1 *Form1 = nullptr;  // the main window; owns the header dialog

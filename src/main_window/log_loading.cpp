@@ -10,16 +10,24 @@
 
 namespace ondalog {
 
-void TForm1::Button6Click() {
+bool TForm1::unsavedReportsMayBeReplaced() {
     // Reports not yet saved are offered a save before anything can replace them.
-    if (m_flags.LogModified && !askToSaveFirst(main_window_text::kNotSavedAtExit))
+    return !m_flags.LogModified || askToSaveFirst(main_window_text::kNotSavedAtExit);
+}
+
+void TForm1::Button6Click() {
+    if (!unsavedReportsMayBeReplaced())
         return;
     OpenDialog1.filter = main_window_text::kOpenFilter;
     OpenDialog1.filterIndex = 1;
     if (!OpenDialog1.execute(this))
         return;
+    loadLog(OpenDialog1.fileName);
+}
+
+void TForm1::loadLog(const QString &path) {
     // The list is replaced only once the whole file has been read.
-    QStringList lines = readLogFile(OpenDialog1.fileName);
+    QStringList lines = readLogFile(path);
     m_log.replaceAll(std::move(lines));
     // A load is not undoable: what was undone before it belongs to another log.
     m_history.clear();
@@ -27,7 +35,7 @@ void TForm1::Button6Click() {
     ListBox1->selectLast();
     if (!m_log.isEmpty())
         restoreFromLastLine();
-    Edit1->setText(swlCallFromFileName(OpenDialog1.fileName));
+    Edit1->setText(swlCallFromFileName(path));
     Edit4->setFocus();
 }
 

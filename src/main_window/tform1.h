@@ -140,6 +140,12 @@ public:
 
     void Button2Click();  // saves the log
     void Button6Click();  // loads a log
+    // True when the log may be replaced: it holds nothing unsaved, or the listener was
+    // asked and the save he chose wrote the file, or he chose not to save.
+    bool unsavedReportsMayBeReplaced();
+    // Loads the log file at path, as the Load button does with the file chosen in its
+    // Open dialog; file errors are thrown for the error box.
+    void loadLog(const QString &path);
     void Button5Click();  // Exit
     void FormCloseQuery(bool &CanClose);
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program's command line as a user meets it in a terminal: --help and --version
+# print and end the program; an unknown option or a second file is refused with a
+# reason on standard error, in the system's language, and no window opens.
+set -uo pipefail
+program="$1"
+version="$2"
+export QT_QPA_PLATFORM=offscreen
+passed=0
+failed=0
+
+# check NAME EXPECTED-STATUS STDOUT-PATTERN STDERR-PATTERN -- ARGUMENTS...
+# The patterns are extended regular expressions; an empty one asks for empty output.
+check() {
+  local name="$1" want_status="$2" want_out="$3" want_err="$4"
+  shift 5
+  local out err status ok=1
+  out=$(mktemp) err=$(mktemp)
+  timeout 20 env LC_ALL="$locale" "$program" "$@" >"$out" 2>"$err"
+  status=$?
+  # Qt's own notes about the environment are not the program's output.
+  sed -i '/^QStandardPaths: /d' "$err"
+  [ "$status" -eq "$want_status" ] || { echo "$name: exit status $status, expected $want_status"; ok=0; }
+  for stream in out err; do
+    local file="${!stream}" pattern
+    [ "$stream" = out ] && pattern="$want_out" || pattern="$want_err"
+    if [ -z "$pattern" ]; then
+      [ ! -s "$file" ] || { echo "$name: unexpected std$stream:"; cat "$file"; ok=0; }
+    elif ! grep -qE -- "$pattern" "$file"; then
+      echo "$name: std$stream does not match '$pattern':"; cat "$file"; ok=0
+    fi
+  done
+  rm -f "$out" "$err"
+  if [ "$ok" -eq 1 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
+
+export LC_ALL=C.UTF-8
+locale=C.UTF-8
+check "--help" 0 "^Usage: .*ondalog \[options\] \[file\]$" "" -- --help
+check "-h lists the options" 0 "^  -v, --version " "" -- -h
+check "--help-all lists Qt's options" 0 "^  --platform " "" -- --help-all
+check "--version" 0 "^Ondalog ${version//./\\.}$" "" -- --version
+check "-v" 0 "^Ondalog ${version//./\\.}$" "" -- -v
+check "unknown option" 1 "" "^Ondalog: Unknown option 'frobnicate'\.$" -- --frobnicate
+check "the way to the help" 1 "" "^Run \"ondalog --help\" to see the options\.$" -- --frobnicate
+check "unknown option before a file" 1 "" "^Ondalog: Unknown option 'x'\.$" -- -x log.cbr
+check "two files" 1 "" "^Ondalog: Only one file can be given\.$" -- a.cbr b.cbr
+
+# The program's language follows the system's; the locale need not be installed.
+locale=pl_PL.UTF-8
+check "Polish help" 0 "^  plik +Plik Cabrillo do załadowania na starcie" "" -- --help
+check "Polish refusal" 1 "" "^Ondalog: Można podać tylko jeden plik\.$" -- a.cbr b.cbr
+check "Polish way to the help" 1 "" "^Opcje programu pokazuje „ondalog --help”\.$" -- --frobnicate
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
