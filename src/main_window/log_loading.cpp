@@ -1,7 +1,7 @@
 // Loading a Cabrillo file to continue a log.
 #include "log_format/file_names.h"
 #include "log_format/log_file.h"
-#include "log_format/qso_line.h"
+#include "log_format/qso_fields.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/drop_down.h"
@@ -40,16 +40,24 @@ void TForm1::loadLog(const QString &path) {
 }
 
 void TForm1::restoreFromLastLine() {
-    const std::optional<QsoColumns> columns = readQsoColumns(m_log.line(m_log.count() - 1));
-    if (!columns)
+    // Read as contest robots read a line, so that a log of another program, with single
+    // spaces between its fields, is continued as well as one of Ondalog's own. What
+    // cannot be read leaves its field as it is.
+    const std::optional<QsoFields> fields = readQsoFields(m_log.line(m_log.count() - 1));
+    if (!fields)
         return;
-    if (const std::optional<int> band = bandFromFrequency(columns->frequency))
-        ComboBox1->setItemIndex(*band);
-    ComboBox2->setItemIndex(modeFromCode(columns->mode) == Mode::SSB ? 0 : 1);
-    ComboBox2Change();
-    Edit2->setText(columns->date);
-    Edit3->setText(columns->hour + u':' + columns->minutes);
-    UpDown1->setPosition(toWholeNumber(columns->minutes));
+    if (fields->band)
+        ComboBox1->setItemIndex(*fields->band);
+    if (fields->mode) {
+        ComboBox2->setItemIndex(*fields->mode == Mode::SSB ? 0 : 1);
+        ComboBox2Change();
+    }
+    if (fields->date)
+        Edit2->setText(*fields->date);
+    if (fields->hour && fields->minutes) {
+        Edit3->setText(*fields->hour + u':' + *fields->minutes);
+        UpDown1->setPosition(fields->minutes->toInt());
+    }
 }
 
 }  // namespace ondalog

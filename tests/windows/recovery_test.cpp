@@ -56,7 +56,7 @@ private slots:
     void twoProgramsKeepTheirOwnJournals();
     void aJournalThatGivesNothingIsSetAsideUnasked();
     void aFailingJournalIsToldOnce();
-    void aRestoredLastLineWithBadMinutesIsReportedAsByALoad();
+    void aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
@@ -354,7 +354,7 @@ void RecoveryTest::aFailingJournalIsToldOnce() {
     QCOMPARE(p.dialogs.boxes.size(), 1);
 }
 
-void RecoveryTest::aRestoredLastLineWithBadMinutesIsReportedAsByALoad() {
+void RecoveryTest::aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad() {
     const QStringList lines{QStringLiteral("START-OF-LOG: 2.0"),
                             QStringLiteral("QSO: 21000 CW 2004-12-31 23xx SP5ZZZ        599      1")};
     {
@@ -366,12 +366,10 @@ void RecoveryTest::aRestoredLastLineWithBadMinutesIsReportedAsByALoad() {
     Program p(persistence());
     p.dialogs.answer(Answer::Yes);
     p.program->offerRecovery();
-    QCOMPARE(p.dialogs.boxes.size(), 2);
-    QCOMPARE(p.lastBox().title, kApplicationTitle);
-    QCOMPARE(p.lastBox().text, QStringLiteral("„xx” nie jest poprawną liczbą całkowitą."));
+    QCOMPARE(p.dialogs.boxes.size(), 1);  // the question alone
     QCOMPARE(p.f1->ListBox1->lines(), lines);
     QCOMPARE(p.f1->ComboBox1->itemIndex(), 4);
-    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("23:xx"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("15:00"));
     QVERIFY(p.flags.HeaderWritten && p.flags.LogModified);
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9"));
     QVERIFY(!p.f1->Edit1->isReadOnly());

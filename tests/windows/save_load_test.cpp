@@ -42,6 +42,8 @@ private slots:
     void loadOfOtherFiles_data();
     void loadOfOtherFiles();
     void minutesThatAreNoNumber();
+    void logOfAnotherProgramContinues_data();
+    void logOfAnotherProgramContinues();
     void loadAsksBeforeReplacingUnsavedReports();
     void openDialogOffersTheLastName();
 
@@ -316,21 +318,64 @@ void SaveLoadTest::loadOfOtherFiles() {
     QCOMPARE(p.f1->Edit1->text(), swl);
 }
 
+// A last line whose time cannot be read leaves the time as it was, without a box; the
+// rest of the load goes on as usual.
 void SaveLoadTest::minutesThatAreNoNumber() {
     Program p;
     QVERIFY(writeBytes(path("other.cbr"), "QSO: 21000 PH 2003-04-07 16ab SP\r\n"));
     p.f1->Edit1->setText("KEEP");
     p.dialogs.chooseFile(path("other.cbr"));
     p.f1->Button6->click();
-    QCOMPARE(p.dialogs.boxes.size(), 1);
-    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
-    QCOMPARE(p.lastBox().text, QStringLiteral("„ab” nie jest poprawną liczbą całkowitą."));
+    QVERIFY(p.dialogs.boxes.isEmpty());
     QVERIFY(p.flags.HeaderWritten);
     QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("15M"));
     QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2003-04-07"));
-    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("16:ab"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("15:00"));
     QCOMPARE(p.f1->UpDown1->position(), 0);
-    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("KEEP"));
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("OTHER"));
+    QVERIFY(p.f1->Edit4->hasFocus());
+}
+
+void SaveLoadTest::logOfAnotherProgramContinues_data() {
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("counter");
+    QTest::newRow("single spaces") << QByteArray("QSO: 7006 CW 2009-05-30 0015 AA1ZZZ 599 2 EF8M 599 34")
+                                   << "40M" << "CW" << "2009-05-30" << "00:15" << 15;
+    QTest::newRow("band by range") << QByteArray("QSO: 14345 PH 2009-05-30 2359 AA1ZZZ 59 2 EF8M 59 34")
+                                   << "20M" << "SSB" << "2009-05-30" << "23:59" << 59;
+    QTest::newRow("frequency outside the bands") << QByteArray("QSO: 50100 PH 2009-05-30 1201 A 59 1 B 59 2")
+                                                 << "20M" << "SSB" << "2009-05-30" << "12:01" << 1;
+    QTest::newRow("frequency not a number") << QByteArray("QSO: 7M CW 2009-05-30 1201 A 599 1 B 599 2")
+                                            << "20M" << "CW" << "2009-05-30" << "12:01" << 1;
+    QTest::newRow("time and date missing") << QByteArray("QSO: 3510 CW")
+                                           << "80M" << "CW" << "2003-04-05" << "15:00" << 0;
+}
+
+// A log written by another logger, fields apart by single spaces, is continued from its
+// last line as one of Ondalog's own is, with no error box.
+void SaveLoadTest::logOfAnotherProgramContinues() {
+    QFETCH(QByteArray, last);
+    QFETCH(QString, band);
+    QFETCH(QString, mode);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(int, counter);
+    Program p;
+    QVERIFY(writeBytes(path("aa1zzz.cbr"), "START-OF-LOG: 3.0\r\nCALLSIGN: AA1ZZZ\r\n" + last +
+                                              "\r\nEND-OF-LOG:\r\n"));
+    p.dialogs.chooseFile(path("aa1zzz.cbr"));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ComboBox1->currentText(), band);
+    QCOMPARE(p.f1->ComboBox2->currentText(), mode);
+    QCOMPARE(p.f1->Edit2->text(), date);
+    QCOMPARE(p.f1->Edit3->text(), time);
+    QCOMPARE(p.f1->UpDown1->position(), counter);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("AA1ZZZ"));
 }
 
 void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
