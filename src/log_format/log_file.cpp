@@ -1,10 +1,13 @@
 #include "log_format/log_file.h"
 
 #include "log_format/cp1250.h"
+#include "log_format/file_system.h"
 #include "log_format/line_splitter.h"
 #include "log_format/qso_line.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace ondalog {
 namespace {
@@ -25,6 +28,22 @@ void encodeLines(const QStringList &lines, QByteArray &out, Flush &&flush) {
     }
     out += kClosingBytes;
     out += "\r\n";
+}
+
+// The bytes of an existing file, if it can be read.
+std::optional<QByteArray> existingContent(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Writes back what a file written in place held before. Should this fail too, the
+// error already being reported is the one that counts.
+void putBack(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size())
+        syncToDisk(file);
 }
 
 }  // namespace
@@ -81,30 +100,53 @@ QByteArray logFileBytes(const QStringList &lines) {
 void writeLogFile(const QString &path, const QStringList &lines, const SaveFileFactory &makeFile) {
     std::unique_ptr<QSaveFile> file =
         makeFile ? makeFile(path) : std::make_unique<QSaveFile>(path);
-    auto fail = [&]() {
-        const QString reason = file->errorString();
-        file->cancelWriting();
-        throw FileError(FileError::Operation::Write, path, reason);
-    };
-    if (!file->open(QIODevice::WriteOnly))
+    // Where no temporary file can be made beside it, an existing file is written in
+    // place, as other programs do; its old bytes are kept to be put back should that
+    // write fail.
+    file->setDirectWriteFallback(true);
+    const std::optional<QByteArray> previous =
+        folderTakesNewFiles(path) ? std::nullopt : existingContent(path);
+    // Unbuffered, so that every write reaches the system here and its failure is seen:
+    // Qt 6.4 does not report a failed flush inside commit(), and would put the short
+    // temporary file in place of the old one.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileError(FileError::Operation::Write, path, file->errorString());
 
-    QByteArray out;
-    out.reserve(kChunk + 4096);
-    auto flush = [&](QByteArray &bytes) {
-        if (file->write(bytes) != bytes.size())
-            fail();
+    auto fail = [&path](const QString &reason) {
+        throw FileError(FileError::Operation::Write, path, reason);
+    };
+    auto writeAll = [&](QByteArray &bytes) {
+        // A write that took only part is repeated for the rest, so that the failure that
+        // stopped it comes back with the system's reason.
+        for (qsizetype done = 0; done < bytes.size();) {
+            const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0)
+                fail(file->errorString());
+            done += qsizetype(written);
+        }
         bytes.clear();
     };
     try {
-        encodeLines(lines, out, flush);
-    } catch (const UnwritableLineError &) {
+        QByteArray out;
+        out.reserve(kChunk + 4096);
+        encodeLines(lines, out, writeAll);
+        writeAll(out);
+        if (const QString reason = syncToDisk(*file); !reason.isEmpty())
+            fail(reason);
+    } catch (...) {
+        // Closed rather than destroyed open: QSaveFile's destructor deletes the file it
+        // writes, which is the target itself when written in place. The commit of a
+        // cancelled write removes the temporary file.
         file->cancelWriting();
+        (void)file->commit();
+        if (previous)
+            putBack(path, *previous);
         throw;
     }
-    flush(out);
     if (!file->commit())
         throw FileError(FileError::Operation::Write, path, file->errorString());
+    if (const QString reason = syncFolderOf(path); !reason.isEmpty())
+        throw FileError(FileError::Operation::Write, path, reason);
 }
 
 }  // namespace ondalog

@@ -45,8 +45,10 @@ QByteArray logFileBytes(const QStringList &lines);
 using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
 
 // Writes a log file: the lines, then the closing line. The file is replaced only
-// once it is written whole, so a failure leaves an existing file as it was and no
-// partly written file behind. Throws FileError or UnwritableLineError.
+// once it is written whole and on disk, so a failure leaves an existing file as it was
+// and no partly written file behind. An existing file in a folder where no new file
+// can be created is written in place, and put back as it was should that fail.
+// Throws FileError or UnwritableLineError.
 void writeLogFile(const QString &path, const QStringList &lines,
                   const SaveFileFactory &makeFile = {});
 

@@ -1,5 +1,6 @@
 // Saving the log to a file and loading it back, through the main window.
 #include "support/program_fixture.h"
+#include "support/real_failures.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -35,6 +36,9 @@ private slots:
     void overwriteQuestionYesNoCancel();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndModifiedFlag();
+    void saveThatCannotGrowTheFile_data();
+    void saveThatCannotGrowTheFile();
+    void saveIntoFolderThatTakesNoNewFile();
     void unwritableCharacterRefusesTheSave();
     void loadRestoresTheLastReport();
     void loadThenSaveGivesTheSameLines();
@@ -166,6 +170,85 @@ void SaveLoadTest::failedSaveKeepsOldFileAndModifiedFlag() {
     QCOMPARE(readBytes(file), QByteArray("OLD\r\n"));
     QCOMPARE(files(), QStringList{"log.cbr"});
     QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
+}
+
+void SaveLoadTest::saveThatCannotGrowTheFile_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("disk full") << qint64(0);
+    QTest::newRow("disk fills part-way") << qint64(50);
+}
+
+// The disk fills up while the log is written: a real write fails, not a stand-in.
+void SaveLoadTest::saveThatCannotGrowTheFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(qint64, room);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QString file = path("log.cbr");
+    QVERIFY(writeBytes(file, "OLD CONTENT\r\n"));
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    {
+        FileSizeLimit limit(room);
+        QVERIFY(limit.active());
+        p.f1->Button2->click();
+    }
+    QCOMPARE(readBytes(file), QByteArray("OLD CONTENT\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: File too large.")
+                                   .arg(QDir::toNativeSeparators(file)));
+#else
+    QSKIP("a file size limit is a Unix resource limit");
+#endif
+}
+
+// An existing file in a folder where no new file can be created is saved as other
+// programs save it: written in place.
+void SaveLoadTest::saveIntoFolderThatTakesNoNewFile() {
+#ifdef Q_OS_UNIX
+    Program p;
+    p.writeHeader();
+    // Others must reach the folder inside the temporary folder, which is its owner's only.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) |
+                                                     QFile::ExeGroup | QFile::ExeOther));
+    QVERIFY(QDir(m_dir->path()).mkdir("logs"));
+    const QString folder = path("logs");
+    const QString file = path("logs/log.cbr");
+    QVERIFY(writeBytes(file, "OLD\r\n"));
+    const auto readWriteForAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                 QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const auto readOnlyForAll = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(file, readWriteForAll));
+    QVERIFY(QFile::setPermissions(folder, readOnlyForAll));
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    {
+        WithoutRootPrivileges user;
+        if (!user.active()) {
+            QFile::setPermissions(folder, readOnlyForAll | QFile::WriteOwner);
+            QSKIP("root may not give up its privileges here (no CAP_SETUID), and root "
+                  "writes into any folder");
+        }
+        QVERIFY2(!QFile(path("logs/probe")).open(QIODevice::WriteOnly), "the folder takes new files");
+        p.f1->Button2->click();
+    }
+    QFile::setPermissions(folder, readOnlyForAll | QFile::WriteOwner);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QVERIFY(!p.flags.LogModified);
+    QByteArray expected;
+    for (const QString &line : p.f1->ListBox1->lines())
+        expected += line.toUtf8() + "\r\n";
+    QCOMPARE(readBytes(file), expected + "END-OF-LOG:\r\n");
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
+#else
+    QSKIP("folder permissions of this kind are Unix permissions");
+#endif
 }
 
 void SaveLoadTest::unwritableCharacterRefusesTheSave() {
