@@ -1,11 +1,14 @@
 #include "log_format/file_system.h"
 
+#include "log_format/app_error.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +23,16 @@ QString finalPath(const QString &path) {
 
 #ifdef Q_OS_UNIX
 
+NotAFileError::Kind kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return NotAFileError::Kind::Folder;
+    if (S_ISFIFO(mode))
+        return NotAFileError::Kind::NamedPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return NotAFileError::Kind::Device;
+    return NotAFileError::Kind::Other;
+}
+
 // The system's reason for a failed sync, or nothing for a file or folder that does not
 // support syncing (some file systems), where there is nothing more to be done.
 QString syncFailure(int result, int error) {
@@ -31,6 +44,45 @@ QString syncFailure(int result, int error) {
 #endif
 
 }  // namespace
+
+void openRegularFile(QFile &file, const QString &path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        const int error = errno;
+        throw FileError(FileError::Operation::Open, path, qt_error_string(error));
+    }
+    if (!S_ISREG(info.st_mode))
+        throw NotAFileError(path, kindOf(info.st_mode));
+    // Should the path have become a named pipe since, O_NONBLOCK keeps the opening
+    // from waiting for a writer, and the check below refuses it.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        throw FileError(FileError::Operation::Open, path, qt_error_string(error));
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw NotAFileError(path, kindOf(info.st_mode));
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = file.errorString();
+        ::close(fd);
+        throw FileError(FileError::Operation::Open, path, reason);
+    }
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw NotAFileError(path, info.isDir() ? NotAFileError::Kind::Folder
+                                               : NotAFileError::Kind::Other);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(FileError::Operation::Open, path, file.errorString());
+#endif
+}
 
 bool folderTakesNewFiles(const QString &path) {
 #ifdef Q_OS_UNIX

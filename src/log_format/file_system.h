@@ -2,9 +2,16 @@
 
 #include <QString>
 
+class QFile;
 class QFileDevice;
 
 namespace ondalog {
+
+// Opens path for reading when it names a regular file, through symbolic links too.
+// Anything else (a folder, a named pipe, a device) is refused without waiting for it:
+// nothing here can block on a pipe that no one writes to. Throws FileError or
+// NotAFileError.
+void openRegularFile(QFile &file, const QString &path);
 
 // True when a new file can be created beside the file at path (the file a symbolic
 // link points to, when path is one).

@@ -78,9 +78,8 @@ QStringList readLogLines(QIODevice &device, const QString &path) {
 }
 
 QStringList readLogFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Operation::Open, path, file.errorString());
+    QFile file;
+    openRegularFile(file, path);
     return readLogLines(file, path);
 }
 

@@ -31,7 +31,8 @@ private:
 // Throws FileError when the device cannot be read; path only names the file.
 QStringList readLogLines(QIODevice &device, const QString &path);
 
-// Opens and reads a log file. Throws FileError.
+// Opens and reads a log file; only a regular file is read. Throws FileError or
+// NotAFileError.
 QStringList readLogFile(const QString &path);
 
 // Index of the first line the file's code page cannot hold, or -1.

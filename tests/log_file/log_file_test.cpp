@@ -18,6 +18,10 @@
 #ifdef Q_OS_UNIX
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 using namespace ondalog;
@@ -373,6 +377,40 @@ TEST(LogFile, FolderThatTakesNoNewFileHasItsFileWrittenInPlace) {
 
     EXPECT_THROW(writeLogFile(QDir(logs.folder()).filePath("new.cbr"), lines), FileError);
     EXPECT_EQ(filesIn(logs.folder()), QStringList{"log.cbr"});
+}
+
+// Only regular files are read; anything else is named for what it is, and nothing
+// waits for a named pipe's writer.
+TEST(LogFile, WhatIsNoRegularFileIsRefusedByKind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    const int unixSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("socket"));
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(bind(unixSocket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+
+    const std::pair<QString, NotAFileError::Kind> cases[] = {
+        {dir.filePath("pipe"), NotAFileError::Kind::NamedPipe},
+        {QStringLiteral("/dev/null"), NotAFileError::Kind::Device},
+        {dir.path(), NotAFileError::Kind::Folder},
+        {dir.filePath("socket"), NotAFileError::Kind::Other},
+    };
+    Watchdog watchdog("reading what is no regular file", std::chrono::seconds(20));
+    for (const auto &[path, kind] : cases) {
+        try {
+            readLogFile(path);
+            ADD_FAILURE() << "read " << path.toStdString();
+        } catch (const NotAFileError &e) {
+            EXPECT_EQ(e.kind(), kind) << path.toStdString();
+            EXPECT_TRUE(e.describe(Language::English)
+                            .startsWith("Cannot open file " + QDir::toNativeSeparators(path) + ": it is"));
+        }
+    }
+    close(unixSocket);
 }
 
 #endif  // Q_OS_UNIX

@@ -8,6 +8,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace ondalog;
 using namespace ondalog::testing;
 
@@ -43,6 +47,9 @@ private slots:
     void loadRestoresTheLastReport();
     void loadThenSaveGivesTheSameLines();
     void cancelledOrFailedLoadLeavesTheLog();
+    void loadOfWhatIsNoRegularFile_data();
+    void loadOfWhatIsNoRegularFile();
+    void loadThroughSymbolicLink();
     void loadOfOtherFiles_data();
     void loadOfOtherFiles();
     void minutesThatAreNoNumber();
@@ -355,6 +362,74 @@ void SaveLoadTest::cancelledOrFailedLoadLeavesTheLog() {
     QCOMPARE(p.f1->ListBox1->lines(), before);
     QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2003-04-06"));
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
+}
+
+void SaveLoadTest::loadOfWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("name");  // in the test's folder, or an absolute path
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("named pipe") << "pipe.cbr"
+                                << "Nie można otworzyć pliku %1: to jest potok nazwany, a nie zwykły plik."
+                                << "Cannot open file %1: it is a named pipe, not a regular file.";
+    QTest::newRow("link to a named pipe")
+        << "link.cbr" << "Nie można otworzyć pliku %1: to jest potok nazwany, a nie zwykły plik."
+        << "Cannot open file %1: it is a named pipe, not a regular file.";
+    QTest::newRow("device") << "/dev/zero"
+                            << "Nie można otworzyć pliku %1: to jest urządzenie, a nie zwykły plik."
+                            << "Cannot open file %1: it is a device, not a regular file.";
+    QTest::newRow("folder") << "folder.cbr" << "Nie można otworzyć pliku %1: to jest folder, a nie plik."
+                            << "Cannot open file %1: it is a folder, not a file.";
+}
+
+// Only regular files load; anything else is refused at once, without waiting for a
+// writer that may never come, and the log stays as it was.
+void SaveLoadTest::loadOfWhatIsNoRegularFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    QVERIFY(mkfifo(QFile::encodeName(path("pipe.cbr")).constData(), 0600) == 0);
+    QVERIFY(QFile::link(path("pipe.cbr"), path("link.cbr")));
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.cbr"));
+    const QString file = QDir::isAbsolutePath(name) ? name : path(name);
+
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QStringList before = p.f1->ListBox1->lines();
+    p.f1->Edit3->setText("12:34");
+    p.flags.LogModified = false;  // as after a save
+    for (const Language language : {Language::Polish, Language::English}) {
+        if (language == Language::English)
+            p.f1->RadioButton2->click();
+        p.dialogs.chooseFile(file);
+        {
+            Watchdog watchdog("loading " + file.toStdString(), std::chrono::seconds(20));
+            p.f1->Button6->click();
+        }
+        QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+        QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+        QCOMPARE(p.lastBox().text, (language == Language::Polish ? polish : english)
+                                       .arg(QDir::toNativeSeparators(file)));
+        QCOMPARE(p.f1->ListBox1->lines(), before);
+        QCOMPARE(p.f1->Edit3->text(), QStringLiteral("12:34"));
+        QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
+    }
+#else
+    QSKIP("named pipes and devices in the file system are Unix ones");
+#endif
+}
+
+void SaveLoadTest::loadThroughSymbolicLink() {
+    QVERIFY(writeBytes(path("real.cbr"), kSavedLog));
+    if (!QFile::link(path("real.cbr"), path("sp9abc.cbr")))
+        QSKIP("this file system has no symbolic links");
+    Program p;
+    p.dialogs.chooseFile(path("sp9abc.cbr"));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ListBox1->count(), 3);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9ABC"));
 }
 
 void SaveLoadTest::loadOfOtherFiles_data() {
