@@ -8,10 +8,9 @@ QString proposedFileName(const QString &swlCall) {
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() + (u'a' - u'A'));
     name += u".cbr";
-    if (const qsizetype slash = name.indexOf(u'/'); slash >= 0)
-        name[slash] = u'_';
-    if (const qsizetype backslash = name.indexOf(u'\\'); backslash >= 0)
-        name[backslash] = u'_';
+    // Every folder separator goes, so that the name never points into another folder.
+    name.replace(u'/', u'_');
+    name.replace(u'\\', u'_');
     return name;
 }
 

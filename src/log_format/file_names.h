@@ -5,7 +5,7 @@
 namespace ondalog {
 
 // The file name a save proposes for an SWL call: letters A-Z in lower case, ".cbr"
-// appended, the first "/" and then the first "\" each replaced by "_".
+// appended, every "/" and "\" replaced by "_".
 QString proposedFileName(const QString &swlCall);
 
 // The characters that separate folders in a path on this platform: the backslash

@@ -11,8 +11,9 @@ TEST(ProposedFileName, FromSwlCall) {
     const std::pair<QString, QString> cases[] = {
         {"SP9-1234", "sp9-1234.cbr"},
         {"DL1ABC/P", "dl1abc_p.cbr"},
-        {"DL/SP9XYZ/P", "dl_sp9xyz/p.cbr"},
-        {"A\\B\\C", "a_b\\c.cbr"},
+        {"DL/SP9XYZ/P", "dl_sp9xyz_p.cbr"},  // never a name inside another folder
+        {"A\\B\\C", "a_b_c.cbr"},
+        {"//", "__.cbr"},
         {"A/B\\C", "a_b_c.cbr"},
         {"", ".cbr"},
         {"ŁÓDŹ1", "ŁÓdŹ1.cbr"},  // letters beyond A-Z keep their case

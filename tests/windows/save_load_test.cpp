@@ -37,6 +37,7 @@ private slots:
     void saveRefusedWithoutHeader();
     void saveWritesTheLogAndClearsModified();
     void saveDialogFilterAndNameFollowTheLanguage();
+    void proposedNameStaysInTheDialogsFolder();
     void overwriteQuestionYesNoCancel();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndModifiedFlag();
@@ -113,6 +114,17 @@ void SaveLoadTest::saveDialogFilterAndNameFollowTheLanguage() {
     p.f1->Button2->click();
     QCOMPARE(p.lastBox().title, QStringLiteral("Information"));
     QCOMPARE(p.lastBox().text, QStringLiteral("Cabrillo file is saved!"));
+}
+
+// A call with several slashes is proposed as one file name, not as a name inside a
+// folder of the call's first part.
+void SaveLoadTest::proposedNameStaysInTheDialogsFolder() {
+    Program p;
+    p.writeHeader(QStringLiteral("DL/SP9XYZ/P"));
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("DL/SP9XYZ/P"));
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QStringLiteral("dl_sp9xyz_p.cbr"));
 }
 
 void SaveLoadTest::overwriteQuestionYesNoCancel() {
