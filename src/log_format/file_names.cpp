@@ -27,7 +27,9 @@ QString swlCallFromFileName(const QString &path, const QString &separators) {
     for (const QChar separator : separators)
         start = std::max(start, path.lastIndexOf(separator) + 1);
     const QStringView fileName = QStringView(path).mid(start);
-    const qsizetype extension = fileName.indexOf(u".cbr");
+    // In any case: file names on Windows and macOS ignore it, so a log saved as
+    // "sp9xyz.cbr" may well come back as "SP9XYZ.CBR".
+    const qsizetype extension = fileName.indexOf(QLatin1String(".cbr"), 0, Qt::CaseInsensitive);
     return extension < 0 ? QString() : fileName.left(extension).toString();
 }
 

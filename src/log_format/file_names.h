@@ -13,7 +13,7 @@ QString proposedFileName(const QString &swlCall);
 QString pathSeparators();
 
 // The SWL call named by a log file's path: the part of the file name before the
-// first ".cbr" (lower case exactly), empty when there is none.
+// first ".cbr" (in any case), empty when there is none.
 QString swlCallFromFileName(const QString &path, const QString &separators = pathSeparators());
 
 }  // namespace ondalog

@@ -26,7 +26,9 @@ TEST(SwlCallFromFileName, TakesThePartBeforeDotCbr) {
     const std::pair<QString, QString> cases[] = {
         {"/home/jan/logs/dl1abc_p.cbr", "dl1abc_p"},
         {"/home/jan/a.cbr.bak", "a"},
-        {"/home/jan/LOG.CBR", ""},
+        {"/home/jan/LOG.CBR", "LOG"},  // file names on Windows and macOS ignore case
+        {"/home/jan/Sp9xyz.Cbr", "Sp9xyz"},
+        {"/home/jan/A.CBR.bak", "A"},
         {"/home/jan/log.txt", ""},
         {"/home/x.cbr/log.cbr", "log"},
         {"sp9.cbr", "sp9"},

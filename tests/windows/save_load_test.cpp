@@ -56,6 +56,7 @@ private slots:
     void minutesThatAreNoNumber();
     void loadAsksBeforeReplacingUnsavedReports();
     void openDialogOffersTheLastName();
+    void extensionInCapitalsGivesTheCall();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -456,7 +457,7 @@ void SaveLoadTest::loadOfOtherFiles_data() {
                                  << QStringList{"START-OF-LOG: 2.0", "CALLSIGN: X"} << "20M" << "SSB" << "A";
     QTest::newRow("LF line ends") << QByteArray("CALLSIGN: X\nQSO: 14200 RY 2003-04-05 1530 A\n")
                                   << "LOG.CBR" << QStringList{"CALLSIGN: X", "QSO: 14200 RY 2003-04-05 1530 A"}
-                                  << "20M" << "CW" << "";
+                                  << "20M" << "CW" << "LOG";
     QTest::newRow("unknown band kept") << QByteArray("QSO: 50100 PH 2003-04-05 1530 A\r\n") << "x.txt"
                                        << QStringList{"QSO: 50100 PH 2003-04-05 1530 A"} << "20M" << "SSB" << "";
     QTest::newRow("blank line after end") << QByteArray("QSO:  7000 CW 2003-04-05 1530\r\nEND-OF-LOG:\r\n\r\n")
@@ -560,6 +561,20 @@ void SaveLoadTest::openDialogOffersTheLastName() {
     p.dialogs.cancelFileDialog();
     p.f1->Button6->click();
     QCOMPARE(p.dialogs.fileDialogs[1].request.fileName, path("a.cbr"));
+}
+
+// Names that differ only in case are one name on Windows and macOS: a log saved as
+// sp9xyz.cbr may come back as SP9XYZ.CBR.
+void SaveLoadTest::extensionInCapitalsGivesTheCall() {
+    Program p;
+    QVERIFY(writeBytes(path("SP9XYZ.CBR"), kSavedLog));
+    p.dialogs.chooseFile(path("SP9XYZ.CBR"));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9XYZ"));
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, QStringLiteral("sp9xyz.cbr"));
 }
 
 QTEST_MAIN(SaveLoadTest)
