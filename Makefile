@@ -23,7 +23,7 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/ondalog_screenshots docs
 
 bench: build
-	./$(BUILD_DIR)/ondalog_bench
+	./$(BUILD_DIR)/bench/ondalog_bench
 
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
