@@ -27,12 +27,17 @@ bench: build
 
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Each target grows its own corpus in $(FUZZ_DIR), starting from the seeds in fuzz/corpus.
 fuzz: deps
 	./scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DONDALOG_FUZZ=ON -DONDALOG_TESTS=OFF -DONDALOG_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file
-	mkdir -p $(FUZZ_DIR)/corpus
-	QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/fuzz_log_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file fuzz_log_write
+	for target in log_file log_write; do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
+	  QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	    -dict=fuzz/$$target.dict -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/$$target- \
+	    $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -7,12 +7,13 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace ondalog {
 namespace {
 
-constexpr qsizetype kChunk = 256 * 1024;
+constexpr qsizetype kChunk = kLogFileChunk;
 const QByteArray kClosingBytes = QByteArrayLiteral("END-OF-LOG:");
 
 // Encodes lines into out, CR LF after each; flush(out) is called whenever out grows
@@ -64,7 +65,10 @@ QStringList readLogLines(QIODevice &device, const QString &path) {
         if (line != kClosingBytes)
             lines.append(cp1250::decode(line));
     };
-    QByteArray buffer(kChunk, Qt::Uninitialized);
+    // Room for the whole of a small file, rather than a chunk's worth for every load; a
+    // large file, or a stream of unknown length, is read a chunk at a time.
+    const qint64 expected = device.isSequential() ? kChunk : device.bytesAvailable();
+    QByteArray buffer(qsizetype(std::clamp<qint64>(expected, 4096, kChunk)), Qt::Uninitialized);
     while (!splitter.ended()) {
         const qint64 got = device.read(buffer.data(), buffer.size());
         if (got < 0)
@@ -96,6 +100,24 @@ QByteArray logFileBytes(const QStringList &lines) {
     return out;
 }
 
+void writeLogLines(QIODevice &device, const QStringList &lines, const QString &path) {
+    auto writeAll = [&](QByteArray &bytes) {
+        // A write that took only part is repeated for the rest, so that the failure that
+        // stopped it comes back with the system's reason.
+        for (qsizetype done = 0; done < bytes.size();) {
+            const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0)
+                throw FileError(FileError::Operation::Write, path, device.errorString());
+            done += qsizetype(written);
+        }
+        bytes.clear();
+    };
+    QByteArray out;
+    out.reserve(kChunk + 4096);
+    encodeLines(lines, out, writeAll);
+    writeAll(out);
+}
+
 void writeLogFile(const QString &path, const QStringList &lines, const SaveFileFactory &makeFile) {
     std::unique_ptr<QSaveFile> file =
         makeFile ? makeFile(path) : std::make_unique<QSaveFile>(path);
@@ -111,27 +133,10 @@ void writeLogFile(const QString &path, const QStringList &lines, const SaveFileF
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileError(FileError::Operation::Write, path, file->errorString());
 
-    auto fail = [&path](const QString &reason) {
-        throw FileError(FileError::Operation::Write, path, reason);
-    };
-    auto writeAll = [&](QByteArray &bytes) {
-        // A write that took only part is repeated for the rest, so that the failure that
-        // stopped it comes back with the system's reason.
-        for (qsizetype done = 0; done < bytes.size();) {
-            const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
-            if (written <= 0)
-                fail(file->errorString());
-            done += qsizetype(written);
-        }
-        bytes.clear();
-    };
     try {
-        QByteArray out;
-        out.reserve(kChunk + 4096);
-        encodeLines(lines, out, writeAll);
-        writeAll(out);
+        writeLogLines(*file, lines, path);
         if (const QString reason = syncToDisk(*file); !reason.isEmpty())
-            fail(reason);
+            throw FileError(FileError::Operation::Write, path, reason);
     } catch (...) {
         // Closed rather than destroyed open: QSaveFile's destructor deletes the file it
         // writes, which is the target itself when written in place. The commit of a

@@ -13,6 +13,10 @@ class QIODevice;
 
 namespace ondalog {
 
+// How many bytes the reader asks for at a time, and about how many the writer gathers
+// before it writes.
+inline constexpr qsizetype kLogFileChunk = 256 * 1024;
+
 // A line that holds a character the file's code page cannot hold.
 class UnwritableLineError : public AppError {
 public:
@@ -41,6 +45,10 @@ qsizetype firstUnwritableLine(const QStringList &lines);
 // The whole content of a log file: each line and then the closing line, CR LF each.
 // Throws UnwritableLineError.
 QByteArray logFileBytes(const QStringList &lines);
+
+// Writes the lines and then the closing line to an open device, checking every
+// write; path only names the file. Throws FileError or UnwritableLineError.
+void writeLogLines(QIODevice &device, const QStringList &lines, const QString &path);
 
 // Makes the file object a save writes through; tests give one that fails.
 using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
