@@ -16,12 +16,23 @@ namespace {
 constexpr qsizetype kChunk = kLogFileChunk;
 const QByteArray kClosingBytes = QByteArrayLiteral("END-OF-LOG:");
 
+// A character that would end the line, or the whole file, where it stands.
+bool endsLineOrFile(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u'\x1a';
+}
+
+// Index of the first character of line that would end it or the file, or -1.
+qsizetype firstLineOrFileEnd(QStringView line) {
+    const auto at = std::find_if(line.begin(), line.end(), endsLineOrFile);
+    return at == line.end() ? -1 : at - line.begin();
+}
+
 // Encodes lines into out, CR LF after each; flush(out) is called whenever out grows
 // past a chunk, so that memory stays small for large logs.
 template <class Flush>
 void encodeLines(const QStringList &lines, QByteArray &out, Flush &&flush) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!cp1250::encodeAppend(lines[i], out))
+        if (firstLineOrFileEnd(lines[i]) >= 0 || !cp1250::encodeAppend(lines[i], out))
             throw UnwritableLineError(i, lines[i]);
         out += "\r\n";
         if (out.size() >= kChunk)
@@ -50,12 +61,21 @@ void putBack(const QString &path, const QByteArray &bytes) {
 }  // namespace
 
 QString UnwritableLineError::describe(Language language) const {
-    static const Bilingual kForm{
+    static const Bilingual kNoCodePage{
         QStringLiteral("Wiersz %1 zawiera znak, którego nie można zapisać w pliku Cabrillo "
                        "(strona kodowa Windows-1250):\n%2\nPlik nie został zapisany."),
         QStringLiteral("Line %1 holds a character that cannot be written to a Cabrillo file "
                        "(Windows-1250 code page):\n%2\nThe file has not been saved.")};
-    return kForm.in(language).arg(m_index + 1).arg(m_line);
+    static const Bilingual kLineOrFileEnd{
+        QStringLiteral("Wiersz %1 zawiera znak końca wiersza lub końca pliku, którego nie może "
+                       "zawierać wiersz pliku Cabrillo:\n%2\nPlik nie został zapisany."),
+        QStringLiteral("Line %1 holds a line break or an end-of-file character, which a line of "
+                       "a Cabrillo file cannot hold:\n%2\nThe file has not been saved.")};
+    // Named by the first character at fault.
+    const qsizetype end = firstLineOrFileEnd(m_line);
+    const qsizetype unencodable = cp1250::firstUnencodable(m_line);
+    const bool endFirst = end >= 0 && (unencodable < 0 || end < unencodable);
+    return (endFirst ? kLineOrFileEnd : kNoCodePage).in(language).arg(m_index + 1).arg(m_line);
 }
 
 QStringList readLogLines(QIODevice &device, const QString &path) {
@@ -89,7 +109,7 @@ QStringList readLogFile(const QString &path) {
 
 qsizetype firstUnwritableLine(const QStringList &lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (cp1250::firstUnencodable(lines[i]) >= 0)
+        if (firstLineOrFileEnd(lines[i]) >= 0 || cp1250::firstUnencodable(lines[i]) >= 0)
             return i;
     return -1;
 }

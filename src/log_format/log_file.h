@@ -17,7 +17,8 @@ namespace ondalog {
 // before it writes.
 inline constexpr qsizetype kLogFileChunk = 256 * 1024;
 
-// A line that holds a character the file's code page cannot hold.
+// A line that holds a character the file's code page cannot hold, or a line end or
+// the end-of-file mark, which would split the line or end the file when read back.
 class UnwritableLineError : public AppError {
 public:
     UnwritableLineError(qsizetype index, QString line)
@@ -39,7 +40,7 @@ QStringList readLogLines(QIODevice &device, const QString &path);
 // NotAFileError.
 QStringList readLogFile(const QString &path);
 
-// Index of the first line the file's code page cannot hold, or -1.
+// Index of the first line that cannot be written as one line of the file, or -1.
 qsizetype firstUnwritableLine(const QStringList &lines);
 
 // The whole content of a log file: each line and then the closing line, CR LF each.

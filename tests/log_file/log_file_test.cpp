@@ -182,6 +182,32 @@ TEST(LogFile, UnwritableCharacterWritesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"log.cbr"});
 }
 
+// A line end or the end-of-file mark inside a line would come back as more lines, or
+// end the file there: such a line is refused like a character of no code page.
+TEST(LogFile, LineEndInsideALineWritesNothing) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("QSO: SP5\rZZZ"), "Line 2 holds a line break or an end-of-file character"},
+        {QStringLiteral("QSO: SP5\nZZZ"), "Line 2 holds a line break or an end-of-file character"},
+        {QStringLiteral("CONTEST: \x1a"), "Line 2 holds a line break or an end-of-file character"},
+        {QStringLiteral("NAME: Иван\n"), "Line 2 holds a character that cannot be written"},
+    };
+    for (const auto &[line, description] : cases) {
+        const QStringList lines{"START-OF-LOG: 2.0", line, "QSO: after"};
+        EXPECT_EQ(firstUnwritableLine(lines), 1) << line.toStdString();
+        try {
+            QBuffer memory;
+            memory.open(QIODevice::WriteOnly);
+            writeLogLines(memory, lines, QStringLiteral("memory"));
+            ADD_FAILURE() << "written: " << line.toStdString();
+        } catch (const UnwritableLineError &e) {
+            EXPECT_EQ(e.index(), 1);
+            EXPECT_TRUE(e.describe(Language::English).startsWith(description))
+                << e.describe(Language::English).toStdString();
+            EXPECT_TRUE(e.describe(Language::Polish).startsWith("Wiersz 2 zawiera znak"));
+        }
+    }
+}
+
 #ifdef Q_OS_UNIX
 
 namespace {
