@@ -15,13 +15,13 @@
 namespace ondalog {
 namespace {
 
+#ifdef Q_OS_UNIX
+
 // The file a save really writes: QSaveFile follows symbolic links to their target.
 QString finalPath(const QString &path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? path : canonical;
 }
-
-#ifdef Q_OS_UNIX
 
 NotAFileError::Kind kindOf(mode_t mode) {
     if (S_ISDIR(mode))
@@ -62,7 +62,12 @@ void openRegularFile(QFile &file, const QString &path) {
         const int error = errno;
         throw FileError(FileError::Operation::Open, path, qt_error_string(error));
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw FileError(FileError::Operation::Open, path, qt_error_string(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         throw NotAFileError(path, kindOf(info.st_mode));
     }
