@@ -39,17 +39,23 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/ondalog_screenshots docs
 
 bench: build
-	./$(BUILD_DIR)/ondalog_bench
+	./$(BUILD_DIR)/bench/ondalog_bench
 
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Each target grows its own corpus in $(FUZZ_DIR), starting from the seeds in fuzz/corpus.
 fuzz: deps
 	./scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DONDALOG_FUZZ=ON -DONDALOG_TESTS=OFF -DONDALOG_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file fuzz_recovery_journal
-	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/corpus-journal
-	QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/fuzz_log_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus
-	./$(FUZZ_DIR)/fuzz/fuzz_recovery_journal -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus-journal
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_log_file fuzz_log_write fuzz_recovery_journal
+	for target in log_file log_write recovery_journal; do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
+	  dict=; [ -f fuzz/$$target.dict ] && dict=-dict=fuzz/$$target.dict; \
+	  seeds=; [ -d fuzz/corpus/$$target ] && seeds=fuzz/corpus/$$target; \
+	  QT_QPA_PLATFORM=offscreen ./$(FUZZ_DIR)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	    $$dict -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/$$target- \
+	    $(FUZZ_DIR)/corpus/$$target $$seeds || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -25,6 +25,26 @@ QString FileError::describe(Language language) const {
     return form.in(language).arg(QDir::toNativeSeparators(m_path), m_reason);
 }
 
+QString NotAFileError::describe(Language language) const {
+    static const Bilingual kFolder{
+        QStringLiteral("Nie można otworzyć pliku %1: to jest folder, a nie plik."),
+        QStringLiteral("Cannot open file %1: it is a folder, not a file.")};
+    static const Bilingual kNamedPipe{
+        QStringLiteral("Nie można otworzyć pliku %1: to jest potok nazwany, a nie zwykły plik."),
+        QStringLiteral("Cannot open file %1: it is a named pipe, not a regular file.")};
+    static const Bilingual kDevice{
+        QStringLiteral("Nie można otworzyć pliku %1: to jest urządzenie, a nie zwykły plik."),
+        QStringLiteral("Cannot open file %1: it is a device, not a regular file.")};
+    static const Bilingual kOther{
+        QStringLiteral("Nie można otworzyć pliku %1: to nie jest zwykły plik."),
+        QStringLiteral("Cannot open file %1: it is not a regular file.")};
+    const Bilingual &form = m_kind == Kind::Folder      ? kFolder
+                            : m_kind == Kind::NamedPipe ? kNamedPipe
+                            : m_kind == Kind::Device    ? kDevice
+                                                        : kOther;
+    return form.in(language).arg(QDir::toNativeSeparators(m_path));
+}
+
 QString ConversionError::describe(Language language) const {
     static const Bilingual kForm{QStringLiteral("„%1” nie jest poprawną liczbą całkowitą."),
                                  QStringLiteral("'%1' is not a valid whole number.")};

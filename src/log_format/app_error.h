@@ -34,6 +34,22 @@ private:
     QString m_reason;
 };
 
+// A path that names something other than a regular file, which a load does not read.
+class NotAFileError : public AppError {
+public:
+    enum class Kind { Folder, NamedPipe, Device, Other };
+
+    NotAFileError(QString path, Kind kind) : m_path(std::move(path)), m_kind(kind) {}
+    QString describe(Language language) const override;
+
+    Kind kind() const { return m_kind; }
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+    Kind m_kind;
+};
+
 // A text that should have been a whole number.
 class ConversionError : public AppError {
 public:

@@ -8,10 +8,9 @@ QString proposedFileName(const QString &swlCall) {
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() + (u'a' - u'A'));
     name += u".cbr";
-    if (const qsizetype slash = name.indexOf(u'/'); slash >= 0)
-        name[slash] = u'_';
-    if (const qsizetype backslash = name.indexOf(u'\\'); backslash >= 0)
-        name[backslash] = u'_';
+    // Every folder separator goes, so that the name never points into another folder.
+    name.replace(u'/', u'_');
+    name.replace(u'\\', u'_');
     return name;
 }
 
@@ -28,7 +27,9 @@ QString swlCallFromFileName(const QString &path, const QString &separators) {
     for (const QChar separator : separators)
         start = std::max(start, path.lastIndexOf(separator) + 1);
     const QStringView fileName = QStringView(path).mid(start);
-    const qsizetype extension = fileName.indexOf(u".cbr");
+    // In any case: file names on Windows and macOS ignore it, so a log saved as
+    // "sp9xyz.cbr" may well come back as "SP9XYZ.CBR".
+    const qsizetype extension = fileName.indexOf(QLatin1String(".cbr"), 0, Qt::CaseInsensitive);
     return extension < 0 ? QString() : fileName.left(extension).toString();
 }
 

@@ -5,7 +5,7 @@
 namespace ondalog {
 
 // The file name a save proposes for an SWL call: letters A-Z in lower case, ".cbr"
-// appended, the first "/" and then the first "\" each replaced by "_".
+// appended, every "/" and "\" replaced by "_".
 QString proposedFileName(const QString &swlCall);
 
 // The characters that separate folders in a path on this platform: the backslash
@@ -13,7 +13,7 @@ QString proposedFileName(const QString &swlCall);
 QString pathSeparators();
 
 // The SWL call named by a log file's path: the part of the file name before the
-// first ".cbr" (lower case exactly), empty when there is none.
+// first ".cbr" (in any case), empty when there is none.
 QString swlCallFromFileName(const QString &path, const QString &separators = pathSeparators());
 
 }  // namespace ondalog

@@ -1,23 +1,38 @@
 #include "log_format/log_file.h"
 
 #include "log_format/cp1250.h"
+#include "log_format/file_system.h"
 #include "log_format/line_splitter.h"
 #include "log_format/qso_line.h"
 
 #include <QFile>
 
+#include <algorithm>
+#include <optional>
+
 namespace ondalog {
 namespace {
 
-constexpr qsizetype kChunk = 256 * 1024;
+constexpr qsizetype kChunk = kLogFileChunk;
 const QByteArray kClosingBytes = QByteArrayLiteral("END-OF-LOG:");
+
+// A character that would end the line, or the whole file, where it stands.
+bool endsLineOrFile(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u'\x1a';
+}
+
+// Index of the first character of line that would end it or the file, or -1.
+qsizetype firstLineOrFileEnd(QStringView line) {
+    const auto at = std::find_if(line.begin(), line.end(), endsLineOrFile);
+    return at == line.end() ? -1 : at - line.begin();
+}
 
 // Encodes lines into out, CR LF after each; flush(out) is called whenever out grows
 // past a chunk, so that memory stays small for large logs.
 template <class Flush>
 void encodeLines(const QStringList &lines, QByteArray &out, Flush &&flush) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!cp1250::encodeAppend(lines[i], out))
+        if (firstLineOrFileEnd(lines[i]) >= 0 || !cp1250::encodeAppend(lines[i], out))
             throw UnwritableLineError(i, lines[i]);
         out += "\r\n";
         if (out.size() >= kChunk)
@@ -27,15 +42,40 @@ void encodeLines(const QStringList &lines, QByteArray &out, Flush &&flush) {
     out += "\r\n";
 }
 
+// The bytes of an existing file, if it can be read.
+std::optional<QByteArray> existingContent(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Writes back what a file written in place held before. Should this fail too, the
+// error already being reported is the one that counts.
+void putBack(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size())
+        syncToDisk(file);
+}
+
 }  // namespace
 
 QString UnwritableLineError::describe(Language language) const {
-    static const Bilingual kForm{
+    static const Bilingual kNoCodePage{
         QStringLiteral("Wiersz %1 zawiera znak, którego nie można zapisać w pliku Cabrillo "
                        "(strona kodowa Windows-1250):\n%2\nPlik nie został zapisany."),
         QStringLiteral("Line %1 holds a character that cannot be written to a Cabrillo file "
                        "(Windows-1250 code page):\n%2\nThe file has not been saved.")};
-    return kForm.in(language).arg(m_index + 1).arg(m_line);
+    static const Bilingual kLineOrFileEnd{
+        QStringLiteral("Wiersz %1 zawiera znak końca wiersza lub końca pliku, którego nie może "
+                       "zawierać wiersz pliku Cabrillo:\n%2\nPlik nie został zapisany."),
+        QStringLiteral("Line %1 holds a line break or an end-of-file character, which a line of "
+                       "a Cabrillo file cannot hold:\n%2\nThe file has not been saved.")};
+    // Named by the first character at fault.
+    const qsizetype end = firstLineOrFileEnd(m_line);
+    const qsizetype unencodable = cp1250::firstUnencodable(m_line);
+    const bool endFirst = end >= 0 && (unencodable < 0 || end < unencodable);
+    return (endFirst ? kLineOrFileEnd : kNoCodePage).in(language).arg(m_index + 1).arg(m_line);
 }
 
 QStringList readLogLines(QIODevice &device, const QString &path) {
@@ -45,7 +85,10 @@ QStringList readLogLines(QIODevice &device, const QString &path) {
         if (line != kClosingBytes)
             lines.append(cp1250::decode(line));
     };
-    QByteArray buffer(kChunk, Qt::Uninitialized);
+    // Room for the whole of a small file, rather than a chunk's worth for every load; a
+    // large file, or a stream of unknown length, is read a chunk at a time.
+    const qint64 expected = device.isSequential() ? kChunk : device.bytesAvailable();
+    QByteArray buffer(qsizetype(std::clamp<qint64>(expected, 4096, kChunk)), Qt::Uninitialized);
     while (!splitter.ended()) {
         const qint64 got = device.read(buffer.data(), buffer.size());
         if (got < 0)
@@ -59,15 +102,14 @@ QStringList readLogLines(QIODevice &device, const QString &path) {
 }
 
 QStringList readLogFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Operation::Open, path, file.errorString());
+    QFile file;
+    openRegularFile(file, path);
     return readLogLines(file, path);
 }
 
 qsizetype firstUnwritableLine(const QStringList &lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (cp1250::firstUnencodable(lines[i]) >= 0)
+        if (firstLineOrFileEnd(lines[i]) >= 0 || cp1250::firstUnencodable(lines[i]) >= 0)
             return i;
     return -1;
 }
@@ -78,33 +120,57 @@ QByteArray logFileBytes(const QStringList &lines) {
     return out;
 }
 
+void writeLogLines(QIODevice &device, const QStringList &lines, const QString &path) {
+    auto writeAll = [&](QByteArray &bytes) {
+        // A write that took only part is repeated for the rest, so that the failure that
+        // stopped it comes back with the system's reason.
+        for (qsizetype done = 0; done < bytes.size();) {
+            const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0)
+                throw FileError(FileError::Operation::Write, path, device.errorString());
+            done += qsizetype(written);
+        }
+        bytes.clear();
+    };
+    QByteArray out;
+    out.reserve(kChunk + 4096);
+    encodeLines(lines, out, writeAll);
+    writeAll(out);
+}
+
 void writeLogFile(const QString &path, const QStringList &lines, const SaveFileFactory &makeFile) {
     std::unique_ptr<QSaveFile> file =
         makeFile ? makeFile(path) : std::make_unique<QSaveFile>(path);
-    auto fail = [&]() {
-        const QString reason = file->errorString();
-        file->cancelWriting();
-        throw FileError(FileError::Operation::Write, path, reason);
-    };
-    if (!file->open(QIODevice::WriteOnly))
+    // Where no temporary file can be made beside it, an existing file is written in
+    // place, as other programs do; its old bytes are kept to be put back should that
+    // write fail.
+    file->setDirectWriteFallback(true);
+    const std::optional<QByteArray> previous =
+        folderTakesNewFiles(path) ? std::nullopt : existingContent(path);
+    // Unbuffered, so that every write reaches the system here and its failure is seen:
+    // Qt 6.4 does not report a failed flush inside commit(), and would put the short
+    // temporary file in place of the old one.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileError(FileError::Operation::Write, path, file->errorString());
 
-    QByteArray out;
-    out.reserve(kChunk + 4096);
-    auto flush = [&](QByteArray &bytes) {
-        if (file->write(bytes) != bytes.size())
-            fail();
-        bytes.clear();
-    };
     try {
-        encodeLines(lines, out, flush);
-    } catch (const UnwritableLineError &) {
+        writeLogLines(*file, lines, path);
+        if (const QString reason = syncToDisk(*file); !reason.isEmpty())
+            throw FileError(FileError::Operation::Write, path, reason);
+    } catch (...) {
+        // Closed rather than destroyed open: QSaveFile's destructor deletes the file it
+        // writes, which is the target itself when written in place. The commit of a
+        // cancelled write removes the temporary file.
         file->cancelWriting();
+        (void)file->commit();
+        if (previous)
+            putBack(path, *previous);
         throw;
     }
-    flush(out);
     if (!file->commit())
         throw FileError(FileError::Operation::Write, path, file->errorString());
+    if (const QString reason = syncFolderOf(path); !reason.isEmpty())
+        throw FileError(FileError::Operation::Write, path, reason);
 }
 
 }  // namespace ondalog

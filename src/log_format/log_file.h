@@ -13,7 +13,12 @@ class QIODevice;
 
 namespace ondalog {
 
-// A line that holds a character the file's code page cannot hold.
+// How many bytes the reader asks for at a time, and about how many the writer gathers
+// before it writes.
+inline constexpr qsizetype kLogFileChunk = 256 * 1024;
+
+// A line that holds a character the file's code page cannot hold, or a line end or
+// the end-of-file mark, which would split the line or end the file when read back.
 class UnwritableLineError : public AppError {
 public:
     UnwritableLineError(qsizetype index, QString line)
@@ -31,22 +36,29 @@ private:
 // Throws FileError when the device cannot be read; path only names the file.
 QStringList readLogLines(QIODevice &device, const QString &path);
 
-// Opens and reads a log file. Throws FileError.
+// Opens and reads a log file; only a regular file is read. Throws FileError or
+// NotAFileError.
 QStringList readLogFile(const QString &path);
 
-// Index of the first line the file's code page cannot hold, or -1.
+// Index of the first line that cannot be written as one line of the file, or -1.
 qsizetype firstUnwritableLine(const QStringList &lines);
 
 // The whole content of a log file: each line and then the closing line, CR LF each.
 // Throws UnwritableLineError.
 QByteArray logFileBytes(const QStringList &lines);
 
+// Writes the lines and then the closing line to an open device, checking every
+// write; path only names the file. Throws FileError or UnwritableLineError.
+void writeLogLines(QIODevice &device, const QStringList &lines, const QString &path);
+
 // Makes the file object a save writes through; tests give one that fails.
 using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
 
 // Writes a log file: the lines, then the closing line. The file is replaced only
-// once it is written whole, so a failure leaves an existing file as it was and no
-// partly written file behind. Throws FileError or UnwritableLineError.
+// once it is written whole and on disk, so a failure leaves an existing file as it was
+// and no partly written file behind. An existing file in a folder where no new file
+// can be created is written in place, and put back as it was should that fail.
+// Throws FileError or UnwritableLineError.
 void writeLogFile(const QString &path, const QStringList &lines,
                   const SaveFileFactory &makeFile = {});
 

@@ -2,6 +2,7 @@
 #include "log_format/log_file.h"
 
 #include "support/gtest_qt_printers.h"
+#include "support/real_failures.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,17 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -169,3 +181,262 @@ TEST(LogFile, UnwritableCharacterWritesNothing) {
     EXPECT_EQ(readBytes(path), "OLD\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"log.cbr"});
 }
+
+// A line end or the end-of-file mark inside a line would come back as more lines, or
+// end the file there: such a line is refused like a character of no code page.
+TEST(LogFile, LineEndInsideALineWritesNothing) {
+    const std::pair<QString, const char *> cases[] = {
+        {QStringLiteral("QSO: SP5\rZZZ"), "Line 2 holds a line break or an end-of-file character"},
+        {QStringLiteral("QSO: SP5\nZZZ"), "Line 2 holds a line break or an end-of-file character"},
+        {QStringLiteral("CONTEST: \x1a"), "Line 2 holds a line break or an end-of-file character"},
+        {QStringLiteral("NAME: Иван\n"), "Line 2 holds a character that cannot be written"},
+    };
+    for (const auto &[line, description] : cases) {
+        const QStringList lines{"START-OF-LOG: 2.0", line, "QSO: after"};
+        EXPECT_EQ(firstUnwritableLine(lines), 1) << line.toStdString();
+        try {
+            QBuffer memory;
+            memory.open(QIODevice::WriteOnly);
+            writeLogLines(memory, lines, QStringLiteral("memory"));
+            ADD_FAILURE() << "written: " << line.toStdString();
+        } catch (const UnwritableLineError &e) {
+            EXPECT_EQ(e.index(), 1);
+            EXPECT_TRUE(e.describe(Language::English).startsWith(description))
+                << e.describe(Language::English).toStdString();
+            EXPECT_TRUE(e.describe(Language::Polish).startsWith("Wiersz 2 zawiera znak"));
+        }
+    }
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QStringList numberedLines(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("QSO: line %1").arg(i);
+    return lines;
+}
+
+QStringList filesIn(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Saves lines over a file while the files of this process cannot grow past a limit.
+struct CannotGrowCase {
+    const char *name;
+    int lines;
+    qint64 limit;
+};
+
+void PrintTo(const CannotGrowCase &c, std::ostream *out) { *out << c.name; }
+
+class WriteThatCannotGrowTheFile : public ::testing::TestWithParam<CannotGrowCase> {};
+
+}  // namespace
+
+// The disk fills up while the new file is written: the old file stays byte for byte,
+// no temporary file is left, and the reason is the system's own, also when only part
+// of a write went through.
+TEST_P(WriteThatCannotGrowTheFile, KeepsTheOldFileAndNamesTheReason) {
+    const CannotGrowCase c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("log.cbr");
+    ASSERT_TRUE(writeBytes(path, "OLD CONTENT\r\n"));
+    const QStringList lines = numberedLines(c.lines);
+    std::optional<FileError> error;
+    {
+        FileSizeLimit limit(c.limit);
+        ASSERT_TRUE(limit.active());
+        try {
+            writeLogFile(path, lines);
+        } catch (const FileError &e) {
+            error = e;
+        }
+    }
+    EXPECT_TRUE(error) << "the save reported success";
+    if (error) {
+        EXPECT_EQ(error->operation(), FileError::Operation::Write);
+        EXPECT_EQ(error->describe(Language::English),
+                  "Cannot write file " + QDir::toNativeSeparators(path) + ": File too large.");
+    }
+    EXPECT_EQ(readBytes(path), "OLD CONTENT\r\n");
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"log.cbr"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogFile, WriteThatCannotGrowTheFile,
+    ::testing::Values(CannotGrowCase{"small log, nothing fits", 20, 0},
+                      CannotGrowCase{"small log, part fits", 20, 50},
+                      CannotGrowCase{"large log, nothing fits", 50000, 0},
+                      CannotGrowCase{"large log, first chunk fits", 50000, 300000}),
+    [](const auto &info) { return testName(info.param.name); });
+
+namespace {
+
+// A tmpfs of four pages on a folder, mounted in a mount namespace of this process's
+// own, so that it goes away with the process whatever happens.
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(const QString &folder) : m_folder(QFile::encodeName(folder)) {
+        m_mounted = unshare(CLONE_NEWNS) == 0 &&
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=16k,mode=0700") == 0;
+    }
+    ~SmallFilesystem() {
+        if (m_mounted)
+            umount(m_folder.constData());
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+// Fills the filesystem of folder up to its last byte.
+void fillUp(const QString &folder) {
+    QFile filler(QDir(folder).filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'x');
+    while (filler.write(block) > 0) {
+    }
+    ASSERT_TRUE(filler.write("x", 1) < 0);
+}
+
+}  // namespace
+
+TEST(LogFile, WriteOntoFullFilesystemKeepsTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SmallFilesystem small(dir.path());
+    if (!small.mounted())
+        GTEST_SKIP() << "this process may not mount a small filesystem (needs CAP_SYS_ADMIN); "
+                        "the file size limit tests take the same path";
+    const QString path = dir.filePath("log.cbr");
+    ASSERT_TRUE(writeBytes(path, "OLD CONTENT\r\n"));
+
+    // A full disk, and a log larger than the room that is left.
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "disk fills part-way");
+        if (full)
+            fillUp(dir.path());
+        else
+            QFile::remove(dir.filePath("filler"));
+        QString reason = QStringLiteral("<the save reported success>");
+        try {
+            writeLogFile(path, numberedLines(full ? 20 : 4000));
+        } catch (const FileError &e) {
+            reason = e.describe(Language::English);
+        }
+        EXPECT_EQ(reason, "Cannot write file " + QDir::toNativeSeparators(path) +
+                              ": No space left on device.");
+        EXPECT_EQ(readBytes(path), "OLD CONTENT\r\n");
+        QStringList expected{"log.cbr"};
+        if (full)
+            expected.prepend("filler");
+        EXPECT_EQ(filesIn(dir.path()), expected);
+    }
+}
+
+namespace {
+
+// A folder in which no new file can be created, holding one file anyone may write.
+class FolderWithoutWriteAccess {
+public:
+    explicit FolderWithoutWriteAccess(const QByteArray &content) {
+        // The temporary folder is its owner's only; others must reach the folder inside.
+        QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther |
+                                                QFile::ExeGroup);
+        QDir(m_dir.path()).mkdir("logs");
+        m_ok = writeBytes(file(), content) &&
+               QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                 QFile::WriteGroup | QFile::ReadOther |
+                                                 QFile::WriteOther) &&
+               QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                   QFile::ExeGroup | QFile::ReadOther |
+                                                   QFile::ExeOther);
+    }
+    ~FolderWithoutWriteAccess() {
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool ok() const { return m_ok; }
+    QString folder() const { return m_dir.filePath("logs"); }
+    QString file() const { return m_dir.filePath("logs/log.cbr"); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+}  // namespace
+
+// Where no temporary file can be made, an existing file is written in place; should
+// that write fail, the old content is put back.
+TEST(LogFile, FolderThatTakesNoNewFileHasItsFileWrittenInPlace) {
+    FolderWithoutWriteAccess logs("OLD CONTENT\r\n");
+    ASSERT_TRUE(logs.ok());
+    WithoutRootPrivileges user;
+    if (!user.active())
+        GTEST_SKIP() << "root may not give up its privileges here (no CAP_SETUID), and root "
+                        "writes into any folder";
+    ASSERT_FALSE(QFile(QDir(logs.folder()).filePath("probe")).open(QIODevice::WriteOnly))
+        << "the folder takes new files";
+
+    const QStringList lines = numberedLines(50000);
+    QString reason = QStringLiteral("<the save reported success>");
+    try {
+        FileSizeLimit limit(100);
+        writeLogFile(logs.file(), lines);
+    } catch (const FileError &e) {
+        reason = e.describe(Language::English);
+    }
+    EXPECT_EQ(reason, "Cannot write file " + QDir::toNativeSeparators(logs.file()) +
+                          ": File too large.");
+    EXPECT_EQ(readBytes(logs.file()), "OLD CONTENT\r\n");
+
+    EXPECT_NO_THROW(writeLogFile(logs.file(), lines));
+    EXPECT_TRUE(readBytes(logs.file()) == logFileBytes(lines));
+    EXPECT_EQ(filesIn(logs.folder()), QStringList{"log.cbr"});
+
+    EXPECT_THROW(writeLogFile(QDir(logs.folder()).filePath("new.cbr"), lines), FileError);
+    EXPECT_EQ(filesIn(logs.folder()), QStringList{"log.cbr"});
+}
+
+// Only regular files are read; anything else is named for what it is, and nothing
+// waits for a named pipe's writer.
+TEST(LogFile, WhatIsNoRegularFileIsRefusedByKind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    const int unixSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath("socket"));
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(bind(unixSocket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+
+    const std::pair<QString, NotAFileError::Kind> cases[] = {
+        {dir.filePath("pipe"), NotAFileError::Kind::NamedPipe},
+        {QStringLiteral("/dev/null"), NotAFileError::Kind::Device},
+        {dir.path(), NotAFileError::Kind::Folder},
+        {dir.filePath("socket"), NotAFileError::Kind::Other},
+    };
+    Watchdog watchdog("reading what is no regular file", std::chrono::seconds(20));
+    for (const auto &[path, kind] : cases) {
+        try {
+            readLogFile(path);
+            ADD_FAILURE() << "read " << path.toStdString();
+        } catch (const NotAFileError &e) {
+            EXPECT_EQ(e.kind(), kind) << path.toStdString();
+            EXPECT_TRUE(e.describe(Language::English)
+                            .startsWith("Cannot open file " + QDir::toNativeSeparators(path) + ": it is"));
+        }
+    }
+    close(unixSocket);
+}
+
+#endif  // Q_OS_UNIX

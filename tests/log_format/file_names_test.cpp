@@ -11,8 +11,9 @@ TEST(ProposedFileName, FromSwlCall) {
     const std::pair<QString, QString> cases[] = {
         {"SP9-1234", "sp9-1234.cbr"},
         {"DL1ABC/P", "dl1abc_p.cbr"},
-        {"DL/SP9XYZ/P", "dl_sp9xyz/p.cbr"},
-        {"A\\B\\C", "a_b\\c.cbr"},
+        {"DL/SP9XYZ/P", "dl_sp9xyz_p.cbr"},  // never a name inside another folder
+        {"A\\B\\C", "a_b_c.cbr"},
+        {"//", "__.cbr"},
         {"A/B\\C", "a_b_c.cbr"},
         {"", ".cbr"},
         {"ŁÓDŹ1", "ŁÓdŹ1.cbr"},  // letters beyond A-Z keep their case
@@ -25,7 +26,9 @@ TEST(SwlCallFromFileName, TakesThePartBeforeDotCbr) {
     const std::pair<QString, QString> cases[] = {
         {"/home/jan/logs/dl1abc_p.cbr", "dl1abc_p"},
         {"/home/jan/a.cbr.bak", "a"},
-        {"/home/jan/LOG.CBR", ""},
+        {"/home/jan/LOG.CBR", "LOG"},  // file names on Windows and macOS ignore case
+        {"/home/jan/Sp9xyz.Cbr", "Sp9xyz"},
+        {"/home/jan/A.CBR.bak", "A"},
         {"/home/jan/log.txt", ""},
         {"/home/x.cbr/log.cbr", "log"},
         {"sp9.cbr", "sp9"},

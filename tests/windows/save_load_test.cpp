@@ -1,11 +1,16 @@
 // Saving the log to a file and loading it back, through the main window.
 #include "support/program_fixture.h"
+#include "support/real_failures.h"
 #include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -32,13 +37,20 @@ private slots:
     void saveRefusedWithoutHeader();
     void saveWritesTheLogAndClearsModified();
     void saveDialogFilterAndNameFollowTheLanguage();
+    void proposedNameStaysInTheDialogsFolder();
     void overwriteQuestionYesNoCancel();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndModifiedFlag();
+    void saveThatCannotGrowTheFile_data();
+    void saveThatCannotGrowTheFile();
+    void saveIntoFolderThatTakesNoNewFile();
     void unwritableCharacterRefusesTheSave();
     void loadRestoresTheLastReport();
     void loadThenSaveGivesTheSameLines();
     void cancelledOrFailedLoadLeavesTheLog();
+    void loadOfWhatIsNoRegularFile_data();
+    void loadOfWhatIsNoRegularFile();
+    void loadThroughSymbolicLink();
     void loadOfOtherFiles_data();
     void loadOfOtherFiles();
     void minutesThatAreNoNumber();
@@ -46,6 +58,7 @@ private slots:
     void logOfAnotherProgramContinues();
     void loadAsksBeforeReplacingUnsavedReports();
     void openDialogOffersTheLastName();
+    void extensionInCapitalsGivesTheCall();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -104,6 +117,17 @@ void SaveLoadTest::saveDialogFilterAndNameFollowTheLanguage() {
     p.f1->Button2->click();
     QCOMPARE(p.lastBox().title, QStringLiteral("Information"));
     QCOMPARE(p.lastBox().text, QStringLiteral("Cabrillo file is saved!"));
+}
+
+// A call with several slashes is proposed as one file name, not as a name inside a
+// folder of the call's first part.
+void SaveLoadTest::proposedNameStaysInTheDialogsFolder() {
+    Program p;
+    p.writeHeader(QStringLiteral("DL/SP9XYZ/P"));
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("DL/SP9XYZ/P"));
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QStringLiteral("dl_sp9xyz_p.cbr"));
 }
 
 void SaveLoadTest::overwriteQuestionYesNoCancel() {
@@ -168,6 +192,85 @@ void SaveLoadTest::failedSaveKeepsOldFileAndModifiedFlag() {
     QCOMPARE(readBytes(file), QByteArray("OLD\r\n"));
     QCOMPARE(files(), QStringList{"log.cbr"});
     QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
+}
+
+void SaveLoadTest::saveThatCannotGrowTheFile_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("disk full") << qint64(0);
+    QTest::newRow("disk fills part-way") << qint64(50);
+}
+
+// The disk fills up while the log is written: a real write fails, not a stand-in.
+void SaveLoadTest::saveThatCannotGrowTheFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(qint64, room);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QString file = path("log.cbr");
+    QVERIFY(writeBytes(file, "OLD CONTENT\r\n"));
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    {
+        FileSizeLimit limit(room);
+        QVERIFY(limit.active());
+        p.f1->Button2->click();
+    }
+    QCOMPARE(readBytes(file), QByteArray("OLD CONTENT\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: File too large.")
+                                   .arg(QDir::toNativeSeparators(file)));
+#else
+    QSKIP("a file size limit is a Unix resource limit");
+#endif
+}
+
+// An existing file in a folder where no new file can be created is saved as other
+// programs save it: written in place.
+void SaveLoadTest::saveIntoFolderThatTakesNoNewFile() {
+#ifdef Q_OS_UNIX
+    Program p;
+    p.writeHeader();
+    // Others must reach the folder inside the temporary folder, which is its owner's only.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) |
+                                                     QFile::ExeGroup | QFile::ExeOther));
+    QVERIFY(QDir(m_dir->path()).mkdir("logs"));
+    const QString folder = path("logs");
+    const QString file = path("logs/log.cbr");
+    QVERIFY(writeBytes(file, "OLD\r\n"));
+    const auto readWriteForAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                 QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const auto readOnlyForAll = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(file, readWriteForAll));
+    QVERIFY(QFile::setPermissions(folder, readOnlyForAll));
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    {
+        WithoutRootPrivileges user;
+        if (!user.active()) {
+            QFile::setPermissions(folder, readOnlyForAll | QFile::WriteOwner);
+            QSKIP("root may not give up its privileges here (no CAP_SETUID), and root "
+                  "writes into any folder");
+        }
+        QVERIFY2(!QFile(path("logs/probe")).open(QIODevice::WriteOnly), "the folder takes new files");
+        p.f1->Button2->click();
+    }
+    QFile::setPermissions(folder, readOnlyForAll | QFile::WriteOwner);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QVERIFY(!p.flags.LogModified);
+    QByteArray expected;
+    for (const QString &line : p.f1->ListBox1->lines())
+        expected += line.toUtf8() + "\r\n";
+    QCOMPARE(readBytes(file), expected + "END-OF-LOG:\r\n");
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
+#else
+    QSKIP("folder permissions of this kind are Unix permissions");
+#endif
 }
 
 void SaveLoadTest::unwritableCharacterRefusesTheSave() {
@@ -276,6 +379,74 @@ void SaveLoadTest::cancelledOrFailedLoadLeavesTheLog() {
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
 }
 
+void SaveLoadTest::loadOfWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("name");  // in the test's folder, or an absolute path
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("named pipe") << "pipe.cbr"
+                                << "Nie można otworzyć pliku %1: to jest potok nazwany, a nie zwykły plik."
+                                << "Cannot open file %1: it is a named pipe, not a regular file.";
+    QTest::newRow("link to a named pipe")
+        << "link.cbr" << "Nie można otworzyć pliku %1: to jest potok nazwany, a nie zwykły plik."
+        << "Cannot open file %1: it is a named pipe, not a regular file.";
+    QTest::newRow("device") << "/dev/zero"
+                            << "Nie można otworzyć pliku %1: to jest urządzenie, a nie zwykły plik."
+                            << "Cannot open file %1: it is a device, not a regular file.";
+    QTest::newRow("folder") << "folder.cbr" << "Nie można otworzyć pliku %1: to jest folder, a nie plik."
+                            << "Cannot open file %1: it is a folder, not a file.";
+}
+
+// Only regular files load; anything else is refused at once, without waiting for a
+// writer that may never come, and the log stays as it was.
+void SaveLoadTest::loadOfWhatIsNoRegularFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    QVERIFY(mkfifo(QFile::encodeName(path("pipe.cbr")).constData(), 0600) == 0);
+    QVERIFY(QFile::link(path("pipe.cbr"), path("link.cbr")));
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.cbr"));
+    const QString file = QDir::isAbsolutePath(name) ? name : path(name);
+
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QStringList before = p.f1->ListBox1->lines();
+    p.f1->Edit3->setText("12:34");
+    p.flags.LogModified = false;  // as after a save
+    for (const Language language : {Language::Polish, Language::English}) {
+        if (language == Language::English)
+            p.f1->RadioButton2->click();
+        p.dialogs.chooseFile(file);
+        {
+            Watchdog watchdog("loading " + file.toStdString(), std::chrono::seconds(20));
+            p.f1->Button6->click();
+        }
+        QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+        QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+        QCOMPARE(p.lastBox().text, (language == Language::Polish ? polish : english)
+                                       .arg(QDir::toNativeSeparators(file)));
+        QCOMPARE(p.f1->ListBox1->lines(), before);
+        QCOMPARE(p.f1->Edit3->text(), QStringLiteral("12:34"));
+        QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
+    }
+#else
+    QSKIP("named pipes and devices in the file system are Unix ones");
+#endif
+}
+
+void SaveLoadTest::loadThroughSymbolicLink() {
+    QVERIFY(writeBytes(path("real.cbr"), kSavedLog));
+    if (!QFile::link(path("real.cbr"), path("sp9abc.cbr")))
+        QSKIP("this file system has no symbolic links");
+    Program p;
+    p.dialogs.chooseFile(path("sp9abc.cbr"));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ListBox1->count(), 3);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9ABC"));
+}
+
 void SaveLoadTest::loadOfOtherFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
@@ -288,7 +459,7 @@ void SaveLoadTest::loadOfOtherFiles_data() {
                                  << QStringList{"START-OF-LOG: 2.0", "CALLSIGN: X"} << "20M" << "SSB" << "A";
     QTest::newRow("LF line ends") << QByteArray("CALLSIGN: X\nQSO: 14200 RY 2003-04-05 1530 A\n")
                                   << "LOG.CBR" << QStringList{"CALLSIGN: X", "QSO: 14200 RY 2003-04-05 1530 A"}
-                                  << "20M" << "CW" << "";
+                                  << "20M" << "CW" << "LOG";
     QTest::newRow("unknown band kept") << QByteArray("QSO: 50100 PH 2003-04-05 1530 A\r\n") << "x.txt"
                                        << QStringList{"QSO: 50100 PH 2003-04-05 1530 A"} << "20M" << "SSB" << "";
     QTest::newRow("blank line after end") << QByteArray("QSO:  7000 CW 2003-04-05 1530\r\nEND-OF-LOG:\r\n\r\n")
@@ -435,6 +606,20 @@ void SaveLoadTest::openDialogOffersTheLastName() {
     p.dialogs.cancelFileDialog();
     p.f1->Button6->click();
     QCOMPARE(p.dialogs.fileDialogs[1].request.fileName, path("a.cbr"));
+}
+
+// Names that differ only in case are one name on Windows and macOS: a log saved as
+// sp9xyz.cbr may come back as SP9XYZ.CBR.
+void SaveLoadTest::extensionInCapitalsGivesTheCall() {
+    Program p;
+    QVERIFY(writeBytes(path("SP9XYZ.CBR"), kSavedLog));
+    p.dialogs.chooseFile(path("SP9XYZ.CBR"));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9XYZ"));
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, QStringLiteral("sp9xyz.cbr"));
 }
 
 QTEST_MAIN(SaveLoadTest)
