@@ -1,23 +1,13 @@
+#include "app/application_setup.h"
 #include "app/ondalog_app.h"
 #include "main_window/tform1.h"
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ondalog::kApplicationTitle);
-    QApplication::setApplicationDisplayName(ondalog::kApplicationTitle);
-
-    // The buttons of message boxes and file dialogs are the platform's, in the
-    // language of the system.
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    ondalog::setUpApplication(application);
 
     ondalog::QtDialogs dialogs;
     ondalog::Ondalog program(dialogs);
