@@ -7,10 +7,33 @@
 #include "platform/qt_dialogs.h"
 
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QWindow>
 #include <QTest>
 
 using namespace ondalog;
 using namespace ondalog::testing;
+
+namespace {
+
+// How a listener tries to leave a box without pressing one of its buttons.
+enum class Leave { Esc, CloseBox };
+
+// Tries to leave the box the given way; true when the box is still shown afterwards.
+bool tryToLeave(QMessageBox *box, Leave way) {
+    if (way == Leave::Esc)
+        QTest::keyClick(keyTarget(box), Qt::Key_Escape);
+    else
+        box->windowHandle()->close();  // as the window system asks when its close box is clicked
+    QApplication::processEvents();
+    return box->isVisible();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ondalog::MessageButtons)
+Q_DECLARE_METATYPE(ondalog::Answer)
+Q_DECLARE_METATYPE(Leave)
 
 // The whole program with the platform's own message boxes.
 struct RealProgram {
@@ -29,6 +52,9 @@ private slots:
     void noDisplayNameIsAddedToTitles();
     void titlesAreTheTextsAlone_data();
     void titlesAreTheTextsAlone();
+    void escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data();
+    void escAndCloseBoxAnswerOnlyWhereTheyMayCancel();
+    void exitQuestionWaitsForYesOrNo();
 };
 
 void MessageBoxTest::noDisplayNameIsAddedToTitles() {
@@ -67,6 +93,65 @@ void MessageBoxTest::titlesAreTheTextsAlone() {
     p.f1->Button1->click();
     QCOMPARE(p.f2->windowTitle(), headerTitle);
     QCOMPARE(p.f1->windowTitle(), QStringLiteral("Ondalog"));
+}
+
+void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data() {
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<Leave>("way");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<Answer>("answer");  // what the box returns in the end
+    const auto YesNo = MessageButtons::YesNo;
+    QTest::newRow("Yes/No, Esc, then Yes") << YesNo << Leave::Esc << true << Answer::Yes;
+    QTest::newRow("Yes/No, Esc, then No") << YesNo << Leave::Esc << true << Answer::No;
+    QTest::newRow("Yes/No, close box, then Yes") << YesNo << Leave::CloseBox << true << Answer::Yes;
+    QTest::newRow("Yes/No, close box, then No") << YesNo << Leave::CloseBox << true << Answer::No;
+    const auto YesNoCancel = MessageButtons::YesNoCancel;
+    QTest::newRow("Yes/No/Cancel, Esc") << YesNoCancel << Leave::Esc << false << Answer::Cancel;
+    QTest::newRow("Yes/No/Cancel, close box") << YesNoCancel << Leave::CloseBox << false << Answer::Cancel;
+    QTest::newRow("OK, Esc") << MessageButtons::Ok << Leave::Esc << false << Answer::Ok;
+    QTest::newRow("OK, close box") << MessageButtons::Ok << Leave::CloseBox << false << Answer::Ok;
+}
+
+void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel() {
+    QFETCH(MessageButtons, buttons);
+    QFETCH(Leave, way);
+    QFETCH(bool, staysOpen);
+    QFETCH(Answer, answer);
+    QtDialogs dialogs;
+    QWidget parent;
+    activate(&parent);
+    bool open = false;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        // Twice, as a listener does who sees nothing happen.
+        open = tryToLeave(box, way) && tryToLeave(box, way);
+        if (box->isVisible())
+            box->button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const Answer given = dialogs.message(&parent, QStringLiteral("Uwaga"), QStringLiteral("Zapisać?"),
+                                         MessageIcon::Question, buttons);
+    QCOMPARE(open, staysOpen);
+    QCOMPARE(given, answer);
+}
+
+void MessageBoxTest::exitQuestionWaitsForYesOrNo() {
+    RealProgram p;
+    p.program.flags.LogModified = true;  // reports not yet saved
+    QSignalSpy ended(p.f1, &TForm1::programEndRequested);
+    bool endedWhileAsking = true;
+    QString question;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        question = box->text();
+        tryToLeave(box, Leave::Esc);
+        tryToLeave(box, Leave::Esc);
+        tryToLeave(box, Leave::CloseBox);
+        endedWhileAsking = !box->isVisible() || ended.count() > 0;
+        if (box->isVisible())
+            box->button(QMessageBox::No)->click();
+    });
+    QTest::keyClick(p.f1->Button5, Qt::Key_Space);
+    QCOMPARE(question, QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
+    QVERIFY(!endedWhileAsking);
+    QCOMPARE(ended.count(), 1);  // No, chosen by the listener, ends the program
 }
 
 QTEST_MAIN(MessageBoxTest)
