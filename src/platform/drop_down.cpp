@@ -1,5 +1,8 @@
 #include "platform/drop_down.h"
 
+#include "platform/typed_text.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -26,6 +29,15 @@ void DropDown::setTypedTextAccepted(bool accepted) {
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, &DropDown::typedByUser);
     }
+}
+
+void DropDown::keyPressEvent(QKeyEvent *event) {
+    // The box would type the letter into its text, or pick the item it starts.
+    if (isAltShortcut(event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void DropDown::chosenByUser(int index) {

@@ -1,6 +1,7 @@
 #include "platform/edit_box.h"
 
 #include "platform/exit_events.h"
+#include "platform/typed_text.h"
 
 #include <QKeyEvent>
 
@@ -101,10 +102,8 @@ void EditBox::sanitizeUserEdit() {
 void EditBox::keyPressEvent(QKeyEvent *event) {
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
-        !event->text().isEmpty()) {
-        event->ignore();  // an Alt shortcut types nothing
+    if (isAltShortcut(event)) {
+        event->ignore();
         return;
     }
     if (!producesCharacter(event) || event->text().size() != 1) {

@@ -1,5 +1,8 @@
 #include "platform/memo.h"
 
+#include "platform/typed_text.h"
+
+#include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,6 +25,14 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+}
+
+void Memo::keyPressEvent(QKeyEvent *event) {
+    if (isAltShortcut(event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QStringList Memo::displayedLines() {

@@ -5,7 +5,7 @@
 namespace ondalog {
 
 // A multi-line text box that wraps long lines at its width, has no scroll bars and
-// tells its lines as it displays them.
+// tells its lines as it displays them. Alt shortcuts type nothing into it.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,6 +15,9 @@ public:
     // counts, an empty last line does not. No line holds a control character or a
     // line or paragraph separator.
     QStringList displayedLines();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 }  // namespace ondalog
