@@ -7,6 +7,7 @@
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "platform/memo.h"
+#include "platform/typed_text.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -38,6 +39,7 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
     connect(Button3, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button3Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button1Click(); }); });
     Edit7->onKeyPress = [this](QChar &key) { Edit7KeyPress(key); };
+    beepOnUnwritableCharacters(this, Form1.dialogs());
     FormCreate();
 }
 

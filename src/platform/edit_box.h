@@ -14,7 +14,10 @@ namespace ondalog {
 // - optional upper case for typed, pasted and programmatically set letters;
 // - a length limit that restricts typing only: a programmatic text is never cut;
 // - no line break or other control character, ever: pasted text is taken up to its
-//   first line break, as native single-line boxes do.
+//   first line break, as native single-line boxes do;
+// - only characters that the log file's code page can hold, typed or pasted: others
+//   are dropped and reported by unwritableCharacterRefused (the program's own texts
+//   are shown as they are).
 class EditBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,11 +46,18 @@ public:
     // Runs the exit event, as the focus leaving the box does.
     void runExit();
 
+signals:
+    // A typed character, or characters of a paste or drop, that the log file could not
+    // hold were dropped.
+    void unwritableCharacterRefused();
+    // The user changed the text, after what the box keeps out has been taken out.
+    void editedByUser();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString cleanInserted(QString inserted) const;
+    QString cleanInserted(QString inserted, bool &unwritableDropped) const;
     void sanitizeUserEdit();
 
     bool m_upperCase = false;

@@ -2,27 +2,12 @@
 #include "platform/memo.h"
 #include "support/program_fixture.h"
 
-#include <QPlainTextEdit>
-
 using namespace ondalog;
 using namespace ondalog::testing;
 
 namespace {
 
 QWidget *focused() { return QApplication::focusWidget(); }
-
-// One control of the running program.
-using ControlOf = QWidget *(*)(Program &);
-
-QString shownText(QWidget *control) {
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit->text();
-    if (auto *box = qobject_cast<QComboBox *>(control))
-        return box->currentText();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        return memo->toPlainText();
-    return QString();
-}
 
 // Band, mode and both reports, which only the four call and serial fields may change.
 QStringList reportSettings(Program &p) {
@@ -37,8 +22,6 @@ void typeAndEnter(const char *text) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(ControlOf)
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -267,12 +250,7 @@ void KeyboardTest::altShortcutsTypeNothingAnywhere() {
     QFETCH(ControlOf, control);
     QFETCH(bool, shortcutField);
     Program p;
-    QWidget *w = control(p);
-    if (w->window() == p.f2) {
-        p.f1->Button1->click();
-        activate(p.f2);
-    }
-    focusTo(w);
+    QWidget *w = reach(p, control);
     if (w == p.f1->ComboBox2)
         p.f1->ComboBox2->lineEdit()->setCursorPosition(2);  // "SS|B"
     const QString before = shownText(w);
