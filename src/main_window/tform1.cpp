@@ -5,6 +5,7 @@
 #include "main_window/log_list_box.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
+#include "platform/enter_presses_buttons.h"
 #include "platform/typed_text.h"
 #include "ui_text/main_window_texts.h"
 
@@ -39,6 +40,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setTabOrder();
     connectHandlers();
     beepOnUnwritableCharacters(this, m_dialogs);
+    pressFocusedButtonsOnEnter(this);
     FormCreate();
     Edit1->setFocus();
 }
