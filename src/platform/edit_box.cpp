@@ -101,7 +101,9 @@ void EditBox::keyPressEvent(QKeyEvent *event) {
         event->ignore();
         return;
     }
-    if (!typesCharacters(event)) {
+    // Delete is a key, not a character, though X11 sends the DEL character with it: no
+    // character handler may swallow it.
+    if (!typesCharacters(event) || event->key() == Qt::Key_Delete) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -10,7 +10,8 @@ namespace ondalog {
 // - an exit event when the focus moves to another control of the same window
 //   (not when the window is deactivated or a message box opens);
 // - a key-down handler that runs before the character handler, which can swallow
-//   a character by setting it to the null character;
+//   a character by setting it to the null character (Delete is a key, never a
+//   character);
 // - optional upper case for typed, pasted and programmatically set letters;
 // - a length limit that restricts typing only: a programmatic text is never cut;
 // - no line break or other control character, ever: pasted text is taken up to its

@@ -74,6 +74,8 @@ private slots:
     void insertedTextLosesWhatTheFileCannotHold_data();
     void insertedTextLosesWhatTheFileCannotHold();
     void everythingEnteredCanBeSaved();
+    void deleteRemovesTheNextCharacterEverywhere_data();
+    void deleteRemovesTheNextCharacterEverywhere();
 };
 
 void TypedInputTest::typedCharacterTheFileCannotHoldBeepsAndIsDropped_data() {
@@ -208,6 +210,40 @@ void TypedInputTest::everythingEnteredCanBeSaved() {
     f->Button2->click();
     QVERIFY(p.dialogs.boxes.isEmpty());  // no refusal: the Save dialog is offered
     QCOMPARE(p.dialogs.fileDialogs.size(), 1);
+}
+
+void TypedInputTest::deleteRemovesTheNextCharacterEverywhere_data() {
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const std::pair<const char *, ControlOf> controls[] = {
+        {"header: claimed score", claimedScore},
+        {"header: name", headerName},
+        {"header: soapbox", soapbox},
+        {"Call 1", call1},
+        {"Call 1 report", [](Program &p) -> QWidget * { return p.f1->Edit7; }},
+        {"Call 2 report", [](Program &p) -> QWidget * { return p.f1->Edit5; }},
+        {"mode box", modeBox},
+    };
+    for (const auto &[name, control] : controls) {
+        QTest::addRow("%s, Delete", name) << control << Qt::KeyboardModifiers();
+        QTest::addRow("%s, keypad Delete", name) << control << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+}
+
+void TypedInputTest::deleteRemovesTheNextCharacterEverywhere() {
+    QFETCH(ControlOf, control);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Program p;
+    QWidget *w = reach(p, control);
+    selectAll(w);
+    QTest::keyClicks(w, "12");
+    QTest::keyClick(w, Qt::Key_Home);
+    // The key as X11 delivers it: with the DEL character as its text.
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Delete, QString(QChar(0x7f)), modifiers);
+    QCOMPARE(shownText(w), QStringLiteral("2"));
+    QTest::keyClick(w, Qt::Key_Delete, modifiers);
+    QCOMPARE(shownText(w), QString());
+    QCOMPARE(p.dialogs.beeps, 0);
 }
 
 QTEST_MAIN(TypedInputTest)
