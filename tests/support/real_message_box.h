@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace ondalog::testing {
 
@@ -22,6 +24,23 @@ inline void whenMessageBoxShown(std::function<void(QMessageBox *)> action) {
         action(box);
     });
     poll->start();
+}
+
+// Runs action on every real message box shown from now on, each once, until the
+// returned poll is destroyed.
+inline std::unique_ptr<QTimer> onEveryMessageBox(std::function<void(QMessageBox *)> action) {
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(5);
+    QObject::connect(poll.get(), &QTimer::timeout, poll.get(),
+                     [action, handled = QPointer<QMessageBox>()]() mutable {
+                         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible() || box == handled)
+                             return;
+                         handled = box;
+                         action(box);
+                     });
+    poll->start();
+    return poll;
 }
 
 // Presses a key as the user does: at the widget that has the focus in the box.

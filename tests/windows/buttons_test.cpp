@@ -1,5 +1,7 @@
 // The push buttons of both windows as the keyboard and the mouse use them.
+#include "platform/qt_dialogs.h"
 #include "support/program_fixture.h"
+#include "support/real_message_box.h"
 
 #include <QSignalSpy>
 
@@ -8,11 +10,16 @@ using namespace ondalog::testing;
 
 namespace {
 
+// One push button of the main window.
+using MainWindowButton = QPushButton *TForm1::*;
+
 QList<QPushButton *> allButtons(Program &p) {
     return p.f1->findChildren<QPushButton *>() + p.f2->findChildren<QPushButton *>();
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(MainWindowButton)
 
 class ButtonsTest : public QObject {
     Q_OBJECT
@@ -21,6 +28,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void tabToSaveThenEnterSaves();
     void enterElsewherePressesNoButton();
+    void buttonIsNotLeftPressedByAFailingCheck_data();
+    void buttonIsNotLeftPressedByAFailingCheck();
 };
 
 void ButtonsTest::enterPressesTheFocusedButton_data() {
@@ -92,6 +101,63 @@ void ButtonsTest::enterElsewherePressesNoButton() {
             QCOMPARE(spy->count(), 0);
     }
     QVERIFY(p.dialogs.boxes.isEmpty());
+}
+
+void ButtonsTest::buttonIsNotLeftPressedByAFailingCheck_data() {
+    QTest::addColumn<bool>("dateField");  // else the time field
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<MainWindowButton>("button");
+    QTest::addColumn<QString>("message");
+    const QString dateFormat = QStringLiteral("Błędny format daty!");
+    QTest::newRow("bad date, Save") << true << QStringLiteral("2003-4-5") << &TForm1::Button2
+                                    << dateFormat;
+    QTest::newRow("bad date, Add") << true << QStringLiteral("2003-4-5") << &TForm1::Button4
+                                   << dateFormat;
+    QTest::newRow("bad time, Info") << false << QStringLiteral("15:0x") << &TForm1::Button3
+                                    << QStringLiteral("Niewłaściwe dane w polu czasu!");
+}
+
+void ButtonsTest::buttonIsNotLeftPressedByAFailingCheck() {
+    QFETCH(bool, dateField);
+    QFETCH(QString, typed);
+    QFETCH(MainWindowButton, button);
+    QFETCH(QString, message);
+    // The platform's own message box: modal, so the window behind it gets no mouse events
+    // while it is up.
+    QtDialogs dialogs;
+    Ondalog program(dialogs);
+    TForm1 *f = program.Form1;
+    activate(f);
+    EditBox *field = dateField ? f->Edit2 : f->Edit3;
+    focusTo(field);
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+
+    QPushButton *pushButton = f->*button;
+    QSignalSpy clicks(pushButton, &QPushButton::clicked);
+    QStringList shown;
+    const auto answering = onEveryMessageBox([&](QMessageBox *box) {
+        shown << box->text();
+        // The listener lets go of the mouse button while the box is up, then answers it.
+        QTest::mouseRelease(pushButton, Qt::LeftButton);
+        QTest::keyClick(keyTarget(box), Qt::Key_Return);
+    });
+    // The press takes the focus to the button; the field's check refuses it.
+    QTest::mousePress(pushButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(shown, QStringList{message});
+    QCOMPARE(f->focusWidget(), field);  // the check put the focus back
+    QVERIFY(!pushButton->isDown());
+    QCOMPARE(clicks.count(), 0);
+
+    // Once the field is right, the next click on the button goes through as usual.
+    field->setText(dateField ? QStringLiteral("2003-04-05") : QStringLiteral("15:00"));
+    activate(f);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!pushButton->isDown());
+    QCOMPARE(shown.size(), 2);  // the box that the button itself shows
 }
 
 QTEST_MAIN(ButtonsTest)
