@@ -1,6 +1,6 @@
 // The platform's message boxes as the program shows them: their titles, and which
 // answer Esc and the close box give.
-#include "app/application_setup.h"
+#include "app/application_name.h"
 #include "support/program_fixture.h"
 #include "support/real_message_box.h"
 
@@ -48,7 +48,7 @@ struct RealProgram {
 class MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setUpApplication(*qApp); }
+    void initTestCase() { nameApplication(); }
     void noDisplayNameIsAddedToTitles();
     void titlesAreTheTextsAlone_data();
     void titlesAreTheTextsAlone();
