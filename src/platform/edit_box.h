@@ -48,10 +48,10 @@ public:
     void runExit();
 
 signals:
-    // A typed character, or characters of a paste or drop, that the log file could not
-    // hold were dropped.
+    // Characters that the log file could not hold were kept out: one typed, or some
+    // of a paste, a drop or an input method's text.
     void unwritableCharacterRefused();
-    // The user changed the text, after what the box keeps out has been taken out.
+    // The user changed the text; comes once the box has taken out what it keeps out.
     void editedByUser();
 
 protected:
