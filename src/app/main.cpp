@@ -1,3 +1,4 @@
+#include "app/application_name.h"
 #include "app/build_info.h"
 #include "app/command_line.h"
 #include "app/ondalog_app.h"
@@ -15,10 +16,9 @@
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    ondalog::nameApplication();
     // Settings and the data folder are found by these names.
     QApplication::setOrganizationName(QStringLiteral("Ondalog"));
-    QApplication::setApplicationName(ondalog::kApplicationTitle);
-    QApplication::setApplicationDisplayName(ondalog::kApplicationTitle);
     QApplication::setApplicationVersion(QString::fromLatin1(ondalog::kVersion));
     // The window belongs to the installed menu entry, whose icon the desktop shows for it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ondalog::kApplicationId));

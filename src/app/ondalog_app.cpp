@@ -6,6 +6,7 @@
 #include "main_window/tform1.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace ondalog {
 
@@ -16,7 +17,12 @@ Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     Form1->setHeaderDialog(Form2);
     // The message loop ends without closing the windows first: closing them would run
     // the main window's close query and ask about an unsaved log a second time.
-    QObject::connect(Form1, &TForm1::programEndRequested, Form1, [] { QCoreApplication::exit(0); });
+    // Without a running loop there is nothing to end, and exit() would stop the next
+    // loop to run (a message box's) before it starts.
+    QObject::connect(Form1, &TForm1::programEndRequested, Form1, [] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
+    });
     if (persistence.settings)
         m_settings = std::make_unique<RememberedSettings>(*persistence.settings, *Form1, *Form2);
     if (!persistence.recoveryFolder.isEmpty())

@@ -7,7 +7,9 @@
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
+#include "platform/enter_presses_buttons.h"
 #include "platform/memo.h"
+#include "platform/typed_text.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,6 +41,8 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
     connect(Button3, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button3Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button1Click(); }); });
     Edit7->onKeyPress = [this](QChar &key) { Edit7KeyPress(key); };
+    beepOnUnwritableCharacters(this, Form1.dialogs());
+    pressFocusedButtonsOnEnter(this);
     FormCreate();
 }
 
@@ -80,7 +84,8 @@ void TForm2::setupControls() {
     Button3->setGeometry(24, 440, 89, 25);
     Button1 = new QPushButton(this);
     Button1->setGeometry(304, 440, 89, 25);
-    // Neither button is pressed by Enter or Esc.
+    // Neither button is a default or cancel button: Enter in a field does not press OK,
+    // Esc does not press Cancel.
     Button3->setAutoDefault(false);
     Button1->setAutoDefault(false);
 

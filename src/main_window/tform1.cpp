@@ -5,6 +5,8 @@
 #include "main_window/log_list_box.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
+#include "platform/enter_presses_buttons.h"
+#include "platform/typed_text.h"
 #include "ui_text/main_window_texts.h"
 
 #include <QCloseEvent>
@@ -38,6 +40,8 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setTabOrder();
     connectHandlers();
     setupLogEditing();
+    beepOnUnwritableCharacters(this, m_dialogs);
+    pressFocusedButtonsOnEnter(this);
     FormCreate();
     fitToPlatformFonts();
     Edit1->setFocus();

@@ -1,5 +1,9 @@
 #include "platform/drop_down.h"
 
+#include "platform/edit_box.h"
+#include "platform/typed_text.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -22,10 +26,21 @@ void DropDown::setItemIndex(int index) {
 void DropDown::setTypedTextAccepted(bool accepted) {
     setEditable(accepted);
     if (accepted) {
+        auto *edit = new EditBox(this);
+        setLineEdit(edit);
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
-        connect(lineEdit(), &QLineEdit::textEdited, this, &DropDown::typedByUser);
+        connect(edit, &EditBox::editedByUser, this, &DropDown::typedByUser);
     }
+}
+
+void DropDown::keyPressEvent(QKeyEvent *event) {
+    // The box would type the letter into its text, or pick the item it starts.
+    if (isAltShortcut(event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void DropDown::chosenByUser(int index) {
@@ -35,7 +50,8 @@ void DropDown::chosenByUser(int index) {
     emit changedByUser();
 }
 
-void DropDown::typedByUser(const QString &text) {
+void DropDown::typedByUser() {
+    const QString text = lineEdit()->text();
     const int match = findText(text, Qt::MatchFixedString);
     if (match >= 0) {
         const QSignalBlocker blocker(this);

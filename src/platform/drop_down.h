@@ -7,7 +7,9 @@ namespace ondalog {
 // A drop-down combo box whose selected item, when set by the program, runs no change
 // handler; the user's choices raise changedByUser. An editable box also accepts typed
 // text: a text that is exactly one of the items (in any case) selects it, any other
-// leaves no item selected.
+// leaves no item selected. Its text is typed into an EditBox, which takes in only
+// characters the log file can hold. Alt shortcuts neither type into the box nor pick
+// an item.
 class DropDown : public QComboBox {
     Q_OBJECT
 public:
@@ -22,9 +24,12 @@ public:
 signals:
     void changedByUser();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void chosenByUser(int index);
-    void typedByUser(const QString &text);
+    void typedByUser();
 
     int m_index = -1;
 };

@@ -1,6 +1,7 @@
 #include "platform/edit_box.h"
 
 #include "platform/exit_events.h"
+#include "platform/typed_text.h"
 
 #include <QKeyEvent>
 
@@ -13,15 +14,6 @@ bool isLineBreak(QChar c) {
 }
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
-
-// Characters that produce text for the character handler: not the shortcuts made
-// with Ctrl or Alt alone (Ctrl and Alt together are AltGr on Windows).
-bool producesCharacter(const QKeyEvent *event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    const bool alt = mods.testFlag(Qt::AltModifier);
-    return !event->text().isEmpty() && ctrl == alt;
-}
 
 }  // namespace
 
@@ -58,13 +50,15 @@ void EditBox::runExit() {
         onExit();
 }
 
-QString EditBox::cleanInserted(QString inserted) const {
+QString EditBox::cleanInserted(QString inserted, bool &unwritableDropped) const {
     inserted = singleLineText(inserted);
     if (m_accepted)
         inserted.removeIf([this](QChar c) { return !m_accepted(c); });
     if (m_upperCase)
-        inserted = inserted.toUpper();
-    return inserted;
+        inserted = inserted.toUpper();  // before the code page: µ has no capital it holds
+    const QString writable = withoutUnwritableCharacters(inserted);
+    unwritableDropped = writable.size() != inserted.size();
+    return writable;
 }
 
 void EditBox::sanitizeUserEdit() {
@@ -79,35 +73,46 @@ void EditBox::sanitizeUserEdit() {
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
     const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
-    if (inserted.isEmpty()) {
-        m_before = after;
-        return;
+    QString result = after;
+    bool unwritableDropped = false;
+    if (!inserted.isEmpty()) {
+        QString kept = cleanInserted(inserted, unwritableDropped);
+        if (m_lengthLimit > 0) {
+            const qsizetype untouched = prefix + suffix;
+            kept.truncate(std::max<qsizetype>(0, m_lengthLimit - untouched));
+        }
+        if (kept != inserted) {
+            result = after.left(prefix) + kept + after.right(suffix);
+            QLineEdit::setText(result);
+            setCursorPosition(int(prefix + kept.size()));
+        }
     }
-    QString kept = cleanInserted(inserted);
-    if (m_lengthLimit > 0) {
-        const qsizetype untouched = prefix + suffix;
-        kept.truncate(std::max<qsizetype>(0, m_lengthLimit - untouched));
-    }
-    if (kept == inserted) {
-        m_before = after;
-        return;
-    }
-    const QString result = after.left(prefix) + kept + after.right(suffix);
-    QLineEdit::setText(result);
-    setCursorPosition(int(prefix + kept.size()));
     m_before = result;
+    if (unwritableDropped)
+        emit unwritableCharacterRefused();
+    if (result != before)
+        emit editedByUser();
 }
 
 void EditBox::keyPressEvent(QKeyEvent *event) {
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier) &&
-        !event->text().isEmpty()) {
-        event->ignore();  // an Alt shortcut types nothing
+    if (isAltShortcut(event)) {
+        event->ignore();
         return;
     }
-    if (!producesCharacter(event) || event->text().size() != 1) {
+    // Delete is a key, not a character, though X11 sends the DEL character with it: no
+    // character handler may swallow it.
+    if (!typesCharacters(event) || event->key() == Qt::Key_Delete) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->text().size() != 1) {
+        // Several characters at once, such as one beyond the Basic Multilingual Plane.
+        if (!fileCanHold(m_upperCase ? event->text().toUpper() : event->text())) {
+            emit unwritableCharacterRefused();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -125,6 +130,10 @@ void EditBox::keyPressEvent(QKeyEvent *event) {
         character = character.toUpper();
     if (m_accepted && !m_accepted(character))
         return;
+    if (!fileCanHold(QStringView(&character, 1))) {
+        emit unwritableCharacterRefused();
+        return;
+    }
     if (m_lengthLimit > 0 && text().size() - selectedText().size() >= m_lengthLimit)
         return;
     if (character == event->text().front()) {

@@ -10,11 +10,15 @@ namespace ondalog {
 // - an exit event when the focus moves to another control of the same window
 //   (not when the window is deactivated or a message box opens);
 // - a key-down handler that runs before the character handler, which can swallow
-//   a character by setting it to the null character;
+//   a character by setting it to the null character (Delete is a key, never a
+//   character);
 // - optional upper case for typed, pasted and programmatically set letters;
 // - a length limit that restricts typing only: a programmatic text is never cut;
 // - no line break or other control character, ever: pasted text is taken up to its
-//   first line break, as native single-line boxes do.
+//   first line break, as native single-line boxes do;
+// - only characters that the log file's code page can hold, typed or pasted: others
+//   are dropped and reported by unwritableCharacterRefused (the program's own texts
+//   are shown as they are).
 class EditBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,11 +47,18 @@ public:
     // Runs the exit event, as the focus leaving the box does.
     void runExit();
 
+signals:
+    // Characters that the log file could not hold were kept out: one typed, or some
+    // of a paste, a drop or an input method's text.
+    void unwritableCharacterRefused();
+    // The user changed the text; comes once the box has taken out what it keeps out.
+    void editedByUser();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString cleanInserted(QString inserted) const;
+    QString cleanInserted(QString inserted, bool &unwritableDropped) const;
     void sanitizeUserEdit();
 
     bool m_upperCase = false;

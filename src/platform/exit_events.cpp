@@ -21,6 +21,30 @@ QHash<const QWidget *, QPointer<QWidget>> &lastFocus() {
     return focus;
 }
 
+// Keeps from a control the mouse press that asked for the focus which an exit event has
+// just refused. The press is delivered after the focus moved, and the exit event's
+// message box took the release: a button would be left drawn pressed, waiting for a
+// release that never comes. Lives only while that press is being delivered.
+class RefusedPress : public QObject {
+public:
+    explicit RefusedPress(QWidget *target) : m_target(target) {
+        qApp->installEventFilter(this);
+        deleteLater();  // once control is back in the event loop: the press is over
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(receiver);
+        return widget && m_target && (widget == m_target || m_target->isAncestorOf(widget));
+    }
+
+private:
+    QPointer<QWidget> m_target;
+};
+
 }  // namespace
 
 void ExitEvents::install() {
@@ -35,6 +59,7 @@ bool ExitEvents::running() { return g_running; }
 void ExitEvents::focusChanged(QWidget *, QWidget *now) {
     if (!now)
         return;
+    const bool byMousePress = QGuiApplication::mouseButtons() != Qt::NoButton;
     QWidget *window = now->window();
     QPointer<QWidget> &last = lastFocus()[window];
     QWidget *const left = last.data();
@@ -52,6 +77,8 @@ void ExitEvents::focusChanged(QWidget *, QWidget *now) {
     // A check that failed put the focus back, perhaps while a box had the window
     // inactive: take the window's focus as it now stands.
     lastFocus()[window] = window->focusWidget();
+    if (byMousePress && QApplication::focusWidget() != now)
+        new RefusedPress(now);
 }
 
 }  // namespace ondalog

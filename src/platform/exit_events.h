@@ -10,7 +10,9 @@ namespace ondalog {
 // then runs as the window gets the focus back. Deactivating the window, or a message
 // box taking the focus, runs nothing. While an exit event runs, focus moves that it
 // causes run no other exit event: a check that fails and puts the focus back must not
-// set off the check of the control the focus was heading to.
+// set off the check of the control the focus was heading to. Nor does the mouse press
+// that was taking the focus there reach that control: a button is not pressed, nor left
+// drawn pressed.
 class ExitEvents {
 public:
     // Connects to the application's focus changes, once.

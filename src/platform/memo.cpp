@@ -1,5 +1,10 @@
 #include "platform/memo.h"
 
+#include "platform/typed_text.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,6 +27,41 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+}
+
+void Memo::keyPressEvent(QKeyEvent *event) {
+    if (isAltShortcut(event)) {
+        event->ignore();
+        return;
+    }
+    if (typesCharacters(event) && !fileCanHold(event->text())) {
+        emit unwritableCharacterRefused();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent *event) {
+    if (fileCanHold(event->commitString())) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent writable(event->preeditString(), event->attributes());
+    writable.setCommitString(withoutUnwritableCharacters(event->commitString()),
+                             event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&writable);
+    emit unwritableCharacterRefused();
+}
+
+void Memo::insertFromMimeData(const QMimeData *source) {
+    if (!source || !source->hasText() || fileCanHold(source->text())) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData writable;
+    writable.setText(withoutUnwritableCharacters(source->text()));
+    QPlainTextEdit::insertFromMimeData(&writable);
+    emit unwritableCharacterRefused();
 }
 
 QStringList Memo::displayedLines() {

@@ -5,7 +5,9 @@
 namespace ondalog {
 
 // A multi-line text box that wraps long lines at its width, has no scroll bars and
-// tells its lines as it displays them.
+// tells its lines as it displays them. Alt shortcuts type nothing into it, and it takes
+// in only characters that the log file's code page can hold: others, typed, pasted,
+// dropped or composed, are dropped and reported by unwritableCharacterRefused.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,6 +17,15 @@ public:
     // counts, an empty last line does not. No line holds a control character or a
     // line or paragraph separator.
     QStringList displayedLines();
+
+signals:
+    void unwritableCharacterRefused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    // Every paste and drop comes through here.
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 }  // namespace ondalog

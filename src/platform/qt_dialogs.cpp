@@ -4,13 +4,51 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace ondalog {
+namespace {
+
+// A message box that, when it asks a question with Yes and No only, cannot be left by
+// Esc or its close box: the listener has to choose. QMessageBox would take No for
+// both, and No at the unsaved-log question throws the reports away.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void setAnswerRequired(bool required) {
+        m_answerRequired = required;
+        // Where the window system honours it, the close box is shown disabled.
+        setWindowFlag(Qt::WindowCloseButtonHint, !required);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (m_answerRequired && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent *event) override {
+        if (m_answerRequired) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_answerRequired = false;
+};
+
+}  // namespace
 
 Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &text,
                           MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(parent);
+    MessageBox box(parent);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // texts may quote log lines: never read as markup
     box.setText(text);
@@ -22,7 +60,10 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
     }
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setAnswerRequired(true);
+        break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -32,10 +73,9 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
     default:
-        // A box closed by Esc or its close box: Cancel where offered, else the safe answer.
-        return buttons == MessageButtons::YesNoCancel ? Answer::Cancel
-               : buttons == MessageButtons::YesNo     ? Answer::No
-                                                      : Answer::Ok;
+        // Esc or the close box: Cancel where it is offered, else OK, the only button.
+        // A Yes/No question cannot be left that way.
+        return buttons == MessageButtons::YesNoCancel ? Answer::Cancel : Answer::Ok;
     }
 }
 

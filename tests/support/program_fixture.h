@@ -9,6 +9,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -31,13 +32,19 @@ inline void focusTo(QWidget *widget) {
     QApplication::processEvents();
 }
 
-// Types text as a user does, key by key; also letters beyond ASCII.
+// Types text as a user does, key by key; also letters beyond ASCII, and characters
+// beyond the Basic Multilingual Plane as one key giving both halves of the pair.
 inline void typeText(QWidget *widget, const QString &text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
             QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
+                            Qt::NoModifier);
+        i += length - 1;
     }
 }
 
@@ -90,4 +97,32 @@ private:
     }
 };
 
+// One control of the running program, for tables of cases over many controls.
+using ControlOf = QWidget *(*)(Program &);
+
+// Reaches a control as the listener does: the header dialog is opened for its fields,
+// and the control's window is active and the control has the focus.
+inline QWidget *reach(Program &p, ControlOf control) {
+    QWidget *widget = control(p);
+    if (widget->window() == p.f2) {
+        p.f1->Button1->click();
+        activate(p.f2);
+    }
+    focusTo(widget);
+    return widget;
+}
+
+// The text a control shows: an edit box's, a drop-down's or a memo's.
+inline QString shownText(QWidget *control) {
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        return box->currentText();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    return QString();
+}
+
 }  // namespace ondalog::testing
+
+Q_DECLARE_METATYPE(ondalog::testing::ControlOf)

@@ -1,4 +1,5 @@
 // Entering reports from the keyboard alone: the Enter chain and the shortcuts.
+#include "platform/memo.h"
 #include "support/program_fixture.h"
 
 using namespace ondalog;
@@ -7,6 +8,12 @@ using namespace ondalog::testing;
 namespace {
 
 QWidget *focused() { return QApplication::focusWidget(); }
+
+// Band, mode and both reports, which only the four call and serial fields may change.
+QStringList reportSettings(Program &p) {
+    return {p.f1->ComboBox1->currentText(), p.f1->ComboBox2->currentText(), p.f1->Edit7->text(),
+            p.f1->Edit5->text()};
+}
 
 // Types a text into the field that has the focus, then presses Enter.
 void typeAndEnter(const char *text) {
@@ -28,6 +35,8 @@ private slots:
     void altWithShiftOrCtrlDoesNothing();
     void pageKeysStepWithAnyShiftAndRepeat();
     void shortcutsOnlyInTheFourFields();
+    void altShortcutsTypeNothingAnywhere_data();
+    void altShortcutsTypeNothingAnywhere();
     void keyFlagsFollowEveryKeyDown();
     void call2ReportRejectsLettersWithABeep();
 };
@@ -205,6 +214,52 @@ void KeyboardTest::shortcutsOnlyInTheFourFields() {
     QCOMPARE(p.f1->Edit3->text(), QStringLiteral("15:00"));
     QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("20M"));
     QCOMPARE(p.f1->ComboBox2->currentText(), QStringLiteral("SSB"));
+}
+
+void KeyboardTest::altShortcutsTypeNothingAnywhere_data() {
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<bool>("shortcutField");  // one of the four fields that answer Alt+B, Alt+M
+    auto row = [](const char *name, ControlOf control, bool shortcutField = false) {
+        QTest::newRow(name) << control << shortcutField;
+    };
+    row("SWL call", [](Program &p) -> QWidget * { return p.f1->Edit1; });
+    row("date", [](Program &p) -> QWidget * { return p.f1->Edit2; });
+    row("band box", [](Program &p) -> QWidget * { return p.f1->ComboBox1; });
+    row("mode box", [](Program &p) -> QWidget * { return p.f1->ComboBox2; });
+    row("time", [](Program &p) -> QWidget * { return p.f1->Edit3; });
+    row("Call 1", [](Program &p) -> QWidget * { return p.f1->Edit4; }, true);
+    row("Call 1 report", [](Program &p) -> QWidget * { return p.f1->Edit7; });
+    row("Call 1 serial", [](Program &p) -> QWidget * { return p.f1->Edit8; }, true);
+    row("Call 2", [](Program &p) -> QWidget * { return p.f1->Edit9; }, true);
+    row("Call 2 report", [](Program &p) -> QWidget * { return p.f1->Edit5; });
+    row("Call 2 serial", [](Program &p) -> QWidget * { return p.f1->Edit6; }, true);
+    row("header: used call", [](Program &p) -> QWidget * { return p.f2->Edit1; });
+    row("header: contest", [](Program &p) -> QWidget * { return p.f2->Edit10; });
+    row("header: claimed score", [](Program &p) -> QWidget * { return p.f2->Edit7; });
+    row("header: category", [](Program &p) -> QWidget * { return p.f2->Edit9; });
+    row("header: name", [](Program &p) -> QWidget * { return p.f2->Edit2; });
+    row("header: e-mail", [](Program &p) -> QWidget * { return p.f2->Edit3; });
+    row("header: street", [](Program &p) -> QWidget * { return p.f2->Edit4; });
+    row("header: city", [](Program &p) -> QWidget * { return p.f2->Edit5; });
+    row("header: country", [](Program &p) -> QWidget * { return p.f2->Edit6; });
+    row("header: operators", [](Program &p) -> QWidget * { return p.f2->Edit8; });
+    row("header: soapbox", [](Program &p) -> QWidget * { return p.f2->Memo1; });
+}
+
+void KeyboardTest::altShortcutsTypeNothingAnywhere() {
+    QFETCH(ControlOf, control);
+    QFETCH(bool, shortcutField);
+    Program p;
+    QWidget *w = reach(p, control);
+    if (w == p.f1->ComboBox2)
+        p.f1->ComboBox2->lineEdit()->setCursorPosition(2);  // "SS|B"
+    const QString before = shownText(w);
+    const QStringList settings = reportSettings(p);
+    for (Qt::Key key : {Qt::Key_M, Qt::Key_B, Qt::Key_1, Qt::Key_S})
+        QTest::keyClick(focused(), key, Qt::AltModifier);
+    QCOMPARE(shownText(w), before);
+    if (!shortcutField)
+        QCOMPARE(reportSettings(p), settings);
 }
 
 void KeyboardTest::keyFlagsFollowEveryKeyDown() {

@@ -1,0 +1,11 @@
+#include "app/application_name.h"
+
+#include "ui_text/language.h"
+
+#include <QCoreApplication>
+
+namespace ondalog {
+
+void nameApplication() { QCoreApplication::setApplicationName(kApplicationTitle); }
+
+}  // namespace ondalog

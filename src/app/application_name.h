@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ondalog {
+
+// Names the application, by which its settings and data folders are found. Sets no
+// display name: the window system would append it to the title of every window and
+// message box ("Uwaga — Ondalog").
+void nameApplication();
+
+}  // namespace ondalog

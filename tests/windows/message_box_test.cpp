@@ -1,0 +1,158 @@
+// The platform's message boxes as the program shows them: their titles, and which
+// answer Esc and the close box give.
+#include "app/application_name.h"
+#include "support/program_fixture.h"
+#include "support/real_message_box.h"
+
+#include "platform/qt_dialogs.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QWindow>
+#include <QTest>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+// How a listener tries to leave a box without pressing one of its buttons.
+enum class Leave { Esc, CloseBox };
+
+// Tries to leave the box the given way; true when the box is still shown afterwards.
+bool tryToLeave(QMessageBox *box, Leave way) {
+    if (way == Leave::Esc)
+        QTest::keyClick(keyTarget(box), Qt::Key_Escape);
+    else
+        box->windowHandle()->close();  // as the window system asks when its close box is clicked
+    QApplication::processEvents();
+    return box->isVisible();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ondalog::MessageButtons)
+Q_DECLARE_METATYPE(ondalog::Answer)
+Q_DECLARE_METATYPE(Leave)
+
+// The whole program with the platform's own message boxes.
+struct RealProgram {
+    QtDialogs dialogs;
+    Ondalog program{dialogs};
+    TForm1 *f1 = program.Form1;
+    TForm2 *f2 = program.Form2;
+
+    RealProgram() { activate(f1); }
+};
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { nameApplication(); }
+    void noDisplayNameIsAddedToTitles();
+    void titlesAreTheTextsAlone_data();
+    void titlesAreTheTextsAlone();
+    void escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data();
+    void escAndCloseBoxAnswerOnlyWhereTheyMayCancel();
+    void exitQuestionWaitsForYesOrNo();
+};
+
+void MessageBoxTest::noDisplayNameIsAddedToTitles() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Ondalog"));
+    // With no display name of its own the application's name stands in for it; a display
+    // name set at start-up would stay put here, and the window system would append it
+    // to the title of every window: "Uwaga — Ondalog".
+    QCoreApplication::setApplicationName(QStringLiteral("renamed"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(QStringLiteral("Ondalog"));
+    QCOMPARE(displayName, QStringLiteral("renamed"));
+}
+
+void MessageBoxTest::titlesAreTheTextsAlone_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("helpTitle");
+    QTest::addColumn<QString>("headerTitle");
+    QTest::newRow("Polish") << false << QStringLiteral("Pomoc") << QStringLiteral("Nagłówek Cabrillo");
+    QTest::newRow("English") << true << QStringLiteral("Help") << QStringLiteral("Cabrillo Header");
+}
+
+void MessageBoxTest::titlesAreTheTextsAlone() {
+    QFETCH(bool, english);
+    QFETCH(QString, helpTitle);
+    QFETCH(QString, headerTitle);
+    RealProgram p;
+    if (english)
+        p.f1->RadioButton2->click();
+    QString shownTitle;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        shownTitle = box->windowTitle();
+        QTest::keyClick(keyTarget(box), Qt::Key_Escape);
+    });
+    QTest::mouseClick(p.f1->Button3, Qt::LeftButton);
+    QCOMPARE(shownTitle, helpTitle);
+    p.f1->Button1->click();
+    QCOMPARE(p.f2->windowTitle(), headerTitle);
+    QCOMPARE(p.f1->windowTitle(), QStringLiteral("Ondalog"));
+}
+
+void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data() {
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<Leave>("way");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<Answer>("answer");  // what the box returns in the end
+    const auto YesNo = MessageButtons::YesNo;
+    QTest::newRow("Yes/No, Esc, then Yes") << YesNo << Leave::Esc << true << Answer::Yes;
+    QTest::newRow("Yes/No, Esc, then No") << YesNo << Leave::Esc << true << Answer::No;
+    QTest::newRow("Yes/No, close box, then Yes") << YesNo << Leave::CloseBox << true << Answer::Yes;
+    QTest::newRow("Yes/No, close box, then No") << YesNo << Leave::CloseBox << true << Answer::No;
+    const auto YesNoCancel = MessageButtons::YesNoCancel;
+    QTest::newRow("Yes/No/Cancel, Esc") << YesNoCancel << Leave::Esc << false << Answer::Cancel;
+    QTest::newRow("Yes/No/Cancel, close box") << YesNoCancel << Leave::CloseBox << false << Answer::Cancel;
+    QTest::newRow("OK, Esc") << MessageButtons::Ok << Leave::Esc << false << Answer::Ok;
+    QTest::newRow("OK, close box") << MessageButtons::Ok << Leave::CloseBox << false << Answer::Ok;
+}
+
+void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel() {
+    QFETCH(MessageButtons, buttons);
+    QFETCH(Leave, way);
+    QFETCH(bool, staysOpen);
+    QFETCH(Answer, answer);
+    QtDialogs dialogs;
+    QWidget parent;
+    activate(&parent);
+    bool open = false;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        // Twice, as a listener does who sees nothing happen.
+        open = tryToLeave(box, way) && tryToLeave(box, way);
+        if (box->isVisible())
+            box->button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const Answer given = dialogs.message(&parent, QStringLiteral("Uwaga"), QStringLiteral("Zapisać?"),
+                                         MessageIcon::Question, buttons);
+    QCOMPARE(open, staysOpen);
+    QCOMPARE(given, answer);
+}
+
+void MessageBoxTest::exitQuestionWaitsForYesOrNo() {
+    RealProgram p;
+    p.program.flags.LogModified = true;  // reports not yet saved
+    QSignalSpy ended(p.f1, &TForm1::programEndRequested);
+    bool endedWhileAsking = true;
+    QString question;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        question = box->text();
+        tryToLeave(box, Leave::Esc);
+        tryToLeave(box, Leave::Esc);
+        tryToLeave(box, Leave::CloseBox);
+        endedWhileAsking = !box->isVisible() || ended.count() > 0;
+        if (box->isVisible())
+            box->button(QMessageBox::No)->click();
+    });
+    QTest::keyClick(p.f1->Button5, Qt::Key_Space);
+    QCOMPARE(question, QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
+    QVERIFY(!endedWhileAsking);
+    QCOMPARE(ended.count(), 1);  // No, chosen by the listener, ends the program
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"
