@@ -43,6 +43,18 @@ struct ExitWindow {
     }
 };
 
+// Another window with an edit box, which takes the focus when activated.
+struct OtherWindow {
+    QWidget window;
+    EditBox *edit = new EditBox(&window);
+
+    void takeFocus() {
+        activate(&window);
+        edit->setFocus();
+        QApplication::processEvents();
+    }
+};
+
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -187,11 +199,8 @@ void PlatformTest::exitRunsWhenFocusMovesWithinWindow() {
 
 void PlatformTest::exitDoesNotRunWhenAnotherWindowTakesFocus() {
     ExitWindow w;
-    QWidget other;
-    auto *otherEdit = new EditBox(&other);
-    activate(&other);
-    otherEdit->setFocus();
-    QApplication::processEvents();
+    OtherWindow other;
+    other.takeFocus();
     QVERIFY(w.exits.isEmpty());
     // Back in the window, the focus is where it was; leaving it now runs the exit.
     activate(&w.window);
@@ -202,11 +211,8 @@ void PlatformTest::exitDoesNotRunWhenAnotherWindowTakesFocus() {
 
 void PlatformTest::exitRunsForAMoveMadeWhileTheWindowWasInactive() {
     ExitWindow w;
-    QWidget other;
-    auto *otherEdit = new EditBox(&other);
-    activate(&other);
-    otherEdit->setFocus();
-    QApplication::processEvents();
+    OtherWindow other;
+    other.takeFocus();
     w.third->setFocus();  // moved by the program while another window is active
     QApplication::processEvents();
     QVERIFY(w.exits.isEmpty());
@@ -217,7 +223,7 @@ void PlatformTest::exitRunsForAMoveMadeWhileTheWindowWasInactive() {
     // taken for another move when the window comes back.
     w.third->onExit = [&] {
         w.exits << "third";
-        activate(&other);
+        activate(&other.window);
         w.third->setFocus();
     };
     focusTo(w.second);
