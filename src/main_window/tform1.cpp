@@ -38,6 +38,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setTabOrder();
     connectHandlers();
     setupLogEditing();
+    setupWindowKeys();
     FormCreate();
     fitToPlatformFonts();
     Edit1->setFocus();
@@ -258,6 +259,9 @@ void TForm1::jezyk() {
     Button5->setText(c.Button5);
     Button6->setText(c.Button6);
     Button6->setToolTip(c.Button6Hint);
+    Button2->setToolTip(c.Button2Hint);
+    Button3->setToolTip(c.Button3Hint);
+    Button5->setToolTip(c.Button5Hint);
     updateLogListActions();
     update();
 }

@@ -21,7 +21,10 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Dodaj do pliku"),  // Button4
         QStringLiteral("Koniec"),  // Button5
         QStringLiteral("Ładuj plik Cabrillo"),  // Button6
-        QStringLiteral("Ładuj plik w celu dodania łączności"),  // Button6Hint
+        QStringLiteral("Ładuj plik w celu dodania łączności (Ctrl+O)"),  // Button6Hint
+        QStringLiteral("Ctrl+S"),  // Button2Hint
+        QStringLiteral("F1"),  // Button3Hint
+        QStringLiteral("Ctrl+Q"),  // Button5Hint
     };
     static const MainWindowCaptions kEnglish{
         QStringLiteral("Call 1"),  // GroupBox1
@@ -41,7 +44,10 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Add to file"),  // Button4
         QStringLiteral("Exit"),  // Button5
         QStringLiteral("Load Cabrillo file"),  // Button6
-        QStringLiteral("Load file to add QSOs"),  // Button6Hint
+        QStringLiteral("Load file to add QSOs (Ctrl+O)"),  // Button6Hint
+        QStringLiteral("Ctrl+S"),  // Button2Hint
+        QStringLiteral("F1"),  // Button3Hint
+        QStringLiteral("Ctrl+Q"),  // Button5Hint
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

@@ -23,7 +23,10 @@ struct MainWindowCaptions {
     QString Button4;  // Add button
     QString Button5;  // Exit button
     QString Button6;  // Load button
-    QString Button6Hint;  // Load button's hint
+    QString Button6Hint;  // Load button's hint, with its key
+    QString Button2Hint;  // Save button's key
+    QString Button3Hint;  // Info button's key
+    QString Button5Hint;  // Exit button's key
 };
 
 // The caption table of the main window for a language.
