@@ -27,6 +27,14 @@ struct MainWindowCaptions {
     QString Button2Hint;  // Save button's key
     QString Button3Hint;  // Info button's key
     QString Button5Hint;  // Exit button's key
+    // What a screen reader calls the fields of the two stations: the station and the
+    // field, since their titles alone do not tell the station.
+    QString Edit4Name;  // Call 1 call sign
+    QString Edit7Name;  // Call 1 report
+    QString Edit8Name;  // Call 1 serial
+    QString Edit9Name;  // Call 2 call sign
+    QString Edit5Name;  // Call 2 report
+    QString Edit6Name;  // Call 2 serial
 };
 
 // The caption table of the main window for a language.
