@@ -98,10 +98,12 @@ void EditDialog::setupControls() {
 
     // A screen reader names each field by its title.
     const std::pair<QLabel *, QWidget *> titles[] = {
-        {bandLabel, bandBox},       {modeLabel, modeBox},         {dateLabel, dateField},
-        {timeLabel, timeField},     {call1Label, call1Field},     {report1Label, report1Field},
-        {serial1Label, serial1Field}, {call2Label, call2Field},   {report2Label, report2Field},
-        {serial2Label, serial2Field}, {lineLabel, lineField}};
+        {bandLabel, bandBox},         {modeLabel, modeBox},
+        {dateLabel, dateField},       {timeLabel, timeField},
+        {call1Label, call1Field},     {report1Label, report1Field},
+        {serial1Label, serial1Field}, {call2Label, call2Field},
+        {report2Label, report2Field}, {serial2Label, serial2Field},
+        {lineLabel, lineField}};
     for (const auto &[title, field] : titles)
         title->setBuddy(field);
 
