@@ -40,6 +40,11 @@ void fillExampleLog(ondalog::Ondalog &program) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    // The README shows the windows as an ordinary screen does, one pixel for one,
+    // whatever scale the desktop asks for.
+    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(folder);

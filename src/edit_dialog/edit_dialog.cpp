@@ -96,6 +96,17 @@ void EditDialog::setupControls() {
     okButton->setDefault(true);
     cancelButton->setAutoDefault(false);
 
+    // A screen reader names each field by its title.
+    const std::pair<QLabel *, QWidget *> titles[] = {
+        {bandLabel, bandBox},         {modeLabel, modeBox},
+        {dateLabel, dateField},       {timeLabel, timeField},
+        {call1Label, call1Field},     {report1Label, report1Field},
+        {serial1Label, serial1Field}, {call2Label, call2Field},
+        {report2Label, report2Field}, {serial2Label, serial2Field},
+        {lineLabel, lineField}};
+    for (const auto &[title, field] : titles)
+        title->setBuddy(field);
+
     const QList<QWidget *> order{bandBox,      modeBox,    dateField,    timeField,
                                  call1Field,   report1Field, serial1Field, call2Field,
                                  report2Field, serial2Field, lineField,    okButton,
@@ -116,6 +127,12 @@ void EditDialog::relabel() {
         label->setText(*caption);
         label->adjustSize();
     }
+    // Their titles alone do not tell the station.
+    const std::pair<EditBox *, const QString *> stationFields[] = {
+        {call1Field, &c.call1Name}, {report1Field, &c.report1Name}, {serial1Field, &c.serial1Name},
+        {call2Field, &c.call2Name}, {report2Field, &c.report2Name}, {serial2Field, &c.serial2Name}};
+    for (const auto &[field, name] : stationFields)
+        field->setAccessibleName(*name);
     call1Group->setTitle(c.call1Group);
     call2Group->setTitle(c.call2Group);
     cancelButton->setText(c.cancel);

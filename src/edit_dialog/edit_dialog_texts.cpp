@@ -17,6 +17,12 @@ const EditDialogCaptions &editDialogCaptions(Language language) {
         QStringLiteral("Grupa nad."),  // serial
         QStringLiteral("Tego wiersza nie da się odczytać jako raportu. Popraw jego tekst:"),  // line
         QStringLiteral("Anuluj"),  // cancel
+        QStringLiteral("Znak 1, znak"),  // call1Name
+        QStringLiteral("Znak 1, Raport nad."),  // report1Name
+        QStringLiteral("Znak 1, Grupa nad."),  // serial1Name
+        QStringLiteral("Znak 2, znak"),  // call2Name
+        QStringLiteral("Znak 2, Raport nad."),  // report2Name
+        QStringLiteral("Znak 2, Grupa nad."),  // serial2Name
     };
     static const EditDialogCaptions kEnglish{
         QStringLiteral("Edit report"),  // reportWindow
@@ -32,6 +38,12 @@ const EditDialogCaptions &editDialogCaptions(Language language) {
         QStringLiteral("Group Sent"),  // serial
         QStringLiteral("This line cannot be read as a report. Edit its text:"),  // line
         QStringLiteral("Cancel"),  // cancel
+        QStringLiteral("Call 1, call sign"),  // call1Name
+        QStringLiteral("Call 1, Report Sent"),  // report1Name
+        QStringLiteral("Call 1, Group Sent"),  // serial1Name
+        QStringLiteral("Call 2, call sign"),  // call2Name
+        QStringLiteral("Call 2, Report Sent"),  // report2Name
+        QStringLiteral("Call 2, Group Sent"),  // serial2Name
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

@@ -19,6 +19,14 @@ struct EditDialogCaptions {
     QString serial;        // serial field, in each frame
     QString line;          // the line's text, when it cannot be read as a report
     QString cancel;        // Cancel button
+    // What a screen reader calls the fields of the two stations: the station and the
+    // field, as in the main window.
+    QString call1Name;
+    QString report1Name;
+    QString serial1Name;
+    QString call2Name;
+    QString report2Name;
+    QString serial2Name;
 };
 
 const EditDialogCaptions &editDialogCaptions(Language language);

@@ -99,6 +99,15 @@ void TForm2::setupControls() {
     }
     Edit7->setAcceptedCharacters(isDigit);
     Edit9->setText(QStringLiteral("SWL"));
+
+    // A screen reader names each field by its title; the address heading titles no
+    // single field.
+    const std::pair<QLabel *, QWidget *> titles[] = {
+        {Label4, Edit1},  {Label2, Edit10}, {Label8, Edit7},  {Label1, Edit9},
+        {Label5, Edit2},  {Label6, Edit3},  {Label11, Edit4}, {Label12, Edit5},
+        {Label13, Edit6}, {Label9, Edit8},  {Label10, Memo1}};
+    for (const auto &[title, field] : titles)
+        title->setBuddy(field);
 }
 
 void TForm2::setTabOrder() {

@@ -42,6 +42,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setupLogEditing();
     beepOnUnwritableCharacters(this, m_dialogs);
     pressFocusedButtonsOnEnter(this);
+    setupWindowKeys();
     FormCreate();
     fitToPlatformFonts();
     Edit1->setFocus();
@@ -114,6 +115,14 @@ void TForm1::setupControls() {
     Button5 = place(new QPushButton(this), 512, 392, 81, 25);
     for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5})
         button->setAutoDefault(false);
+
+    // A screen reader names each field by its title, in whichever language it shows.
+    const std::pair<QLabel *, QWidget *> titles[] = {
+        {Label1, Edit1}, {Label4, Edit2}, {Label2, ComboBox1}, {Label3, ComboBox2},
+        {Label5, Edit3}, {Label10, Edit7}, {Label7, Edit8},    {Label9, Edit5},
+        {Label8, Edit6}, {Label11, ListBox1}};
+    for (const auto &[title, field] : titles)
+        title->setBuddy(field);
 }
 
 void TForm1::fitToPlatformFonts() {
@@ -262,6 +271,14 @@ void TForm1::jezyk() {
     Button5->setText(c.Button5);
     Button6->setText(c.Button6);
     Button6->setToolTip(c.Button6Hint);
+    Button2->setToolTip(c.Button2Hint);
+    Button3->setToolTip(c.Button3Hint);
+    Button5->setToolTip(c.Button5Hint);
+    const std::pair<EditBox *, const QString *> stationFields[] = {
+        {Edit4, &c.Edit4Name}, {Edit7, &c.Edit7Name}, {Edit8, &c.Edit8Name},
+        {Edit9, &c.Edit9Name}, {Edit5, &c.Edit5Name}, {Edit6, &c.Edit6Name}};
+    for (const auto &[field, name] : stationFields)
+        field->setAccessibleName(*name);
     updateLogListActions();
     update();
 }

@@ -18,6 +18,7 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 
 namespace ondalog {
 
@@ -101,6 +102,12 @@ public:
     QAction *deleteLineAction;  // Delete: deletes the selected line below the header
     QAction *undoAction;        // Ctrl+Z: undoes the last change of the log
     QAction *redoAction;        // Ctrl+Y or Ctrl+Shift+Z: does it again
+    // Keys of the whole window, from whichever control has the focus.
+    QShortcut *saveKey;   // Ctrl+S: the Save button
+    QShortcut *loadKey;   // Ctrl+O: the Load button
+    QShortcut *infoKey;   // F1: the Info button
+    QShortcut *exitKey;   // Ctrl+Q: the Exit button
+    QShortcut *closeKey;  // Alt+F4: closes the window, as its close box does
 
     // --- Handlers ---
     void FormCreate();
@@ -179,6 +186,7 @@ private:
     bool askToSaveFirst(const BilingualMessage &question);
     void restoreFromLastLine();
     void setupLogEditing();
+    void setupWindowKeys();
     void updateLogListActions();
     void lineEdited(qsizetype row, const QString &line);
     void selectAfterUndoOrRedo(int index);

@@ -21,7 +21,16 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Dodaj do pliku"),  // Button4
         QStringLiteral("Koniec"),  // Button5
         QStringLiteral("Ładuj plik Cabrillo"),  // Button6
-        QStringLiteral("Ładuj plik w celu dodania łączności"),  // Button6Hint
+        QStringLiteral("Ładuj plik w celu dodania łączności (Ctrl+O)"),  // Button6Hint
+        QStringLiteral("Ctrl+S"),  // Button2Hint
+        QStringLiteral("F1"),  // Button3Hint
+        QStringLiteral("Ctrl+Q"),  // Button5Hint
+        QStringLiteral("Znak 1, znak"),  // Edit4Name
+        QStringLiteral("Znak 1, Raport nad."),  // Edit7Name
+        QStringLiteral("Znak 1, Grupa nad."),  // Edit8Name
+        QStringLiteral("Znak 2, znak"),  // Edit9Name
+        QStringLiteral("Znak 2, Raport nad."),  // Edit5Name
+        QStringLiteral("Znak 2, Grupa nad."),  // Edit6Name
     };
     static const MainWindowCaptions kEnglish{
         QStringLiteral("Call 1"),  // GroupBox1
@@ -41,7 +50,16 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Add to file"),  // Button4
         QStringLiteral("Exit"),  // Button5
         QStringLiteral("Load Cabrillo file"),  // Button6
-        QStringLiteral("Load file to add QSOs"),  // Button6Hint
+        QStringLiteral("Load file to add QSOs (Ctrl+O)"),  // Button6Hint
+        QStringLiteral("Ctrl+S"),  // Button2Hint
+        QStringLiteral("F1"),  // Button3Hint
+        QStringLiteral("Ctrl+Q"),  // Button5Hint
+        QStringLiteral("Call 1, call sign"),  // Edit4Name
+        QStringLiteral("Call 1, Report Sent"),  // Edit7Name
+        QStringLiteral("Call 1, Group Sent"),  // Edit8Name
+        QStringLiteral("Call 2, call sign"),  // Edit9Name
+        QStringLiteral("Call 2, Report Sent"),  // Edit5Name
+        QStringLiteral("Call 2, Group Sent"),  // Edit6Name
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

@@ -23,7 +23,18 @@ struct MainWindowCaptions {
     QString Button4;  // Add button
     QString Button5;  // Exit button
     QString Button6;  // Load button
-    QString Button6Hint;  // Load button's hint
+    QString Button6Hint;  // Load button's hint, with its key
+    QString Button2Hint;  // Save button's key
+    QString Button3Hint;  // Info button's key
+    QString Button5Hint;  // Exit button's key
+    // What a screen reader calls the fields of the two stations: the station and the
+    // field, since their titles alone do not tell the station.
+    QString Edit4Name;  // Call 1 call sign
+    QString Edit7Name;  // Call 1 report
+    QString Edit8Name;  // Call 1 serial
+    QString Edit9Name;  // Call 2 call sign
+    QString Edit5Name;  // Call 2 report
+    QString Edit6Name;  // Call 2 serial
 };
 
 // The caption table of the main window for a language.

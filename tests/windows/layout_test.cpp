@@ -1,5 +1,7 @@
 // Every caption fits its place in both languages, whatever width the platform's fonts
-// draw: no title runs under a field, no button clips its caption.
+// draw: no title runs under a field, no button clips its caption. CTest runs it twice:
+// as on an ordinary screen, and scaled to twice the size as on a high-density one.
+#include "edit_dialog/edit_dialog.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractScrollArea>
@@ -32,7 +34,7 @@ QList<QWidget *> fields(QWidget *window) {
 void checkTitlesClearOfFields(QWidget *window) {
     const QList<QWidget *> inputs = fields(window);
     for (QLabel *title : window->findChildren<QLabel *>()) {
-        if (title->window() != window || title->text().isEmpty())
+        if (title->window() != window || title->text().isEmpty() || !title->isVisibleTo(window))
             continue;
         QVERIFY2(title->width() >= title->sizeHint().width(), qPrintable(title->text()));
         for (QWidget *field : inputs)
@@ -80,6 +82,38 @@ private slots:
                 QVERIFY2(title->y() >= group->contentsRect().top(), qPrintable(title->text()));
         // Load and Save stand apart as two buttons, not as one.
         QVERIFY(p.f1->Button2->x() - (p.f1->Button6->x() + p.f1->Button6->width()) >= 16);
+    }
+
+    // The edit dialog, on a report and on a line it edits as text.
+    void editDialogCaptionsFit_data() { captionsFit_data(); }
+    void editDialogCaptionsFit() {
+        QFETCH(bool, english);
+        Program p;
+        if (english)
+            p.f1->RadioButton2->click();
+        p.writeHeader();
+        p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+        p.f1->log().replaceAll(p.f1->log().lines() << QStringLiteral("X-COMMENT: hello"));
+        EditDialog *dialog = p.f1->editDialog();
+        for (const int fromEnd : {2, 1}) {
+            p.f1->ListBox1->select(int(p.f1->ListBox1->count()) - fromEnd);
+            p.f1->editSelectedLine();
+            QApplication::processEvents();
+            checkTitlesClearOfFields(dialog);
+            checkButtonsShowWholeCaptions(dialog);
+            dialog->reject();
+        }
+    }
+
+    // The scaled run is scaled indeed.
+    void windowsTakeTheScreensScale() {
+        Program p;
+        const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                 : 1.0;
+        QCOMPARE(p.f1->devicePixelRatio(), scale);
+        p.f1->Button1->click();
+        QCOMPARE(p.f2->devicePixelRatio(), scale);
     }
 };
 

@@ -25,13 +25,13 @@ const QStringList kPolishCaptions{
     "Znak 1", "Znak 2", "Używany znak", "Pasmo", "Emisja", "Data (rrrr-mm-dd)",
     "Czas UTC (gg:mm)", "Grupa nad.", "Raport nad.", "Raport nad.", "Grupa nad.",
     "Plik wyjściowy:", "Nagłówek pliku Cabrillo", "Zapisz plik Cabrillo", "Dodaj do pliku",
-    "Koniec", "Ładuj plik Cabrillo", "Ładuj plik w celu dodania łączności"};
+    "Koniec", "Ładuj plik Cabrillo", "Ładuj plik w celu dodania łączności (Ctrl+O)"};
 
 const QStringList kEnglishCaptions{
     "Call 1", "Call 2", "Used call", "Band", "Mode", "Date (yyyy-mm-dd)", "Time UTC (hh:mm)",
     "Group Sent", "Report Sent", "Report Sent", "Group Sent", "Output file:",
     "Header of Cabrillo file", "Save Cabrillo file", "Add to file", "Exit",
-    "Load Cabrillo file", "Load file to add QSOs"};
+    "Load Cabrillo file", "Load file to add QSOs (Ctrl+O)"};
 
 // Texts never relabelled.
 void checkUntranslated(TForm1 *f) {
