@@ -1,5 +1,6 @@
 // The call and serial fields take what the columns of a QSO: line hold, and the
 // header's contest name what a CONTEST line may hold; a character more beeps.
+#include "edit_dialog/edit_dialog.h"
 #include "support/program_fixture.h"
 
 #include <QClipboard>
@@ -15,6 +16,18 @@ QWidget *call2(Program &p) { return p.f1->Edit9; }
 QWidget *serial2(Program &p) { return p.f1->Edit6; }
 QWidget *report1(Program &p) { return p.f1->Edit7; }
 QWidget *contestName(Program &p) { return p.f2->Edit10; }
+
+// The edit dialog opened on a report, as Enter in the log list opens it.
+EditDialog *editDialogOnAReport(Program &p) {
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    p.f1->ListBox1->selectLast();
+    p.f1->editSelectedLine();
+    activate(p.f1->editDialog());
+    return p.f1->editDialog();
+}
+QWidget *editedCall2(Program &p) { return editDialogOnAReport(p)->call2Field; }
+QWidget *editedSerial1(Program &p) { return editDialogOnAReport(p)->serial1Field; }
 
 }  // namespace
 
@@ -45,6 +58,8 @@ void EntryLimitsTest::typedTextStopsAtTheLimit_data() {
     row("serial 1 beyond 6", serial1, "1234567", "123456", 1);
     row("serial 2 beyond 6", serial2, "001ab23", "001AB2", 1);
     // The report keeps its silent limit of two characters in SSB.
+    row("edit dialog: call beyond 13", editedCall2, "ok1abcdefghijk", "OK1ABCDEFGHIJ", 1);
+    row("edit dialog: serial beyond 6", editedSerial1, "1234567", "123456", 1);
     row("report stays silent", report1, "5959", "59", 0);
     row("contest name: letters raised", contestName, "sp-dx-2024", "SP-DX-2024", 0);
     row("contest name: space and punctuation refused", contestName, "sp dx.", "SPDX", 2);
