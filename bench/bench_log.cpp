@@ -174,8 +174,10 @@ int measureLoadPeak(const QString &file) {
 }
 
 // Adding one report to a window that holds no lines, or the 100,000 of the big log:
-// the two take the same time when adding does not depend on the log's length. The
-// second argument adds the repainting of the window that follows.
+// the two take the same time when adding does not depend on the log's length. The log
+// check marks each added line on the way (here every one after the first is a
+// duplicate, and at 100,000 lines also earlier than the line before it). The second
+// argument adds the repainting of the window that follows.
 void BM_AddReport(benchmark::State &state) {
     Program p;
     if (state.range(0) > 0)

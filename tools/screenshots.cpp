@@ -1,5 +1,5 @@
-// Renders the main window and the edit dialog in Polish and in English into PNG files
-// for the README.
+// Renders the main window, the edit dialog and a log with marked lines in Polish and
+// in English into PNG files for the README.
 #include "app/ondalog_app.h"
 #include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
@@ -22,7 +22,7 @@ void fillExampleLog(ondalog::Ondalog &program) {
     d.Edit1->setText(QStringLiteral("SP9-1234"));
     d.Edit2->setText(QStringLiteral("Jan Kowalski"));
     d.Edit4->setText(QStringLiteral("ul. Polna 1"));
-    d.Edit10->setText(QStringLiteral("SP DX CONTEST"));
+    d.Edit10->setText(QStringLiteral("SP-DX-CONTEST"));
     d.Button3->click();
     const char *reports[][4] = {{"SP5ZZZ", "001", "OK1ABC", "017"},
                                 {"DL2XX", "002", "G4AAA", "115"},
@@ -34,6 +34,28 @@ void fillExampleLog(ondalog::Ondalog &program) {
         f.Edit6->setText(QString::fromLatin1(r[3]));
         f.Button4->click();
         f.UpDown1->click(ondalog::UpDownArrows::Arrow::Up);
+    }
+}
+
+// A few more reports with the slips a hurried listener makes: a serial left empty, a
+// time typed wrong, a report entered late, and a pair heard twice.
+void addSlips(ondalog::Ondalog &program) {
+    ondalog::TForm1 &f = *program.Form1;
+    struct Slip {
+        const char *time, *call1, *serial1, *call2, *serial2;
+    };
+    const Slip slips[] = {{"15:04", "YL2AB", "004", "LY1X", ""},
+                          {"15:01", "OM3RM", "005", "9A1A", "210"},
+                          {"15:65", "OH2BH", "006", "ES5Q", "031"},
+                          {"15:06", "SP5ZZZ", "007", "OK1ABC", "018"},
+                          {"15:07", "UR5K", "008", "LZ1Z", "077"}};
+    for (const Slip &s : slips) {
+        f.Edit3->setText(QString::fromLatin1(s.time));
+        f.Edit4->setText(QString::fromLatin1(s.call1));
+        f.Edit8->setText(QString::fromLatin1(s.serial1));
+        f.Edit9->setText(QString::fromLatin1(s.call2));
+        f.Edit6->setText(QString::fromLatin1(s.serial2));
+        f.Button4->click();
     }
 }
 
@@ -74,5 +96,11 @@ int main(int argc, char *argv[]) {
     program.Form1->RadioButton2->click();
     save(program.Form1, "main-window-en.png");
     saveEditDialog("edit-dialog-en.png");
+
+    addSlips(program);
+    program.Form1->ListBox1->selectLast();
+    save(program.Form1, "marked-log-en.png");
+    program.Form1->RadioButton1->click();
+    save(program.Form1, "marked-log-pl.png");
     return ok ? 0 : 1;
 }

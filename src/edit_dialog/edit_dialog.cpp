@@ -78,6 +78,11 @@ void EditDialog::setupControls() {
         serial = place(new EditBox(group), 264, 38, 104);
         for (EditBox *field : {call, report, serial})
             field->setUpperCase(true);
+        // The same limits as the main window's entry fields, with the same beep.
+        call->setLengthLimit(kCallFieldLength);
+        serial->setLengthLimit(kSerialFieldLength);
+        for (EditBox *limited : {call, serial})
+            connect(limited, &EditBox::characterRefused, this, [this] { m_dialogs.beep(); });
     };
     station(56, call1Group, call1Label, call1Field, report1Label, report1Field, serial1Label,
             serial1Field);

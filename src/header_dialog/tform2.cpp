@@ -20,6 +20,12 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// What a Cabrillo CONTEST line may hold; lower-case letters are raised by the box.
+bool isContestNameCharacter(QChar c) {
+    return isDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'-';
+}
+constexpr int kContestNameLength = 32;
+
 QLabel *label(QWidget *parent, int left, int top, const QString &text = {}) {
     auto *l = new QLabel(text, parent);
     l->move(left, top);
@@ -42,6 +48,7 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
     connect(Button1, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button1Click(); }); });
     Edit7->onKeyPress = [this](QChar &key) { Edit7KeyPress(key); };
     beepOnUnwritableCharacters(this, Form1.dialogs());
+    connect(Edit10, &EditBox::characterRefused, this, [this] { Form1.dialogs().beep(); });
     pressFocusedButtonsOnEnter(this);
     FormCreate();
 }
@@ -98,6 +105,8 @@ void TForm2::setupControls() {
         highlighted->setPalette(palette);
     }
     Edit7->setAcceptedCharacters(isDigit);
+    Edit10->setAcceptedCharacters(isContestNameCharacter);
+    Edit10->setLengthLimit(kContestNameLength);
     Edit9->setText(QStringLiteral("SWL"));
 
     // A screen reader names each field by its title; the address heading titles no

@@ -34,6 +34,11 @@ struct HeardStation {
     QString serial;
 };
 
+// The longest call and serial the columns of a QSO: line hold with a space after them;
+// the entry fields take no more.
+inline constexpr int kCallFieldLength = 13;
+inline constexpr int kSerialFieldLength = 6;
+
 // One report: the texts that go into a QSO: line, already cleaned of spaces.
 struct Report {
     int band = 3;  // index into kBands

@@ -19,6 +19,7 @@ enum class LogChange {
     DeleteLine,
     WriteHeader,
     EditHeader,
+    SortByTime,
 };
 
 // One undoable change of the log: the rows from first on that were before are

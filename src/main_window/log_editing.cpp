@@ -2,10 +2,12 @@
 // by keys while the list has the focus and by its context menu.
 #include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
+#include "log_check/time_order.h"
 #include "log_format/header_block.h"
 #include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
+#include "ui_text/log_check_texts.h"
 #include "ui_text/log_list_texts.h"
 
 #include <QAction>
@@ -44,6 +46,7 @@ void TForm1::setupLogEditing() {
     undoAction = action({Qt::CTRL | Qt::Key_Z}, &TForm1::undoLogChange);
     redoAction = action({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
                         &TForm1::redoLogChange);
+    sortByTimeAction = action({Qt::CTRL | Qt::Key_T}, &TForm1::sortByTime);
 
     m_logListMenu = new QMenu(this);
     m_logListMenu->addAction(editLineAction);
@@ -51,6 +54,12 @@ void TForm1::setupLogEditing() {
     m_logListMenu->addSeparator();
     m_logListMenu->addAction(undoAction);
     m_logListMenu->addAction(redoAction);
+    m_logListMenu->addSeparator();
+    m_logListMenu->addAction(sortByTimeAction);
+
+    ListBox1->setLineCheck([this](int row) { return m_check.faults(row); },
+                           [this](LineFaults faults) { return lineFaultReasons(faults, language()); });
+    connect(&m_check, &LogCheck::marksChanged, ListBox1->viewport(), qOverload<>(&QWidget::update));
 
     m_editDialog = new EditDialog(m_dialogs, [this] { return language(); }, this);
     connect(m_editDialog, &EditDialog::edited, this, &TForm1::lineEdited);
@@ -81,6 +90,7 @@ void TForm1::updateLogListActions() {
     const LogCommand *redone = commandAt(m_history, m_history.index());
     redoAction->setText(redone ? logChangeTexts(redone->change()).redo.in(now) : c.redo);
     redoAction->setEnabled(redone != nullptr);
+    sortByTimeAction->setText(c.sortByTime);
 }
 
 void TForm1::showLogListMenu(QPoint globalPosition) {
@@ -139,6 +149,23 @@ void TForm1::redoLogChange() {
         return;
     m_history.redo();
     selectAfterUndoOrRedo(index);
+}
+
+void TForm1::sortByTime() {
+    const QStringList lines = m_log.lines();
+    const QStringList sorted = inTimeOrder(lines);
+    qsizetype first = 0;
+    while (first < lines.size() && lines[first] == sorted[first])
+        ++first;
+    if (first == lines.size())
+        return;  // already in order: nothing to undo
+    qsizetype last = lines.size() - 1;
+    while (lines[last] == sorted[last])
+        --last;
+    const qsizetype length = last - first + 1;
+    m_history.push(new LogCommand(m_log, LogChange::SortByTime, first, lines.mid(first, length),
+                                  sorted.mid(first, length), language()));
+    ListBox1->select(int(first));
 }
 
 void TForm1::selectAfterUndoOrRedo(int index) {

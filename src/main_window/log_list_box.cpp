@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -16,6 +18,14 @@ namespace ondalog {
 namespace {
 
 constexpr int kMargin = 2;  // pixels left of each line
+constexpr int kMarkStripe = 3;  // the stripe that shows a mark also on a selected row
+const QColor kWarningHue(255, 170, 0);
+
+QColor blend(const QColor &from, const QColor &to, double share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
 
 // Whether the font draws every character with the same advance, as the columns of the
 // log need; judged by drawing, since fonts do not always declare it.
@@ -148,6 +158,47 @@ void LogListBox::resizeEvent(QResizeEvent *event) {
         select(m_selected);
 }
 
+void LogListBox::setLineCheck(std::function<LineFaults(int)> faults,
+                              std::function<QString(LineFaults)> reasons) {
+    m_faults = std::move(faults);
+    m_reasons = std::move(reasons);
+    viewport()->update();
+}
+
+LineFaults LogListBox::faults(int row) const {
+    if (!m_faults || row < 0 || row >= m_model.count())
+        return 0;
+    return m_faults(row);
+}
+
+QString LogListBox::faultReasons(int row) const {
+    const LineFaults marked = faults(row);
+    return marked && m_reasons ? m_reasons(marked) : QString();
+}
+
+QColor LogListBox::markColor(const QPalette &palette) {
+    // A warm tint of the list's own background, so that its text keeps the contrast
+    // the palette gives it: light backgrounds move a third of the way to amber, dark
+    // ones towards a dim amber that light text still reads well on.
+    const QColor base = palette.color(QPalette::Base);
+    if (base.lightness() >= 128)
+        return blend(base, kWarningHue, 0.3);
+    return blend(base, kWarningHue.darker(250), 0.6);
+}
+
+bool LogListBox::viewportEvent(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString reasons = faultReasons(rowAt(help->pos()));
+        if (reasons.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), reasons, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void LogListBox::paintEvent(QPaintEvent *) {
     QPainter painter(viewport());
     const int height = rowHeight();
@@ -155,15 +206,21 @@ void LogListBox::paintEvent(QPaintEvent *) {
     const int last = std::min(int(m_model.count()), first + visibleRows() + 1);
     const int left = kMargin - horizontalScrollBar()->value();
     const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
+    const QColor mark = markColor(palette());
     for (int row = first; row < last; ++row) {
         const int top = (row - first) * height;
+        const bool marked = faults(row) != 0;
         if (row == m_selected) {
             painter.fillRect(0, top, viewport()->width(), height, palette().highlight());
             painter.setPen(palette().color(QPalette::HighlightedText));
         } else {
+            if (marked)
+                painter.fillRect(0, top, viewport()->width(), height, mark);
             painter.setPen(palette().color(QPalette::Text));
         }
         painter.drawText(left, top + ascent, m_model.line(row));
+        if (marked)
+            painter.fillRect(0, top, kMarkStripe, height, kWarningHue);
     }
     if (hasFocus())
         paintFocus(painter);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "log_check/log_check.h"
+
 #include <QAbstractScrollArea>
 #include <QStringList>
+
+#include <functional>
 
 namespace ondalog {
 
@@ -36,6 +40,17 @@ public:
     // How many whole rows the list shows.
     int visibleRows() const;
 
+    // Where the marks come from: the faults of a row, and the reasons shown for them
+    // in the row's tooltip.
+    void setLineCheck(std::function<LineFaults(int row)> faults,
+                      std::function<QString(LineFaults)> reasons);
+    // The faults a row is marked with, none without a check.
+    LineFaults faults(int row) const;
+    // The tooltip of a row: why it is marked, empty for a row without a mark.
+    QString faultReasons(int row) const;
+    // The background of a marked row in this palette.
+    static QColor markColor(const QPalette &palette);
+
     // The row the keys act on: the selected one, or with none the first row in view;
     // -1 for an empty list.
     int currentRow() const;
@@ -56,6 +71,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     int rowAt(QPoint viewportPosition) const;
@@ -67,6 +83,8 @@ private:
     void measureLongest();
 
     LogModel &m_model;
+    std::function<LineFaults(int)> m_faults;
+    std::function<QString(LineFaults)> m_reasons;
     int m_selected = -1;
     qsizetype m_longest = 0;  // characters in the longest line, for the horizontal range
 };

@@ -1,14 +1,32 @@
 // Saving the log to a Cabrillo file.
+#include "app/build_info.h"
+#include "log_format/cabrillo3.h"
 #include "log_format/file_names.h"
+#include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
+#include "ui_text/log_check_texts.h"
 #include "ui_text/main_window_texts.h"
 
 #include <QFileInfo>
 
 namespace ondalog {
 
+bool TForm1::markedLinesMayBeSaved() {
+    if (m_check.markedLines() == 0)
+        return true;
+    const Language now = language();
+    if (m_dialogs.message(this, log_check_text::kMarkedLinesTitle.in(now),
+                          markedLinesQuestion(m_check, now), MessageIcon::Warning,
+                          MessageButtons::YesNo) == Answer::Yes)
+        return true;
+    ListBox1->select(int(m_check.firstMarked()));
+    ListBox1->setFocus();
+    return false;
+}
+
 void TForm1::Button2Click() {
+    bool askedAboutMarks = false;
     for (;;) {
         if (!m_flags.HeaderWritten) {
             showMessage(main_window_text::kNoHeader, MessageIcon::Error, MessageButtons::Ok);
@@ -22,6 +40,13 @@ void TForm1::Button2Click() {
             m_dialogs.message(this, main_window_text::kErrorTitle.in(now),
                               refusal.describe(now), MessageIcon::Error, MessageButtons::Ok);
             return;
+        }
+        // Once per save: No at the overwrite question starts the save again, but the
+        // listener has already answered about the marks.
+        if (!askedAboutMarks) {
+            if (!markedLinesMayBeSaved())
+                return;
+            askedAboutMarks = true;
         }
         SaveDialog1.fileName = proposedFileName(Edit1->text());
         SaveDialog1.filter = main_window_text::kSaveFilter.in(language());
@@ -37,9 +62,18 @@ void TForm1::Button2Click() {
             if (answer != Answer::Yes)
                 return;
         }
-        writeLogFile(path, m_log.lines(), m_saveFileFactory);
+        const BilingualMessage *saved = &main_window_text::kFileSaved;
+        if (SaveDialog1.filterIndex == main_window_text::kCabrillo3Filter) {
+            const Cabrillo3Log log = cabrillo3Lines(
+                m_log.lines(), QStringLiteral("Ondalog ") + QLatin1String(kVersion));
+            writeLogFile(path, log.lines, m_saveFileFactory);
+            if (log.lettersReplaced)
+                saved = &main_window_text::kFileSavedInAscii;
+        } else {
+            writeLogFile(path, m_log.lines(), m_saveFileFactory);
+        }
         m_flags.LogModified = false;
-        showMessage(main_window_text::kFileSaved, MessageIcon::Information, MessageButtons::Ok);
+        showMessage(*saved, MessageIcon::Information, MessageButtons::Ok);
         return;
     }
 }

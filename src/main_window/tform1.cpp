@@ -41,6 +41,8 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     connectHandlers();
     setupLogEditing();
     beepOnUnwritableCharacters(this, m_dialogs);
+    for (EditBox *field : {Edit4, Edit8, Edit9, Edit6})
+        connect(field, &EditBox::characterRefused, this, [this] { m_dialogs.beep(); });
     pressFocusedButtonsOnEnter(this);
     setupWindowKeys();
     FormCreate();
@@ -229,6 +231,12 @@ void TForm1::FormCreate() {
     Edit3->setText(QStringLiteral("15:00"));
     Edit4->setText(QString());
     Edit6->setText(QString());
+    // The widths the columns of a QSO: line hold; a character more beeps rather than
+    // being cut from the line or running into the next column.
+    for (EditBox *call : {Edit4, Edit9})
+        call->setLengthLimit(kCallFieldLength);
+    for (EditBox *serial : {Edit8, Edit6})
+        serial->setLengthLimit(kSerialFieldLength);
     Edit2->setText(QStringLiteral("2003-04-05"));
     Edit1->setReadOnly(false);
     UpDown1->setPosition(0);

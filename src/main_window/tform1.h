@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state_flags.h"
+#include "log_check/log_check.h"
 #include "log_format/log_file.h"
 #include "log_model/log_model.h"
 #include "platform/dialogs.h"
@@ -51,6 +52,8 @@ public:
 
     // The log being built; ListBox1 shows it.
     LogModel &log() { return m_log; }
+    // What a contest robot would refuse in the log, line by line.
+    const LogCheck &logCheck() const { return m_check; }
     // Every change of the log since the last load, for undo and redo.
     QUndoStack &history() { return m_history; }
     // Corrects one line of the log.
@@ -102,6 +105,7 @@ public:
     QAction *deleteLineAction;  // Delete: deletes the selected line below the header
     QAction *undoAction;        // Ctrl+Z: undoes the last change of the log
     QAction *redoAction;        // Ctrl+Y or Ctrl+Shift+Z: does it again
+    QAction *sortByTimeAction;  // Ctrl+T: puts the QSO: lines in order of date and time
     // Keys of the whole window, from whichever control has the focus.
     QShortcut *saveKey;   // Ctrl+S: the Save button
     QShortcut *loadKey;   // Ctrl+O: the Load button
@@ -143,6 +147,7 @@ public:
     void deleteSelectedLine();
     void undoLogChange();
     void redoLogChange();
+    void sortByTime();
     void showLogListMenu(QPoint globalPosition);
 
     void Button2Click();  // saves the log
@@ -184,6 +189,9 @@ private:
     // One minute on (direction 1) or back (-1), the counter having been moved already.
     void stepMinute(int direction, int counterBefore);
     bool askToSaveFirst(const BilingualMessage &question);
+    // Asks before a log with marked lines is saved; false (with the first marked line
+    // selected) when the listener goes back to the list.
+    bool markedLinesMayBeSaved();
     void restoreFromLastLine();
     void setupLogEditing();
     void setupWindowKeys();
@@ -194,6 +202,7 @@ private:
     StateFlags &m_flags;
     Dialogs &m_dialogs;
     LogModel m_log;
+    LogCheck m_check{m_log};
     QUndoStack m_history;
     EditDialog *m_editDialog = nullptr;
     QMenu *m_logListMenu = nullptr;

@@ -21,6 +21,12 @@ struct FileDialogRequest {
     QString fileName;
 };
 
+// The file a Save dialog returned, with the filter pair (from 1) chosen in it.
+struct ChosenFile {
+    QString path;
+    int filterIndex = 1;
+};
+
 // Every message box, file dialog and beep of the program goes through this, so that
 // tests can answer them and see exactly what was shown.
 class Dialogs {
@@ -36,7 +42,7 @@ public:
     virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) = 0;
 
     // The Save dialog; never asks about an existing file itself.
-    virtual std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) = 0;
 
     // The system's default beep.
     virtual void beep() = 0;

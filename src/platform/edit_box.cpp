@@ -75,11 +75,18 @@ void EditBox::sanitizeUserEdit() {
     const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
     QString result = after;
     bool unwritableDropped = false;
+    bool refused = false;
     if (!inserted.isEmpty()) {
         QString kept = cleanInserted(inserted, unwritableDropped);
+        if (m_accepted && !unwritableDropped)
+            refused = kept.size() < singleLineText(inserted).size();
         if (m_lengthLimit > 0) {
             const qsizetype untouched = prefix + suffix;
-            kept.truncate(std::max<qsizetype>(0, m_lengthLimit - untouched));
+            const qsizetype room = std::max<qsizetype>(0, m_lengthLimit - untouched);
+            if (kept.size() > room) {
+                kept.truncate(room);
+                refused = true;
+            }
         }
         if (kept != inserted) {
             result = after.left(prefix) + kept + after.right(suffix);
@@ -90,6 +97,8 @@ void EditBox::sanitizeUserEdit() {
     m_before = result;
     if (unwritableDropped)
         emit unwritableCharacterRefused();
+    else if (refused)
+        emit characterRefused();
     if (result != before)
         emit editedByUser();
 }
@@ -128,14 +137,18 @@ void EditBox::keyPressEvent(QKeyEvent *event) {
     }
     if (m_upperCase)
         character = character.toUpper();
-    if (m_accepted && !m_accepted(character))
+    if (m_accepted && !m_accepted(character)) {
+        emit characterRefused();
         return;
+    }
     if (!fileCanHold(QStringView(&character, 1))) {
         emit unwritableCharacterRefused();
         return;
     }
-    if (m_lengthLimit > 0 && text().size() - selectedText().size() >= m_lengthLimit)
+    if (m_lengthLimit > 0 && text().size() - selectedText().size() >= m_lengthLimit) {
+        emit characterRefused();
         return;
+    }
     if (character == event->text().front()) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -51,6 +51,9 @@ signals:
     // Characters that the log file could not hold were kept out: one typed, or some
     // of a paste, a drop or an input method's text.
     void unwritableCharacterRefused();
+    // Typed characters were kept out by the accepted characters or the length limit,
+    // or a paste was cut by them. Windows that want a beep for it connect here.
+    void characterRefused();
     // The user changed the text; comes once the box has taken out what it keeps out.
     void editedByUser();
 

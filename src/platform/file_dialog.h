@@ -17,15 +17,22 @@ public:
     int filterIndex = 1;
     QString fileName;
 
-    // Shows the dialog; true when a file was chosen, whose path is then fileName.
+    // Shows the dialog; true when a file was chosen, whose path is then fileName; a
+    // Save dialog also keeps the filter chosen in filterIndex.
     bool execute(QWidget *parent) {
         const FileDialogRequest request{filter, filterIndex, fileName};
-        const std::optional<QString> chosen = m_kind == Kind::Open
-                                                  ? m_dialogs.openFile(parent, request)
-                                                  : m_dialogs.saveFile(parent, request);
+        if (m_kind == Kind::Open) {
+            const std::optional<QString> chosen = m_dialogs.openFile(parent, request);
+            if (!chosen)
+                return false;
+            fileName = *chosen;
+            return true;
+        }
+        const std::optional<ChosenFile> chosen = m_dialogs.saveFile(parent, request);
         if (!chosen)
             return false;
-        fileName = *chosen;
+        fileName = chosen->path;
+        filterIndex = chosen->filterIndex;
         return true;
     }
 

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace ondalog {
 namespace {
 
@@ -95,7 +97,7 @@ QStringList QtDialogs::qtNameFilters(const QString &filter) {
     return filters;
 }
 
-std::optional<QString> QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &request,
+std::optional<ChosenFile> QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                                 bool save) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -120,14 +122,17 @@ std::optional<QString> QtDialogs::runFileDialog(QWidget *parent, const FileDialo
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     m_directory = QFileInfo(chosen).absolutePath();
-    return chosen;
+    const int filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return ChosenFile{chosen, std::max(1, filterIndex)};
 }
 
 std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileDialogRequest &request) {
-    return runFileDialog(parent, request, false);
+    if (const std::optional<ChosenFile> chosen = runFileDialog(parent, request, false))
+        return chosen->path;
+    return std::nullopt;
 }
 
-std::optional<QString> QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &request) {
+std::optional<ChosenFile> QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &request) {
     return runFileDialog(parent, request, true);
 }
 

@@ -10,7 +10,7 @@ public:
     Answer message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                    MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
-    std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;
     void beep() override;
 
     // "Cabrillo files|*.cbr|All files|*.*" as Qt writes filters.
@@ -22,7 +22,7 @@ public:
     void setDirectory(const QString &folder) { m_directory = folder; }
 
 private:
-    std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
+    std::optional<ChosenFile> runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                          bool save);
     QString m_directory;  // where the last file dialog ended
 };

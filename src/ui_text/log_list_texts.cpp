@@ -31,6 +31,10 @@ const LogChangeTexts &logChangeTexts(LogChange change) {
         {QStringLiteral("Poprawienie nagłówka"), QStringLiteral("Edit header")},
         {QStringLiteral("Cofnij poprawienie nagłówka"), QStringLiteral("Undo edit header")},
         {QStringLiteral("Ponów poprawienie nagłówka"), QStringLiteral("Redo edit header")}};
+    static const LogChangeTexts kSortByTime{
+        {QStringLiteral("Sortowanie według czasu"), QStringLiteral("Sort by time")},
+        {QStringLiteral("Cofnij sortowanie według czasu"), QStringLiteral("Undo sort by time")},
+        {QStringLiteral("Ponów sortowanie według czasu"), QStringLiteral("Redo sort by time")}};
     switch (change) {
     case LogChange::AddReport: return kAddReport;
     case LogChange::EditReport: return kEditReport;
@@ -39,6 +43,7 @@ const LogChangeTexts &logChangeTexts(LogChange change) {
     case LogChange::DeleteLine: return kDeleteLine;
     case LogChange::WriteHeader: return kWriteHeader;
     case LogChange::EditHeader: return kEditHeader;
+    case LogChange::SortByTime: return kSortByTime;
     }
     return kEditLine;
 }
@@ -49,12 +54,14 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Usuń"),  // remove
         QStringLiteral("Cofnij"),  // undo
         QStringLiteral("Ponów"),  // redo
+        QStringLiteral("Sortuj według czasu"),  // sortByTime
     };
     static const LogListCaptions kEnglish{
         QStringLiteral("Edit…"),  // edit
         QStringLiteral("Delete"),  // remove
         QStringLiteral("Undo"),  // undo
         QStringLiteral("Redo"),  // redo
+        QStringLiteral("Sort by time"),  // sortByTime
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

@@ -20,6 +20,7 @@ struct LogListCaptions {
     QString remove;  // deletes the selected line
     QString undo;    // Undo, when there is nothing to undo
     QString redo;    // Redo, when there is nothing to redo
+    QString sortByTime;  // puts the QSO: lines in order of date and time
 };
 
 const LogListCaptions &logListCaptions(Language language);

@@ -121,6 +121,12 @@ const BilingualMessage kFileSaved{
     {QStringLiteral("Informacja"), QStringLiteral("Information")},
     {QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Cabrillo file is saved!")}};
 
+// After a Cabrillo 3.0 save that wrote letters outside ASCII as their base letters.
+const BilingualMessage kFileSavedInAscii{
+    {QStringLiteral("Informacja"), QStringLiteral("Information")},
+    {QStringLiteral("Plik Cabrillo został zapisany!\nLitery spoza ASCII zapisano jako ich litery podstawowe (np. Ł jako L)."),
+     QStringLiteral("Cabrillo file is saved!\nLetters outside ASCII were written as their base letters (e.g. Ł as L).")}};
+
 // Header button once a header exists.
 const BilingualMessage kCannotChangeHeader{
     {QStringLiteral("Nagłówek Cabrillo"), QStringLiteral("Cabrillo header")},
@@ -128,8 +134,9 @@ const BilingualMessage kCannotChangeHeader{
 
 const Bilingual kErrorTitle{QStringLiteral("Błąd"), QStringLiteral("Error")};
 
-const Bilingual kSaveFilter{QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"),
-                            QStringLiteral("Cabrillo files|*.cbr|All files|*.*")};
+const Bilingual kSaveFilter{
+    QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*|Pliki Cabrillo 3.0|*.cbr"),
+    QStringLiteral("Cabrillo files|*.cbr|All files|*.*|Cabrillo 3.0|*.cbr")};
 
 // The Open dialog offers its filter in English in both languages.
 const QString kOpenFilter = QStringLiteral("Cabrillo files|*.cbr|All files|*.*");

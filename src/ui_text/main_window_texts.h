@@ -53,6 +53,7 @@ extern const BilingualMessage kNotSavedAtExit;
 extern const BilingualMessage kNotSavedAtClose;
 extern const BilingualMessage kFileExists;
 extern const BilingualMessage kFileSaved;
+extern const BilingualMessage kFileSavedInAscii;
 extern const BilingualMessage kCannotChangeHeader;
 
 // Title of the main window's refusals.
@@ -60,6 +61,8 @@ extern const Bilingual kErrorTitle;
 
 // File-type filters of the Save and Open dialogs, pairs of description and pattern.
 extern const Bilingual kSaveFilter;
+// The Save dialog's filter pair that writes Cabrillo 3.0, counted from 1.
+inline constexpr int kCabrillo3Filter = 3;
 extern const QString kOpenFilter;
 }  // namespace main_window_text
 

@@ -21,6 +21,8 @@ Answer ScriptedDialogs::message(QWidget *, const QString &title, const QString &
 std::optional<QString> ScriptedDialogs::nextFile() {
     if (files.isEmpty())
         return std::nullopt;
+    if (!filterIndexes.isEmpty())
+        filterIndexes.removeFirst();
     const QString chosen = files.takeFirst();
     if (chosen.isNull())
         return std::nullopt;
@@ -32,14 +34,18 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget *, const FileDialogRequ
     return nextFile();
 }
 
-std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const FileDialogRequest &request) {
+std::optional<ChosenFile> ScriptedDialogs::saveFile(QWidget *, const FileDialogRequest &request) {
     fileDialogs.append({true, request});
-    return nextFile();
+    const int filterIndex = filterIndexes.isEmpty() ? 1 : filterIndexes.constFirst();
+    if (const std::optional<QString> chosen = nextFile())
+        return ChosenFile{*chosen, filterIndex};
+    return std::nullopt;
 }
 
 void ScriptedDialogs::clear() {
     answers.clear();
     files.clear();
+    filterIndexes.clear();
     boxes.clear();
     fileDialogs.clear();
     beeps = 0;

@@ -32,16 +32,24 @@ public:
     Answer message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                    MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
-    std::optional<QString> saveFile(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;
     void beep() override { ++beeps; }
 
     void answer(Answer a) { answers.push_back(a); }
-    void chooseFile(const QString &path) { files.append(path); }
-    void cancelFileDialog() { files.append(QString()); }
+    // The next file dialog returns path, a Save dialog with the filter pair of filterIndex.
+    void chooseFile(const QString &path, int filterIndex = 1) {
+        files.append(path);
+        filterIndexes.append(filterIndex);
+    }
+    void cancelFileDialog() {
+        files.append(QString());
+        filterIndexes.append(1);
+    }
     void clear();
 
     std::deque<Answer> answers;
     QStringList files;  // a null entry cancels the dialog
+    QList<int> filterIndexes;  // one per entry of files
     QList<ShownBox> boxes;
     QList<ShownFileDialog> fileDialogs;
     int beeps = 0;

@@ -58,7 +58,7 @@ void HeaderDialogTest::typicalRunFromSwlCallToFirstQsoLines() {
 
     activate(d);
     d->Edit10->setFocus();
-    QTest::keyClicks(d->Edit10, "sp dx contest");
+    QTest::keyClicks(d->Edit10, "sp-dx-contest");
     d->Edit2->setFocus();
     typeText(d->Edit2, QStringLiteral("Jan Kowalski"));
     d->Edit3->setFocus();
@@ -94,7 +94,7 @@ void HeaderDialogTest::typicalRunFromSwlCallToFirstQsoLines() {
     p.addReport("DL2XX", "2", "G4AAA", "7");
     const QStringList expected{
         "START-OF-LOG: 2.0",
-        "CONTEST: SP DX CONTEST",
+        "CONTEST: SP-DX-CONTEST",
         "CALLSIGN: SP9-1234",
         "CATEGORY: SWL",
         "CLAIMED-SCORE: 120",

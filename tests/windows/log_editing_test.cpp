@@ -717,9 +717,11 @@ void LogEditingTest::contextMenuOffersTheSameActions_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("undoDelete");
     QTest::newRow("Polish") << false
-                            << QStringList{"Popraw…", "Usuń", "Cofnij dodanie raportu", "Ponów"}
+                            << QStringList{"Popraw…", "Usuń", "Cofnij dodanie raportu", "Ponów",
+                                           "Sortuj według czasu"}
                             << "Cofnij usunięcie raportu";
-    QTest::newRow("English") << true << QStringList{"Edit…", "Delete", "Undo add report", "Redo"}
+    QTest::newRow("English") << true << QStringList{"Edit…", "Delete", "Undo add report", "Redo",
+                                                    "Sort by time"}
                              << "Undo delete report";
 }
 
@@ -746,7 +748,7 @@ void LogEditingTest::contextMenuOffersTheSameActions() {
         QVERIFY(a->isShortcutVisibleInContextMenu());
     }
     QCOMPARE(shown, texts);
-    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y"}));
+    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T"}));
     QVERIFY(p.f1->redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     QVERIFY(!p.f1->redoAction->isEnabled());
 

@@ -106,13 +106,13 @@ void SaveLoadTest::saveDialogFilterAndNameFollowTheLanguage() {
     p.writeHeader();
     p.f1->Button2->click();
     QCOMPARE(p.dialogs.fileDialogs.last().request.filter,
-             QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));
+             QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*|Pliki Cabrillo 3.0|*.cbr"));
     QCOMPARE(p.dialogs.fileDialogs.last().request.filterIndex, 1);
     QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, QStringLiteral("sp9-1234.cbr"));
     p.f1->RadioButton2->click();
     p.f1->Button2->click();
     QCOMPARE(p.dialogs.fileDialogs.last().request.filter,
-             QStringLiteral("Cabrillo files|*.cbr|All files|*.*"));
+             QStringLiteral("Cabrillo files|*.cbr|All files|*.*|Cabrillo 3.0|*.cbr"));
     p.dialogs.chooseFile(path("en.cbr"));
     p.f1->Button2->click();
     QCOMPARE(p.lastBox().title, QStringLiteral("Information"));

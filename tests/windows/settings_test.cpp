@@ -89,7 +89,7 @@ void SettingsTest::rememberedFromOneRunToTheNext() {
         QTest::keyClick(p.f1->Edit1, Qt::Key_Tab);  // opens the header dialog with the call
         QVERIFY(p.f2->isVisible());
         const std::pair<EditBox *, QString> typed[] = {
-            {p.f2->Edit10, QStringLiteral("sp dx contest")},
+            {p.f2->Edit10, QStringLiteral("sp-dx-contest")},
             {p.f2->Edit2, QStringLiteral("Łukasz Żółć")},
             {p.f2->Edit3, QStringLiteral("lukasz@example.org")},
             {p.f2->Edit4, QStringLiteral("ul. Źródlana 7")},
@@ -115,7 +115,7 @@ void SettingsTest::rememberedFromOneRunToTheNext() {
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
     QVERIFY(!p.f1->Edit1->isReadOnly());
     QCOMPARE(p.f2->Edit1->text(), QStringLiteral("SP9-1234"));
-    QCOMPARE(p.f2->Edit10->text(), QStringLiteral("SP DX CONTEST"));
+    QCOMPARE(p.f2->Edit10->text(), QStringLiteral("SP-DX-CONTEST"));
     QCOMPARE(p.f2->Edit9->text(), QStringLiteral("SWL-SO"));
     QCOMPARE(p.f2->Edit2->text(), QStringLiteral("Łukasz Żółć"));
     QCOMPARE(p.f2->Edit3->text(), QStringLiteral("lukasz@example.org"));

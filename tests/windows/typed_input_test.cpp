@@ -100,7 +100,7 @@ void TypedInputTest::typedCharacterTheFileCannotHoldBeepsAndIsDropped_data() {
     row("Call 2 report", [](Program &p) -> QWidget * { return p.f1->Edit5; }, "5Ж7", "57", 1);
     row("Call 2 serial", [](Program &p) -> QWidget * { return p.f1->Edit6; }, "1😀2", "12", 1);
     row("header: used call", [](Program &p) -> QWidget * { return p.f2->Edit1; }, "søren", "SREN", 1);
-    row("header: contest", [](Program &p) -> QWidget * { return p.f2->Edit10; }, "Ω cup", " CUP", 1);
+    row("header: contest", [](Program &p) -> QWidget * { return p.f2->Edit10; }, "Ω cup", "CUP", 2);
     // The key filter of the claimed score drops every letter silently.
     row("header: claimed score", claimedScore, "1ø2", "12", 0);
     row("header: category", [](Program &p) -> QWidget * { return p.f2->Edit9; }, "swlø", "SWL", 1);
