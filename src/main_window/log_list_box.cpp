@@ -1,5 +1,6 @@
 #include "main_window/log_list_box.h"
 
+#include "log_format/cp1250.h"
 #include "log_model/log_model.h"
 
 #include <QFontDatabase>
@@ -74,7 +75,7 @@ int LogListBox::topRow() const { return verticalScrollBar()->value(); }
 void LogListBox::measureLongest() {
     m_longest = 0;
     for (qsizetype row = 0; row < m_model.count(); ++row)
-        m_longest = std::max(m_longest, m_model.line(row).size());
+        m_longest = std::max(m_longest, m_model.lineLength(row));
 }
 
 void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
@@ -83,7 +84,7 @@ void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inse
         measureLongest();
     } else {
         for (qsizetype row = first; row < first + inserted; ++row)
-            m_longest = std::max(m_longest, m_model.line(row).size());
+            m_longest = std::max(m_longest, m_model.lineLength(row));
     }
     // The selection stays on its line; a replaced line passes it to its replacement,
     // a removed one to the line that takes its place.
@@ -163,10 +164,30 @@ void LogListBox::paintEvent(QPaintEvent *) {
         } else {
             painter.setPen(palette().color(QPalette::Text));
         }
-        painter.drawText(left, top + ascent, m_model.line(row));
+        drawLine(painter, row, left, top + ascent);
     }
     if (hasFocus())
         paintFocus(painter);
+}
+
+void LogListBox::drawLine(QPainter &painter, int row, int left, int baseline) {
+    const qsizetype length = m_model.lineLength(row);
+    const int advance = fontMetrics().horizontalAdvance(u'M');
+    // A line of ordinary length is drawn whole; of a very long one (a file that is not
+    // a log, loaded by mistake) only the characters in view, the font being fixed-pitch.
+    constexpr qsizetype kDrawnWhole = 1024;
+    qsizetype from = 0;
+    qsizetype n = length;
+    if (length > kDrawnWhole && advance > 0) {
+        from = std::clamp<qsizetype>(-left / advance - 1, 0, length);
+        n = std::min<qsizetype>(length - from, viewport()->width() / advance + 3);
+    }
+    const QString text = from == 0 && n == length ? m_model.line(row)
+                         : m_model.isWritable(row)
+                             ? cp1250::decode(m_model.lineBytes(row).sliced(from, n))
+                             : m_model.line(row).mid(from, n);
+    m_paintedCharacters += text.size();
+    painter.drawText(left + int(from) * advance, baseline, text);
 }
 
 void LogListBox::paintFocus(QPainter &painter) {

@@ -40,6 +40,9 @@ public:
     // -1 for an empty list.
     int currentRow() const;
 
+    // Characters drawn by the paints so far: a long line costs what is in view of it.
+    qsizetype paintedCharacters() const { return m_paintedCharacters; }
+
 signals:
     void selectionChanged(int row);
     // A double-click on a line.
@@ -60,6 +63,7 @@ protected:
 private:
     int rowAt(QPoint viewportPosition) const;
     void paintFocus(QPainter &painter);
+    void drawLine(QPainter &painter, int row, int left, int baseline);
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void modelReset();
     void setSelected(int row);
@@ -68,6 +72,7 @@ private:
 
     LogModel &m_model;
     int m_selected = -1;
+    qsizetype m_paintedCharacters = 0;
     qsizetype m_longest = 0;  // characters in the longest line, for the horizontal range
 };
 
