@@ -507,8 +507,11 @@ int startLabel() {
 }
 
 int startWindow() {
-    Program p;
-    showUntilPainted(p.f1);
+    // As the program starts, with scripted dialogs and test folders.
+    QStandardPaths::setTestModeEnabled(true);
+    ScriptedDialogs dialogs;
+    Ondalog program(dialogs, {});
+    showUntilPainted(program.Form1);
     std::printf("%f\n", sinceMain().nsecsElapsed() / 1e9);
     return 0;
 }

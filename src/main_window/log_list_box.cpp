@@ -29,8 +29,9 @@ bool drawsFixedPitch(const QFont &font) {
 
 }  // namespace
 
-// Courier New of 8 points where it exists, else the system's fixed-pitch font.
-QFont logListFont() {
+namespace {
+
+QFont probeLogListFont() {
     QFont font(QStringLiteral("Courier New"), 8);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -43,6 +44,15 @@ QFont logListFont() {
         if (drawsFixedPitch(fallback))
             return fallback;
     }
+    return font;
+}
+
+}  // namespace
+
+// Courier New of 8 points where it exists, else the system's fixed-pitch font. The
+// fonts installed do not change while the program runs, so they are probed once.
+QFont logListFont() {
+    static const QFont font = probeLogListFont();
     return font;
 }
 
