@@ -5,11 +5,13 @@
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
+#include "main_window/log_list_box.h"
 #include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <QElapsedTimer>
@@ -217,6 +219,53 @@ void BM_AddReport(benchmark::State &state) {
 }
 BENCHMARK(BM_AddReport)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "repaint"})
     ->Args({0, 0})->Args({kReports, 0})->Args({0, 1})->Args({kReports, 1});
+
+const QStringList &logOf(int reports);
+QString fileOf(int reports);
+void typeReport(TForm1 *f);
+
+// A window that holds a log loaded from a file of the given number of reports.
+struct LoadedProgram {
+    Program p;
+    explicit LoadedProgram(int reports) {
+        if (reports > 0) {
+            p.dialogs.chooseFile(fileOf(reports));
+            p.f1->Button6Click();
+        }
+        p.flags.HeaderWritten = true;
+        QApplication::processEvents();
+    }
+};
+
+// Adding a report, editing a line in the middle and scrolling a page, each with the
+// repaint that follows, at 0, 100,000 and 1,000,000 lines: the same time at every length.
+void BM_AddEditScroll(benchmark::State &state) {
+    LoadedProgram setup(int(state.range(0)));
+    TForm1 *f = setup.p.f1;
+    LogModel &log = f->log();
+    LogListBox *list = f->ListBox1;
+    if (log.isEmpty() && state.range(1) == 1)
+        log.append(composeQsoLine(reportNumber(1)));  // a line to edit
+    for (auto _ : state) {
+        switch (state.range(1)) {
+        case 0:
+            typeReport(f);
+            f->Button4Click();
+            break;
+        case 1:
+            log.replaceLine(log.count() / 2, composeQsoLine(reportNumber(7)));
+            break;
+        default:
+            list->verticalScrollBar()->setValue(
+                (list->verticalScrollBar()->value() + list->visibleRows()) % (int(log.count()) + 1));
+            break;
+        }
+        (void)list->viewport()->grab();
+    }
+    state.counters["lines"] = double(log.count());
+}
+BENCHMARK(BM_AddEditScroll)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "add0_edit1_scroll2"})
+    ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1, 2}})->MinTime(0.2);
 
 void typeReport(TForm1 *f) {
     f->Edit4->setText(QStringLiteral("SP5ZZZ"));
