@@ -526,6 +526,34 @@ void BM_StartupVsLabel(benchmark::State &state) {
 }
 BENCHMARK(BM_StartupVsLabel)->Iterations(9)->Unit(benchmark::kMillisecond);
 
+// The first report after a load, with the recovery journal on: the journal then takes
+// a snapshot of the whole log, which a load itself does not wait for.
+void BM_FirstReportAfterLoad(benchmark::State &state) {
+    const int reports = int(state.range(0));
+    std::vector<double> loads, firsts;
+    for (auto _ : state) {
+        ProgramWithJournal setup(0, true);
+        TForm1 *f = setup.p->f1;
+        setup.p->flags.LogModified = false;  // as in a program just started
+        setup.recorder->flush();
+        loads.push_back(secondsOf([&] {
+            setup.p->dialogs.chooseFile(fileOf(reports));
+            f->Button6Click();
+            QApplication::processEvents();
+        }));
+        firsts.push_back(secondsOf([&] {
+            typeReport(f);
+            f->Button4Click();
+            setup.recorder->flush();
+        }));
+        state.SetIterationTime(firsts.back());
+    }
+    state.counters["load_ms"] = median(loads) * 1e3;
+    state.counters["first_report_ms"] = median(firsts) * 1e3;
+}
+BENCHMARK(BM_FirstReportAfterLoad)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(3)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
 QElapsedTimer &sinceMain() {
     static QElapsedTimer timer;
     return timer;
