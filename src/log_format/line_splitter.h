@@ -16,9 +16,11 @@ namespace ondalog {
 // empty line, as a reader that reads a line before testing for the end gives.
 class LineSplitter {
 public:
-    // Calls sink(QByteArrayView line) for each line completed by chunk.
+    // Calls sink(QByteArrayView line) for each line completed by chunk. With
+    // lastChunk, the input ends with chunk, and a line it leaves open is given to sink
+    // as a part of chunk rather than copied; finish is still to be called.
     template <class Sink>
-    void feed(QByteArrayView chunk, Sink &&sink) {
+    void feed(QByteArrayView chunk, Sink &&sink, bool lastChunk = false) {
         if (m_ended || chunk.isEmpty())
             return;
         const char *p = chunk.data();
@@ -46,8 +48,12 @@ public:
             p = stop + 1;
         }
         if (p != end) {
-            m_pending.append(p, end - p);
-            m_lineOpen = true;
+            if (lastChunk && m_pending.isEmpty()) {
+                emitLine(QByteArrayView(p, end - p), sink);
+            } else {
+                m_pending.append(p, end - p);
+                m_lineOpen = true;
+            }
         }
         m_ended = endsHere;
     }

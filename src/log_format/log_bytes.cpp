@@ -124,12 +124,11 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     auto take = [&](QByteArrayView line) {
         if (line == kClosingBytes)
             return;
-        // The last line, unless a line end closed it, is handed over as a copy; its
-        // bytes are the content's last ones.
+        // The one line of an empty file is handed over from no content.
         const qint64 start = finishing ? end - line.size() : line.data() - base;
         log.m_spans.push_back(Span{start, qint32(line.size()), false});
     };
-    splitter.feed(QByteArrayView(base, content.size()), take);
+    splitter.feed(QByteArrayView(base, content.size()), take, true);
     finishing = true;
     splitter.finish(take);
     if (log.m_spans.capacity() > log.m_spans.size() + log.m_spans.size() / 8)
