@@ -5,14 +5,26 @@
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
+#include "main_window/log_list_box.h"
 #include "support/program_fixture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+#include <QLabel>
+
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -160,14 +172,26 @@ BENCHMARK(BM_LoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The child of BM_LoadPeakMemory: prints by how many KiB the peak resident memory
 // grew while the file was loaded into a fresh main window.
-int measureLoadPeak(const QString &file) {
+// With reload, the file is loaded once before the measure starts, and again in it:
+// the peak then shows how long two logs are held at once.
+int measureLoadPeak(const QString &file, int lines, bool reload) {
     Program p;
     QApplication::processEvents();
+    auto load = [&] {
+        p.dialogs.clear();
+        p.dialogs.chooseFile(file);
+        p.f1->Button6Click();
+        QApplication::processEvents();
+    };
+    if (reload)
+        load();
     const long before = procStatusKb("VmRSS");
-    p.dialogs.chooseFile(file);
-    p.f1->Button6Click();
-    QApplication::processEvents();
-    if (p.f1->ListBox1->count() != kReports + 2)
+    if (reload) {
+        // VmHWM is reset, so that the peak is the reload's own.
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    load();
+    if (p.f1->ListBox1->count() != lines)
         return 1;
     std::printf("%ld\n", procStatusKb("VmHWM") - before);
     return 0;
@@ -197,6 +221,53 @@ void BM_AddReport(benchmark::State &state) {
 }
 BENCHMARK(BM_AddReport)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "repaint"})
     ->Args({0, 0})->Args({kReports, 0})->Args({0, 1})->Args({kReports, 1});
+
+const QStringList &logOf(int reports);
+QString fileOf(int reports);
+void typeReport(TForm1 *f);
+
+// A window that holds a log loaded from a file of the given number of reports.
+struct LoadedProgram {
+    Program p;
+    explicit LoadedProgram(int reports) {
+        if (reports > 0) {
+            p.dialogs.chooseFile(fileOf(reports));
+            p.f1->Button6Click();
+        }
+        p.flags.HeaderWritten = true;
+        QApplication::processEvents();
+    }
+};
+
+// Adding a report, editing a line in the middle and scrolling a page, each with the
+// repaint that follows, at 0, 100,000 and 1,000,000 lines: the same time at every length.
+void BM_AddEditScroll(benchmark::State &state) {
+    LoadedProgram setup(int(state.range(0)));
+    TForm1 *f = setup.p.f1;
+    LogModel &log = f->log();
+    LogListBox *list = f->ListBox1;
+    if (log.isEmpty() && state.range(1) == 1)
+        log.append(composeQsoLine(reportNumber(1)));  // a line to edit
+    for (auto _ : state) {
+        switch (state.range(1)) {
+        case 0:
+            typeReport(f);
+            f->Button4Click();
+            break;
+        case 1:
+            log.replaceLine(log.count() / 2, composeQsoLine(reportNumber(7)));
+            break;
+        default:
+            list->verticalScrollBar()->setValue(
+                (list->verticalScrollBar()->value() + list->visibleRows()) % (int(log.count()) + 1));
+            break;
+        }
+        (void)list->viewport()->grab();
+    }
+    state.counters["lines"] = double(log.count());
+}
+BENCHMARK(BM_AddEditScroll)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "add0_edit1_scroll2"})
+    ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1, 2}})->MinTime(0.2);
 
 void typeReport(TForm1 *f) {
     f->Edit4->setText(QStringLiteral("SP5ZZZ"));
@@ -268,14 +339,276 @@ void BM_RecoverySnapshot(benchmark::State &state) {
 BENCHMARK(BM_RecoverySnapshot)->Unit(benchmark::kMillisecond)->ArgNames({"lines", "sync"})
     ->Args({kReports, 1})->Args({kReports, 0});
 
+
+// ---- Side by side with the system: each iteration times the plain system calls on the
+// same bytes and then the program's own way, and the medians' ratio is reported. ----
+
+constexpr int kMillion = 1'000'000;
+
+const QStringList &logOf(int reports) {
+    static std::map<int, QStringList> logs;
+    auto [at, fresh] = logs.try_emplace(reports);
+    if (fresh) {
+        at->second = {QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+        at->second.reserve(reports + 2);
+        for (int i = 0; i < reports; ++i)
+            at->second << composeQsoLine(reportNumber(i));
+    }
+    return at->second;
+}
+
+QString fileOf(int reports) {
+    static std::map<int, QString> files;
+    auto [at, fresh] = files.try_emplace(reports);
+    if (fresh) {
+        at->second = folder().filePath(QStringLiteral("log-%1.cbr").arg(reports));
+        writeLogFile(at->second, logOf(reports));
+    }
+    return at->second;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double spread(const std::vector<double> &v) {
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return v.empty() ? 0 : *hi / *lo;
+}
+
+template <class F>
+double secondsOf(F &&f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+}
+
+void rawRead(const QByteArray &path) {
+    const int fd = ::open(path.constData(), O_RDONLY);
+    struct stat st;
+    ::fstat(fd, &st);
+    std::unique_ptr<char[]> buffer(new char[size_t(st.st_size)]);
+    for (off_t done = 0; done < st.st_size;) {
+        const ssize_t got = ::read(fd, buffer.get() + done, size_t(st.st_size - done));
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    benchmark::DoNotOptimize(buffer.get());
+    ::close(fd);
+}
+
+void rawWriteSync(const QByteArray &path, const QByteArray &bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put <= 0)
+            break;
+        done += put;
+    }
+    ::fdatasync(fd);
+    ::close(fd);
+}
+
+void report(benchmark::State &state, const std::vector<double> &raw, const std::vector<double> &ours) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < raw.size(); ++i)
+        ratios.push_back(ours[i] / raw[i]);
+    state.counters["system_ms"] = median(raw) * 1e3;
+    state.counters["ours_ms"] = median(ours) * 1e3;
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
+
+// Loading through the window (open, read, split, show, check) against read() of the
+// same file.
+void BM_LoadVsRead(benchmark::State &state) {
+    const int reports = int(state.range(0));
+    const QString file = fileOf(reports);
+    const QByteArray native = QFile::encodeName(file);
+    Program p;
+    std::vector<double> raw, ours;
+    for (auto _ : state) {
+        raw.push_back(secondsOf([&] { rawRead(native); }));
+        ours.push_back(secondsOf([&] {
+            p.dialogs.clear();
+            p.dialogs.chooseFile(file);
+            p.f1->Button6Click();
+            QApplication::processEvents();
+        }));
+        state.SetIterationTime(ours.back());
+    }
+    if (p.f1->ListBox1->count() != reports + 2)
+        state.SkipWithError("load gave the wrong number of lines");
+    report(state, raw, ours);
+}
+BENCHMARK(BM_LoadVsRead)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(7)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Saving through the window (safe save: temporary file, fsync, rename, folder sync)
+// against write() and fdatasync() of the same bytes.
+void BM_SaveVsWrite(benchmark::State &state) {
+    const int reports = int(state.range(0));
+    Program p;
+    p.dialogs.chooseFile(fileOf(reports));
+    p.f1->Button6Click();
+    p.flags.HeaderWritten = true;
+    const QString target = folder().filePath(QStringLiteral("saved-%1.cbr").arg(reports));
+    const QByteArray bytes = [&] {
+        QFile f(fileOf(reports));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QByteArray plain = QFile::encodeName(folder().filePath(QStringLiteral("plain.cbr")));
+    std::vector<double> raw, ours;
+    for (auto _ : state) {
+        raw.push_back(secondsOf([&] { rawWriteSync(plain, bytes); }));
+        ours.push_back(secondsOf([&] {
+            p.dialogs.clear();
+            p.dialogs.chooseFile(target);
+            p.dialogs.answer(Answer::Yes);
+            p.f1->Button2Click();
+        }));
+        state.SetIterationTime(ours.back());
+    }
+    if (QFileInfo(target).size() != bytes.size())
+        state.SkipWithError("the save gave another size");
+    report(state, raw, ours);
+}
+BENCHMARK(BM_SaveVsWrite)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(7)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Peak memory of a load into a fresh window, and of a reload over a loaded log,
+// against the file's size; each in a process of its own.
+void BM_LoadPeakOverFile(benchmark::State &state) {
+    const int reports = int(state.range(0));
+    const QString file = fileOf(reports);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--load-peak"), file, QString::number(reports + 2),
+                     QString::number(state.range(1))});
+        if (!child.waitForFinished(300000) || child.exitCode() != 0) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        ratios.push_back(child.readAllStandardOutput().trimmed().toDouble() /
+                         (QFileInfo(file).size() / 1024.0));
+    }
+    state.counters["peak_over_file"] = median(ratios);
+    state.counters["spread"] = spread(ratios);
+}
+BENCHMARK(BM_LoadPeakOverFile)->ArgNames({"lines", "reload"})->Args({kReports, 0})
+    ->Args({kMillion, 0})->Args({kMillion, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Start-up to the first paint: a minimal Qt window with one label against Ondalog's
+// main window, each in a fresh process; the time is the child's own, from main().
+void BM_StartupVsLabel(benchmark::State &state) {
+    auto run = [](const char *what) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(what)});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0)
+            return -1.0;
+        return child.readAllStandardOutput().trimmed().toDouble();
+    };
+    std::vector<double> label, ours;
+    for (auto _ : state) {
+        label.push_back(run("--start-label"));
+        ours.push_back(run("--start-window"));
+        if (label.back() <= 0 || ours.back() <= 0) {
+            state.SkipWithError("a start-up process failed");
+            return;
+        }
+    }
+    report(state, label, ours);
+}
+BENCHMARK(BM_StartupVsLabel)->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The first report after a load, with the recovery journal on: the journal then takes
+// a snapshot of the whole log, which a load itself does not wait for.
+void BM_FirstReportAfterLoad(benchmark::State &state) {
+    const int reports = int(state.range(0));
+    std::vector<double> loads, firsts;
+    for (auto _ : state) {
+        ProgramWithJournal setup(0, true);
+        TForm1 *f = setup.p->f1;
+        setup.p->flags.LogModified = false;  // as in a program just started
+        setup.recorder->flush();
+        loads.push_back(secondsOf([&] {
+            setup.p->dialogs.chooseFile(fileOf(reports));
+            f->Button6Click();
+            QApplication::processEvents();
+        }));
+        firsts.push_back(secondsOf([&] {
+            typeReport(f);
+            f->Button4Click();
+            setup.recorder->flush();
+        }));
+        state.SetIterationTime(firsts.back());
+    }
+    state.counters["load_ms"] = median(loads) * 1e3;
+    state.counters["first_report_ms"] = median(firsts) * 1e3;
+}
+BENCHMARK(BM_FirstReportAfterLoad)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(3)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QElapsedTimer &sinceMain() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
+// Shows the widget and returns once it has been painted.
+void showUntilPainted(QWidget *w) {
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } filter;
+    w->installEventFilter(&filter);
+    w->show();
+    while (!filter.seen)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    w->removeEventFilter(&filter);
+}
+
+int startLabel() {
+    QLabel label(QStringLiteral("Ondalog"));
+    showUntilPainted(&label);
+    std::printf("%f\n", sinceMain().nsecsElapsed() / 1e9);
+    return 0;
+}
+
+int startWindow() {
+    // As the program starts, with scripted dialogs and test folders.
+    QStandardPaths::setTestModeEnabled(true);
+    ScriptedDialogs dialogs;
+    Ondalog program(dialogs, {});
+    showUntilPainted(program.Form1);
+    std::printf("%f\n", sinceMain().nsecsElapsed() / 1e9);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    sinceMain().start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == "--load-peak")
-        return measureLoadPeak(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && std::string(argv[1]) == "--load-peak")
+        return measureLoadPeak(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : kReports + 2,
+                               argc > 4 && std::string(argv[4]) == "1");
+    if (argc == 2 && std::string(argv[1]) == "--start-label")
+        return startLabel();
+    if (argc == 2 && std::string(argv[1]) == "--start-window")
+        return startWindow();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -175,7 +175,7 @@ void TForm2::open() {
 void TForm2::editHeader() {
     const LogModel &log = Form1.log();
     const HeaderValues values =
-        readHeaderBlock(log.lines(0, headerBlockLength(log.lines()))).values;
+        readHeaderBlock(log.lines(0, log.firstRowStartingWith("QSO:"))).values;
     // The modality of a shown window cannot change.
     hide();
     setWindowModality(Qt::ApplicationModal);
@@ -261,7 +261,7 @@ void TForm2::writeHeader(const HeaderValues &values) {
 
 void TForm2::replaceHeader(const HeaderValues &values) {
     LogModel &log = Form1.log();
-    const qsizetype length = headerBlockLength(log.lines());
+    const qsizetype length = log.firstRowStartingWith("QSO:");
     const QStringList old = log.lines(0, length);
     const ReadHeader read = readHeaderBlock(old);
     const QStringList block = composeHeaderBlock(values) + read.unknown;

@@ -29,6 +29,13 @@ qsizetype LogCheck::firstMarked() const {
     return found == m_rows.end() ? -1 : qsizetype(found - m_rows.begin());
 }
 
+LogCheck::Row LogCheck::examineRow(qsizetype r) {
+    // Most lines of a long log are reports; the others are told by their bytes alone.
+    if (m_model.isWritable(r) && !m_model.lineBytes(r).startsWith("QSO:"))
+        return Row{};
+    return examine(m_model.line(r));
+}
+
 LogCheck::Row LogCheck::examine(const QString &line) {
     Row row;
     if (!line.startsWith(u"QSO:"))
@@ -135,7 +142,7 @@ void LogCheck::rowsReplaced(qsizetype first, qsizetype removed, qsizetype insert
     m_rows.insert(m_rows.begin() + first, inserted, Row{});
     const bool atEnd = first + inserted == qsizetype(m_rows.size()) && removed == 0;
     for (qsizetype r = first; r < first + inserted; ++r) {
-        Row fresh = examine(m_model.line(r));
+        Row fresh = examineRow(r);
         const LineFaults own = fresh.faults;
         fresh.faults = 0;
         m_rows[r] = fresh;
@@ -168,7 +175,7 @@ void LogCheck::reset() {
     const qsizetype n = m_model.count();
     m_rows.resize(n);
     for (qsizetype r = 0; r < n; ++r) {
-        Row fresh = examine(m_model.line(r));
+        Row fresh = examineRow(r);
         const LineFaults own = fresh.faults;
         fresh.faults = 0;
         m_rows[r] = fresh;

@@ -55,6 +55,7 @@ private:
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void reset();
     Row examine(const QString &line);
+    Row examineRow(qsizetype row);
     void setFaults(Row &row, LineFaults faults);
     void recheckOrder(qsizetype row);
     void recheckDuplicates(const std::vector<int> &keys);

@@ -1,6 +1,7 @@
 #include "log_format/cp1250.h"
 
 #include <array>
+#include <cstring>
 
 namespace ondalog::cp1250 {
 namespace {
@@ -42,12 +43,39 @@ const ReverseTable &reverseTable() {
 
 }  // namespace
 
+namespace {
+
+// Index of the first byte of 0x80 or above, or the size; eight bytes at a time.
+qsizetype firstNonAscii(QByteArrayView bytes) {
+    const char *const data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return i;
+    return n;
+}
+
+}  // namespace
+
 QString decode(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Bytes below 0x80 mean the same in Latin-1, which Qt decodes in bulk; only the
+    // upper half is then put right from the table.
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    const qsizetype from = firstNonAscii(bytes);
+    if (from == bytes.size())
+        return text;
     QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = QChar(b < 0x80 ? char16_t(b) : kUpperHalf[b - 0x80]);
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80)
+            out[i] = QChar(kUpperHalf[b - 0x80]);
     }
     return text;
 }

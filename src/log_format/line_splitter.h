@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ondalog {
 
@@ -15,12 +16,23 @@ namespace ondalog {
 // empty line, as a reader that reads a line before testing for the end gives.
 class LineSplitter {
 public:
-    // Calls sink(QByteArrayView line) for each line completed by chunk.
+    // Calls sink(QByteArrayView line) for each line completed by chunk. With
+    // lastChunk, the input ends with chunk, and a line it leaves open is given to sink
+    // as a part of chunk rather than copied; finish is still to be called.
     template <class Sink>
-    void feed(QByteArrayView chunk, Sink &&sink) {
+    void feed(QByteArrayView chunk, Sink &&sink, bool lastChunk = false) {
+        if (m_ended || chunk.isEmpty())
+            return;
         const char *p = chunk.data();
-        const char *const end = p + chunk.size();
-        while (p != end && !m_ended) {
+        const char *end = p + chunk.size();
+        // Byte 26 ends the file, as if the data stopped before it.
+        bool endsHere = false;
+        if (const void *eof = std::memchr(p, '\x1a', size_t(chunk.size()))) {
+            end = static_cast<const char *>(eof);
+            endsHere = true;
+        }
+        LineEndFinder finder(end);
+        while (p != end) {
             if (m_afterCr) {
                 m_afterCr = false;
                 if (*p == '\n') {
@@ -28,27 +40,22 @@ public:
                     continue;
                 }
             }
-            const char *stop = std::find_if(p, end, [](char c) {
-                return c == '\r' || c == '\n' || c == '\x1a';
-            });
-            if (stop == end) {
-                m_pending.append(p, end - p);
-                m_lineOpen = true;
-                return;
-            }
-            if (*stop == '\x1a') {
-                // The file ends here, as if the data stopped before this byte.
-                if (stop != p) {
-                    m_pending.append(p, stop - p);
-                    m_lineOpen = true;
-                }
-                m_ended = true;
-                return;
-            }
+            const char *stop = finder.next(p);
+            if (stop == end)
+                break;
             emitLine(QByteArrayView(p, stop - p), sink);
             m_afterCr = (*stop == '\r');
             p = stop + 1;
         }
+        if (p != end) {
+            if (lastChunk && m_pending.isEmpty()) {
+                emitLine(QByteArrayView(p, end - p), sink);
+            } else {
+                m_pending.append(p, end - p);
+                m_lineOpen = true;
+            }
+        }
+        m_ended = endsHere;
     }
 
     // Ends the input; calls sink for the last line, if one is due.
@@ -67,6 +74,29 @@ public:
     bool ended() const { return m_ended; }
 
 private:
+    // Finds the next CR or LF with memchr, remembering how far each was looked for,
+    // so that a file with only one kind of line end is still scanned once.
+    class LineEndFinder {
+    public:
+        explicit LineEndFinder(const char *end) : m_end(end) {}
+        const char *next(const char *from) {
+            if (!m_cr || m_cr < from)
+                m_cr = find(from, '\r');
+            if (!m_lf || m_lf < from)
+                m_lf = find(from, '\n');
+            return std::min(m_cr, m_lf);
+        }
+
+    private:
+        const char *find(const char *from, char c) const {
+            const void *at = std::memchr(from, c, size_t(m_end - from));
+            return at ? static_cast<const char *>(at) : m_end;
+        }
+        const char *m_end;
+        const char *m_cr = nullptr;
+        const char *m_lf = nullptr;
+    };
+
     template <class Sink>
     void emitLine(QByteArrayView tail, Sink &sink) {
         ++m_lines;

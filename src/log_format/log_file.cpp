@@ -107,6 +107,40 @@ QStringList readLogFile(const QString &path) {
     return readLogLines(file, path);
 }
 
+LogBytes readLogFileBytes(const QString &path) {
+    QFile file;
+    openRegularFile(file, path);
+    // Room for the whole file and the CR LF its last line may lack, so that the
+    // content is never copied to grow.
+    const qint64 expected = std::max<qint64>(file.size(), 0);
+    QByteArray content;
+    content.reserve(qsizetype(expected) + 2);
+    content.resize(qsizetype(expected));
+    qsizetype have = 0;
+    for (;;) {
+        if (have == content.size()) {
+            // The file may have grown since it was measured.
+            char more[4096];
+            const qint64 got = file.read(more, sizeof more);
+            if (got < 0)
+                throw FileError(FileError::Operation::Read, path, file.errorString());
+            if (got == 0)
+                break;
+            content.append(more, qsizetype(got));
+            have = content.size();
+            continue;
+        }
+        const qint64 got = file.read(content.data() + have, content.size() - have);
+        if (got < 0)
+            throw FileError(FileError::Operation::Read, path, file.errorString());
+        if (got == 0)
+            break;
+        have += qsizetype(got);
+    }
+    content.resize(have);
+    return LogBytes::fromFileContent(std::move(content));
+}
+
 qsizetype firstUnwritableLine(const QStringList &lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (firstLineOrFileEnd(lines[i]) >= 0 || cp1250::firstUnencodable(lines[i]) >= 0)
@@ -120,17 +154,25 @@ QByteArray logFileBytes(const QStringList &lines) {
     return out;
 }
 
+namespace {
+
+// Writes bytes whole; a write that took only part is repeated for the rest, so that
+// the failure that stopped it comes back with the system's reason.
+void writeWhole(QIODevice &device, QByteArrayView bytes, const QString &path) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            throw FileError(FileError::Operation::Write, path, device.errorString());
+        done += qsizetype(written);
+    }
+}
+
+}  // namespace
+
 void writeLogLines(QIODevice &device, const QStringList &lines, const QString &path) {
     auto writeAll = [&](QByteArray &bytes) {
-        // A write that took only part is repeated for the rest, so that the failure that
-        // stopped it comes back with the system's reason.
-        for (qsizetype done = 0; done < bytes.size();) {
-            const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-            if (written <= 0)
-                throw FileError(FileError::Operation::Write, path, device.errorString());
-            done += qsizetype(written);
-        }
-        bytes.clear();
+        writeWhole(device, bytes, path);
+        bytes.resize(0);  // keeps the chunk's room for the next one
     };
     QByteArray out;
     out.reserve(kChunk + 4096);
@@ -138,7 +180,32 @@ void writeLogLines(QIODevice &device, const QStringList &lines, const QString &p
     writeAll(out);
 }
 
-void writeLogFile(const QString &path, const QStringList &lines, const SaveFileFactory &makeFile) {
+void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path) {
+    if (const qsizetype bad = lines.firstUnwritable(); bad >= 0)
+        throw UnwritableLineError(bad, lines.line(bad));
+    if (const QByteArrayView whole = lines.inOrderBytes(); whole.data() || lines.isEmpty()) {
+        // The lines stand as the file will: written as they are.
+        writeWhole(device, whole, path);
+    } else {
+        QByteArray out;
+        out.reserve(kChunk + 4096);
+        for (qsizetype row = 0; row < lines.count(); ++row) {
+            out += lines.bytes(row);
+            out += "\r\n";
+            if (out.size() >= kChunk) {
+                writeWhole(device, out, path);
+                out.resize(0);
+            }
+        }
+        writeWhole(device, out, path);
+    }
+    writeWhole(device, QByteArrayView("END-OF-LOG:\r\n"), path);
+}
+
+namespace {
+
+template <class Write>
+void writeSafely(const QString &path, const SaveFileFactory &makeFile, Write &&write) {
     std::unique_ptr<QSaveFile> file =
         makeFile ? makeFile(path) : std::make_unique<QSaveFile>(path);
     // Where no temporary file can be made beside it, an existing file is written in
@@ -154,7 +221,7 @@ void writeLogFile(const QString &path, const QStringList &lines, const SaveFileF
         throw FileError(FileError::Operation::Write, path, file->errorString());
 
     try {
-        writeLogLines(*file, lines, path);
+        write(*file);
         if (const QString reason = syncToDisk(*file); !reason.isEmpty())
             throw FileError(FileError::Operation::Write, path, reason);
     } catch (...) {
@@ -171,6 +238,16 @@ void writeLogFile(const QString &path, const QStringList &lines, const SaveFileF
         throw FileError(FileError::Operation::Write, path, file->errorString());
     if (const QString reason = syncFolderOf(path); !reason.isEmpty())
         throw FileError(FileError::Operation::Write, path, reason);
+}
+
+}  // namespace
+
+void writeLogFile(const QString &path, const QStringList &lines, const SaveFileFactory &makeFile) {
+    writeSafely(path, makeFile, [&](QIODevice &file) { writeLogLines(file, lines, path); });
+}
+
+void writeLogFile(const QString &path, const LogBytes &lines, const SaveFileFactory &makeFile) {
+    writeSafely(path, makeFile, [&](QIODevice &file) { writeLogBytes(file, lines, path); });
 }
 
 }  // namespace ondalog

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log_format/app_error.h"
+#include "log_format/log_bytes.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -40,6 +41,10 @@ QStringList readLogLines(QIODevice &device, const QString &path);
 // NotAFileError.
 QStringList readLogFile(const QString &path);
 
+// Opens and reads a log file into the lines as the file holds them, reading the file
+// whole in one go. Throws FileError or NotAFileError.
+LogBytes readLogFileBytes(const QString &path);
+
 // Index of the first line that cannot be written as one line of the file, or -1.
 qsizetype firstUnwritableLine(const QStringList &lines);
 
@@ -61,5 +66,10 @@ using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString &
 // Throws FileError or UnwritableLineError.
 void writeLogFile(const QString &path, const QStringList &lines,
                   const SaveFileFactory &makeFile = {});
+void writeLogFile(const QString &path, const LogBytes &lines,
+                  const SaveFileFactory &makeFile = {});
+
+// Writes lines held as the file's bytes to an open device, as writeLogLines does.
+void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path);
 
 }  // namespace ondalog

@@ -1,25 +1,43 @@
 #include "log_model/log_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ondalog {
 
+QStringList LogModel::lines(qsizetype first, qsizetype n) const {
+    n = std::clamp<qsizetype>(n, 0, count() - first);
+    QStringList out;
+    out.reserve(n);
+    for (qsizetype r = first; r < first + n; ++r)
+        out.append(m_lines.line(r));
+    return out;
+}
+
+qsizetype LogModel::firstRowStartingWith(QByteArrayView asciiPrefix) const {
+    for (qsizetype row = 0; row < count(); ++row) {
+        if (isWritable(row) ? lineBytes(row).startsWith(asciiPrefix)
+                            : line(row).startsWith(QLatin1StringView(asciiPrefix)))
+            return row;
+    }
+    return count();
+}
+
 void LogModel::replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
-    Q_ASSERT(first >= 0 && removed >= 0 && first + removed <= m_lines.size());
-    const qsizetype common = std::min(removed, inserted.size());
-    for (qsizetype i = 0; i < common; ++i)
-        m_lines[first + i] = inserted[i];
-    if (removed > common)
-        m_lines.remove(first + common, removed - common);
-    else if (inserted.size() > common)
-        m_lines.insert(first + common, inserted.size() - common, QString());
-    for (qsizetype i = common; i < inserted.size(); ++i)
-        m_lines[first + i] = inserted[i];
+    m_lines.replaceRows(first, removed, inserted);
     emit rowsReplaced(first, removed, inserted.size());
 }
 
-void LogModel::replaceAll(QStringList lines) {
-    m_lines = std::move(lines);
+void LogModel::replaceAll(const QStringList &lines) {
+    LogBytes fresh;
+    for (const QString &line : lines)
+        fresh.append(line);
+    replaceAll(std::move(fresh));
+}
+
+void LogModel::replaceAll(LogBytes lines) {
+    // The old lines are let go before anyone looks at the new ones.
+    { LogBytes old = std::exchange(m_lines, std::move(lines)); }
     emit reset();
 }
 

@@ -1,23 +1,37 @@
 #pragma once
 
+#include "log_format/log_bytes.h"
+
 #include <QObject>
 #include <QStringList>
 
 namespace ondalog {
 
 // The log being built: the lines of the future file in order, without the closing
-// line. Every change goes through replaceRows, so a listener (the log list, the
-// recovery journal, the log check) follows the log by one signal.
+// line, held as the file's bytes. Every change goes through replaceRows, so a listener
+// (the log list, the recovery journal, the log check) follows the log by one signal.
 class LogModel : public QObject {
     Q_OBJECT
 public:
     explicit LogModel(QObject *parent = nullptr) : QObject(parent) {}
 
-    qsizetype count() const { return m_lines.size(); }
+    qsizetype count() const { return m_lines.count(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
-    QString line(qsizetype row) const { return m_lines.at(row); }
-    QStringList lines() const { return m_lines; }
-    QStringList lines(qsizetype first, qsizetype n) const { return m_lines.mid(first, n); }
+    QString line(qsizetype row) const { return m_lines.line(row); }
+    QStringList lines() const { return lines(0, count()); }
+    QStringList lines(qsizetype first, qsizetype n) const;
+
+    // The line's length in characters, without decoding it.
+    qsizetype lineLength(qsizetype row) const { return m_lines.length(row); }
+    // False for a line that cannot be written as one line of the file.
+    bool isWritable(qsizetype row) const { return m_lines.isWritable(row); }
+    // The Windows-1250 bytes of a writable line.
+    QByteArrayView lineBytes(qsizetype row) const { return m_lines.bytes(row); }
+    // The first row that cannot be written, or -1; quick while every row can be.
+    qsizetype firstUnwritableRow() const { return m_lines.firstUnwritable(); }
+    // The first row that starts with the ASCII prefix, or count().
+    qsizetype firstRowStartingWith(QByteArrayView asciiPrefix) const;
+    const LogBytes &storage() const { return m_lines; }
 
     // The rows [first, first + removed) give way to inserted. first may equal count().
     void replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted);
@@ -29,7 +43,8 @@ public:
     void removeLine(qsizetype row) { replaceRows(row, 1, {}); }
 
     // Replaces every line at once, as a load does.
-    void replaceAll(QStringList lines);
+    void replaceAll(const QStringList &lines);
+    void replaceAll(LogBytes lines);
 
 signals:
     // After rows [first, first + removed) were replaced by inserted rows from first on.
@@ -38,7 +53,7 @@ signals:
     void reset();
 
 private:
-    QStringList m_lines;
+    LogBytes m_lines;
 };
 
 }  // namespace ondalog

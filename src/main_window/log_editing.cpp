@@ -83,7 +83,7 @@ void TForm1::updateLogListActions() {
     editLineAction->setText(c.edit);
     editLineAction->setEnabled(row >= 0);
     deleteLineAction->setText(c.remove);
-    deleteLineAction->setEnabled(row >= 0 && row >= headerBlockLength(m_log.lines()));
+    deleteLineAction->setEnabled(row >= 0 && row >= m_log.firstRowStartingWith("QSO:"));
     const LogCommand *undone = commandAt(m_history, m_history.index() - 1);
     undoAction->setText(undone ? logChangeTexts(undone->change()).undo.in(now) : c.undo);
     undoAction->setEnabled(undone != nullptr);
@@ -103,7 +103,7 @@ void TForm1::editSelectedLine() {
     const int row = ListBox1->selectedRow();
     if (row < 0)
         return;
-    if (row < headerBlockLength(m_log.lines()))
+    if (row < m_log.firstRowStartingWith("QSO:"))
         Form2->editHeader();
     else
         m_editDialog->edit(row, m_log.line(row));
@@ -120,7 +120,7 @@ void TForm1::lineEdited(qsizetype row, const QString &line) {
 
 void TForm1::deleteSelectedLine() {
     const int row = ListBox1->selectedRow();
-    if (row < 0 || row < headerBlockLength(m_log.lines()))
+    if (row < 0 || row < m_log.firstRowStartingWith("QSO:"))
         return;  // the header is corrected as a whole, never a line at a time
     const QString line = m_log.line(row);
     const bool report = line.startsWith(u"QSO:");

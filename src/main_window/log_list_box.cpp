@@ -1,5 +1,6 @@
 #include "main_window/log_list_box.h"
 
+#include "log_format/cp1250.h"
 #include "log_model/log_model.h"
 
 #include <QFontDatabase>
@@ -38,8 +39,9 @@ bool drawsFixedPitch(const QFont &font) {
 
 }  // namespace
 
-// Courier New of 8 points where it exists, else the system's fixed-pitch font.
-QFont logListFont() {
+namespace {
+
+QFont probeLogListFont() {
     QFont font(QStringLiteral("Courier New"), 8);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -52,6 +54,15 @@ QFont logListFont() {
         if (drawsFixedPitch(fallback))
             return fallback;
     }
+    return font;
+}
+
+}  // namespace
+
+// Courier New of 8 points where it exists, else the system's fixed-pitch font. The
+// fonts installed do not change while the program runs, so they are probed once.
+QFont logListFont() {
+    static const QFont font = probeLogListFont();
     return font;
 }
 
@@ -84,7 +95,7 @@ int LogListBox::topRow() const { return verticalScrollBar()->value(); }
 void LogListBox::measureLongest() {
     m_longest = 0;
     for (qsizetype row = 0; row < m_model.count(); ++row)
-        m_longest = std::max(m_longest, m_model.line(row).size());
+        m_longest = std::max(m_longest, m_model.lineLength(row));
 }
 
 void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
@@ -93,7 +104,7 @@ void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inse
         measureLongest();
     } else {
         for (qsizetype row = first; row < first + inserted; ++row)
-            m_longest = std::max(m_longest, m_model.line(row).size());
+            m_longest = std::max(m_longest, m_model.lineLength(row));
     }
     // The selection stays on its line; a replaced line passes it to its replacement,
     // a removed one to the line that takes its place.
@@ -218,12 +229,32 @@ void LogListBox::paintEvent(QPaintEvent *) {
                 painter.fillRect(0, top, viewport()->width(), height, mark);
             painter.setPen(palette().color(QPalette::Text));
         }
-        painter.drawText(left, top + ascent, m_model.line(row));
+        drawLine(painter, row, left, top + ascent);
         if (marked)
             painter.fillRect(0, top, kMarkStripe, height, kWarningHue);
     }
     if (hasFocus())
         paintFocus(painter);
+}
+
+void LogListBox::drawLine(QPainter &painter, int row, int left, int baseline) {
+    const qsizetype length = m_model.lineLength(row);
+    const int advance = fontMetrics().horizontalAdvance(u'M');
+    // A line of ordinary length is drawn whole; of a very long one (a file that is not
+    // a log, loaded by mistake) only the characters in view, the font being fixed-pitch.
+    constexpr qsizetype kDrawnWhole = 1024;
+    qsizetype from = 0;
+    qsizetype n = length;
+    if (length > kDrawnWhole && advance > 0) {
+        from = std::clamp<qsizetype>(-left / advance - 1, 0, length);
+        n = std::min<qsizetype>(length - from, viewport()->width() / advance + 3);
+    }
+    const QString text = from == 0 && n == length ? m_model.line(row)
+                         : m_model.isWritable(row)
+                             ? cp1250::decode(m_model.lineBytes(row).sliced(from, n))
+                             : m_model.line(row).mid(from, n);
+    m_paintedCharacters += text.size();
+    painter.drawText(left + int(from) * advance, baseline, text);
 }
 
 void LogListBox::paintFocus(QPainter &painter) {

@@ -55,6 +55,9 @@ public:
     // -1 for an empty list.
     int currentRow() const;
 
+    // Characters drawn by the paints so far: a long line costs what is in view of it.
+    qsizetype paintedCharacters() const { return m_paintedCharacters; }
+
 signals:
     void selectionChanged(int row);
     // A double-click on a line.
@@ -76,6 +79,7 @@ protected:
 private:
     int rowAt(QPoint viewportPosition) const;
     void paintFocus(QPainter &painter);
+    void drawLine(QPainter &painter, int row, int left, int baseline);
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void modelReset();
     void setSelected(int row);
@@ -86,6 +90,7 @@ private:
     std::function<LineFaults(int)> m_faults;
     std::function<QString(LineFaults)> m_reasons;
     int m_selected = -1;
+    qsizetype m_paintedCharacters = 0;
     qsizetype m_longest = 0;  // characters in the longest line, for the horizontal range
 };
 

@@ -27,8 +27,7 @@ void TForm1::Button6Click() {
 
 void TForm1::loadLog(const QString &path) {
     // The list is replaced only once the whole file has been read.
-    QStringList lines = readLogFile(path);
-    m_log.replaceAll(std::move(lines));
+    m_log.replaceAll(readLogFileBytes(path));
     // A load is not undoable: what was undone before it belongs to another log.
     m_history.clear();
     m_flags.HeaderWritten = true;
@@ -43,7 +42,12 @@ void TForm1::restoreFromLastLine() {
     // Read as contest robots read a line, so that a log of another program, with single
     // spaces between its fields, is continued as well as one of Ondalog's own. What
     // cannot be read leaves its field as it is.
-    const std::optional<QsoFields> fields = readQsoFields(m_log.line(m_log.count() - 1));
+    // Only a report line is read, and the bytes tell one without decoding the line,
+    // which may be a whole file that is no log.
+    const qsizetype last = m_log.count() - 1;
+    if (m_log.isWritable(last) && !m_log.lineBytes(last).startsWith("QSO:"))
+        return;
+    const std::optional<QsoFields> fields = readQsoFields(m_log.line(last));
     if (!fields)
         return;
     if (fields->band)

@@ -34,7 +34,7 @@ void TForm1::Button2Click() {
         }
         // A line that the file's code page cannot hold is refused before anything is
         // chosen or written, rather than written with a substitute.
-        if (const qsizetype bad = firstUnwritableLine(m_log.lines()); bad >= 0) {
+        if (const qsizetype bad = m_log.firstUnwritableRow(); bad >= 0) {
             const UnwritableLineError refusal(bad, m_log.line(bad));
             const Language now = language();
             m_dialogs.message(this, main_window_text::kErrorTitle.in(now),
@@ -70,7 +70,7 @@ void TForm1::Button2Click() {
             if (log.lettersReplaced)
                 saved = &main_window_text::kFileSavedInAscii;
         } else {
-            writeLogFile(path, m_log.lines(), m_saveFileFactory);
+            writeLogFile(path, m_log.storage(), m_saveFileFactory);
         }
         m_flags.LogModified = false;
         showMessage(*saved, MessageIcon::Information, MessageButtons::Ok);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -59,6 +60,7 @@ private slots:
     void loadAsksBeforeReplacingUnsavedReports();
     void openDialogOffersTheLastName();
     void extensionInCapitalsGivesTheCall();
+    void veryLongLineDrawsOnlyWhatIsInView();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -623,4 +625,27 @@ void SaveLoadTest::extensionInCapitalsGivesTheCall() {
 }
 
 QTEST_MAIN(SaveLoadTest)
+// A file that is no log, loaded by mistake, may be one line of many megabytes: the list
+// draws of it only the characters in view, wherever it is scrolled to.
+void SaveLoadTest::veryLongLineDrawsOnlyWhatIsInView() {
+    const QString file = path("binary.cbr");
+    QByteArray content(20 << 20, 'x');
+    content += "\r\nQSO: short\r\n";
+    QVERIFY(writeBytes(file, content));
+    Program p;
+    p.dialogs.chooseFile(file);
+    p.f1->Button6Click();
+    LogListBox *list = p.f1->ListBox1;
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->model().lineLength(0), qsizetype(20 << 20));
+    QScrollBar *across = list->horizontalScrollBar();
+    for (const int at : {0, across->maximum() / 2, across->maximum()}) {
+        across->setValue(at);
+        const qsizetype before = list->paintedCharacters();
+        (void)list->viewport()->grab();
+        const qsizetype drawn = list->paintedCharacters() - before;
+        QVERIFY2(drawn > 0 && drawn < 2000, qPrintable(QString::number(drawn)));
+    }
+}
+
 #include "save_load_test.moc"

@@ -1,0 +1,156 @@
+#include "log_format/log_bytes.h"
+
+#include "log_format/cp1250.h"
+#include "log_format/line_splitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ondalog {
+namespace {
+
+const QByteArrayView kClosingBytes("END-OF-LOG:");
+
+bool endsLineOrFile(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u'\x1a';
+}
+
+}  // namespace
+
+QString LogBytes::line(qsizetype row) const {
+    const Span &s = m_spans[size_t(row)];
+    if (s.foreign)
+        return QString(reinterpret_cast<const QChar *>(m_buffer.constData() + s.start), s.length);
+    return cp1250::decode(QByteArrayView(m_buffer.constData() + s.start, s.length));
+}
+
+qsizetype LogBytes::firstUnwritable() const {
+    if (m_foreign == 0)
+        return -1;
+    for (size_t i = 0; i < m_spans.size(); ++i)
+        if (m_spans[i].foreign)
+            return qsizetype(i);
+    return -1;
+}
+
+LogBytes::Span LogBytes::store(QStringView text) {
+    const qint64 start = m_buffer.size();
+    if (std::none_of(text.begin(), text.end(), endsLineOrFile) &&
+        cp1250::encodeAppend(text, m_buffer)) {
+        m_buffer.append("\r\n", 2);
+        return Span{start, qint32(text.size()), false};
+    }
+    // Kept as text, aligned for QChar.
+    m_buffer.resize(start + (start & 1));
+    const qint64 at = m_buffer.size();
+    m_buffer.append(reinterpret_cast<const char *>(text.data()), text.size() * 2);
+    ++m_foreign;
+    return Span{at, qint32(text.size()), true};
+}
+
+void LogBytes::append(QStringView text) {
+    m_spans.push_back(store(text));
+}
+
+void LogBytes::appendBytes(QByteArrayView bytes) {
+    const qint64 start = m_buffer.size();
+    m_buffer.append(bytes.data(), bytes.size());
+    m_buffer.append("\r\n", 2);
+    m_spans.push_back(Span{start, qint32(bytes.size()), false});
+}
+
+void LogBytes::replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
+    Q_ASSERT(first >= 0 && removed >= 0 && first + removed <= count());
+    for (qsizetype r = first; r < first + removed; ++r) {
+        const Span &s = m_spans[size_t(r)];
+        m_garbage += s.foreign ? s.length * 2 : s.length + 2;
+        if (s.foreign)
+            --m_foreign;
+    }
+    std::vector<Span> fresh;
+    fresh.reserve(size_t(inserted.size()));
+    for (const QString &text : inserted)
+        fresh.push_back(store(text));
+    const auto at = m_spans.begin() + first;
+    const qsizetype common = std::min(removed, inserted.size());
+    std::copy(fresh.begin(), fresh.begin() + common, at);
+    if (removed > common)
+        m_spans.erase(at + common, at + removed);
+    else
+        m_spans.insert(at + common, fresh.begin() + common, fresh.end());
+    if (m_garbage > m_buffer.size() / 2 && m_garbage > 4096)
+        collectGarbage();
+}
+
+void LogBytes::collectGarbage() {
+    LogBytes kept;
+    kept.m_buffer.reserve(m_buffer.size() - m_garbage + 16);
+    kept.m_spans.reserve(m_spans.size());
+    for (qsizetype r = 0; r < count(); ++r) {
+        if (isWritable(r))
+            kept.appendBytes(bytes(r));
+        else
+            kept.append(line(r));
+    }
+    *this = std::move(kept);
+}
+
+QByteArrayView LogBytes::inOrderBytes() const {
+    if (m_foreign > 0)
+        return {};
+    qint64 expected = 0;
+    const char *data = m_buffer.constData();
+    for (const Span &s : m_spans) {
+        if (s.start != expected)
+            return {};
+        expected += s.length;
+        if (expected + 2 > m_buffer.size() || data[expected] != '\r' || data[expected + 1] != '\n')
+            return {};
+        expected += 2;
+    }
+    return QByteArrayView(data, expected);
+}
+
+LogBytes LogBytes::fromFileContent(QByteArray content) {
+    LogBytes log;
+    const char *const base = content.constData();
+    // Where the file's content ends: at byte 26, if there is one.
+    const void *eof = content.isEmpty() ? nullptr : std::memchr(base, '\x1a', size_t(content.size()));
+    const qsizetype end = eof ? static_cast<const char *>(eof) - base : content.size();
+    // A guess from the usual line length, so that the table seldom grows.
+    log.m_spans.reserve(size_t(end / 64 + 1));
+    LineSplitter splitter;
+    bool finishing = false;
+    auto take = [&](QByteArrayView line) {
+        if (line == kClosingBytes)
+            return;
+        // The one line of an empty file is handed over from no content.
+        const qint64 start = finishing ? end - line.size() : line.data() - base;
+        log.m_spans.push_back(Span{start, qint32(line.size()), false});
+    };
+    splitter.feed(QByteArrayView(base, content.size()), take, true);
+    finishing = true;
+    splitter.finish(take);
+    if (log.m_spans.capacity() > log.m_spans.size() + log.m_spans.size() / 8)
+        log.m_spans.shrink_to_fit();
+    log.m_buffer = std::move(content);
+    // What follows the last line (the closing line, anything after byte 26) is cut
+    // off, and the last line gets its CR LF, so that lines added later follow on in
+    // file order.
+    if (log.m_spans.empty()) {
+        log.m_buffer.resize(0);
+    } else {
+        const Span &last = log.m_spans.back();
+        const qint64 lastEnd = last.start + last.length;
+        if (lastEnd + 2 <= log.m_buffer.size() && log.m_buffer[lastEnd] == '\r' &&
+            log.m_buffer[lastEnd + 1] == '\n') {
+            log.m_buffer.resize(lastEnd + 2);
+        } else if (lastEnd == end) {
+            log.m_buffer.resize(lastEnd);
+            log.m_buffer.append("\r\n", 2);
+        }
+    }
+    return log;
+}
+
+}  // namespace ondalog

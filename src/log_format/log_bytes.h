@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ondalog {
+
+// The lines of a log held as the file holds them: Windows-1250 bytes in one growing
+// buffer, each line followed by CR LF, with a table of where each line starts. A line
+// is decoded only when it is asked for as text. Lines appended go to the end of the
+// buffer; a line replaced in the middle is written anew at the end and the old bytes
+// become garbage, collected once they are half the buffer. While the lines stand in
+// file order, one after the other, the buffer is the file's content as it is.
+//
+// A line that cannot be one line of a file (a character the code page lacks, a line
+// end or the end-of-file mark) is kept as its UTF-16 text, so that nothing is lost,
+// and the save refuses it by name.
+class LogBytes {
+public:
+    qsizetype count() const { return qsizetype(m_spans.size()); }
+    bool isEmpty() const { return m_spans.empty(); }
+
+    QString line(qsizetype row) const;
+    // The line's length in characters.
+    qsizetype length(qsizetype row) const { return m_spans[size_t(row)].length; }
+    bool isWritable(qsizetype row) const { return !m_spans[size_t(row)].foreign; }
+    // The file bytes of a writable line, without its line end.
+    QByteArrayView bytes(qsizetype row) const {
+        const Span &s = m_spans[size_t(row)];
+        Q_ASSERT(!s.foreign);
+        return QByteArrayView(m_buffer.constData() + s.start, s.length);
+    }
+    // The first line that is not writable, or -1.
+    qsizetype firstUnwritable() const;
+
+    void replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted);
+    void append(QStringView text);
+    // Appends a line given as file bytes, which must hold no line end or byte 26.
+    void appendBytes(QByteArrayView bytes);
+
+    // When the lines stand in file order from the buffer's start, each followed by
+    // CR LF, the bytes of them all with their line ends; otherwise a null view.
+    QByteArrayView inOrderBytes() const;
+
+    // Builds the lines of a file's whole content, taken as it is: a file whose lines
+    // end in CR LF is kept without a copy. Lines exactly "END-OF-LOG:" are left out;
+    // byte 26 ends the file. The content is split as LineSplitter splits it.
+    static LogBytes fromFileContent(QByteArray content);
+
+    // Bytes held, for memory measurements.
+    qsizetype bufferCapacity() const { return m_buffer.capacity(); }
+
+private:
+    struct Span {
+        qint64 start;
+        qint32 length;   // characters
+        bool foreign;    // held as UTF-16 text, not as file bytes
+    };
+    Span store(QStringView text);
+    void collectGarbage();
+
+    QByteArray m_buffer;
+    std::vector<Span> m_spans;
+    qsizetype m_foreign = 0;  // lines held as text
+    qsizetype m_garbage = 0;  // bytes no line refers to any more
+};
+
+}  // namespace ondalog
