@@ -59,9 +59,11 @@ LogCheck::Row LogCheck::examine(const QString &line) {
     const bool whole = fields.size() >= 10;
     const QString call1 = whole ? fields[4].toString() : line.mid(30, 14).trimmed();
     const QString call2 = whole ? fields[7].toString() : line.mid(55, 14).trimmed();
-    const std::optional<QsoFields> read = readQsoFields(line);
-    const QString band = read && read->band ? QString::number(*read->band)
-                                            : (fields.isEmpty() ? QString() : fields[0].toString());
+    // The band by its range, so that 7006 and 7000 are one band; an unknown frequency
+    // stands for itself.
+    const std::optional<int> bandIndex = fields.isEmpty() ? std::nullopt : bandOfFrequencyField(fields[0]);
+    const QString band = bandIndex ? QString::number(*bandIndex)
+                                   : (fields.isEmpty() ? QString() : fields[0].toString());
     const QString mode = fields.size() > 1 ? fields[1].toString() : QString();
     const auto [low, high] = std::minmax(call1, call2);
     const QString key = low + u'\n' + high + u'\n' + band + u'\n' + mode;

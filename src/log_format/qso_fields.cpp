@@ -22,13 +22,19 @@ std::optional<int> bandOfKilohertz(qint64 kilohertz) {
     return std::nullopt;
 }
 
+std::optional<int> bandOfFrequencyField(QStringView field) {
+    if (!allDigits(field) || field.size() > 9)
+        return std::nullopt;
+    return bandOfKilohertz(field.toLongLong());
+}
+
 std::optional<QsoFields> readQsoFields(QStringView line) {
     if (!line.startsWith(u"QSO:"))
         return std::nullopt;
     const QList<QStringView> fields = line.mid(4).split(u' ', Qt::SkipEmptyParts);
     QsoFields read;
-    if (fields.size() > 0 && allDigits(fields[0]) && fields[0].size() <= 9)
-        read.band = bandOfKilohertz(fields[0].toLongLong());
+    if (fields.size() > 0)
+        read.band = bandOfFrequencyField(fields[0]);
     if (fields.size() > 1)
         read.mode = fields[1] == u"PH" ? Mode::SSB : Mode::CW;
     if (fields.size() > 2)

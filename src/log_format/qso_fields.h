@@ -27,4 +27,7 @@ std::optional<QsoFields> readQsoFields(QStringView line);
 // The band whose range holds a frequency in kHz, if one does.
 std::optional<int> bandOfKilohertz(qint64 kilohertz);
 
+// The band of a line's frequency field, when it is a number of kHz within a band.
+std::optional<int> bandOfFrequencyField(QStringView field);
+
 }  // namespace ondalog
