@@ -82,6 +82,24 @@ long procStatusKb(const char *field) {
     return -1;
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double spread(const std::vector<double> &v) {
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return v.empty() ? 0 : *hi / *lo;
+}
+
+template <class F>
+double secondsOf(F &&f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+}
+
 void BM_ComposeQsoLines(benchmark::State &state) {
     std::vector<Report> reports;
     for (int i = 0; i < kReports; ++i)
@@ -241,6 +259,8 @@ struct LoadedProgram {
 
 // Adding a report, editing a line in the middle and scrolling a page, each with the
 // repaint that follows, at 0, 100,000 and 1,000,000 lines: the same time at every length.
+// Besides the mean, the median and the slowest of the single actions: the first add
+// after a load of a long log grows the log's tables once, which the mean spreads.
 void BM_AddEditScroll(benchmark::State &state) {
     LoadedProgram setup(int(state.range(0)));
     TForm1 *f = setup.p.f1;
@@ -248,23 +268,28 @@ void BM_AddEditScroll(benchmark::State &state) {
     LogListBox *list = f->ListBox1;
     if (log.isEmpty() && state.range(1) == 1)
         log.append(composeQsoLine(reportNumber(1)));  // a line to edit
+    std::vector<double> each;
     for (auto _ : state) {
-        switch (state.range(1)) {
-        case 0:
-            typeReport(f);
-            f->Button4Click();
-            break;
-        case 1:
-            log.replaceLine(log.count() / 2, composeQsoLine(reportNumber(7)));
-            break;
-        default:
-            list->verticalScrollBar()->setValue(
-                (list->verticalScrollBar()->value() + list->visibleRows()) % (int(log.count()) + 1));
-            break;
-        }
-        (void)list->viewport()->grab();
+        each.push_back(secondsOf([&] {
+            switch (state.range(1)) {
+            case 0:
+                typeReport(f);
+                f->Button4Click();
+                break;
+            case 1:
+                log.replaceLine(log.count() / 2, composeQsoLine(reportNumber(int(each.size()) % 50)));
+                break;
+            default:
+                list->verticalScrollBar()->setValue(
+                    (list->verticalScrollBar()->value() + list->visibleRows()) % (int(log.count()) + 1));
+                break;
+            }
+            (void)list->viewport()->grab();
+        }));
     }
     state.counters["lines"] = double(log.count());
+    state.counters["median_us"] = median(each) * 1e6;
+    state.counters["slowest_us"] = *std::max_element(each.begin(), each.end()) * 1e6;
 }
 BENCHMARK(BM_AddEditScroll)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "add0_edit1_scroll2"})
     ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1, 2}})->MinTime(0.2);
@@ -367,24 +392,6 @@ QString fileOf(int reports) {
     return at->second;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double spread(const std::vector<double> &v) {
-    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    return v.empty() ? 0 : *hi / *lo;
-}
-
-template <class F>
-double secondsOf(F &&f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e9;
-}
-
 void rawRead(const QByteArray &path) {
     const int fd = ::open(path.constData(), O_RDONLY);
     struct stat st;
@@ -469,7 +476,8 @@ void BM_SaveVsWrite(benchmark::State &state) {
         ours.push_back(secondsOf([&] {
             p.dialogs.clear();
             p.dialogs.chooseFile(target);
-            p.dialogs.answer(Answer::Yes);
+            p.dialogs.answer(Answer::Yes);  // the marked lines: save anyway
+            p.dialogs.answer(Answer::Yes);  // the file exists: overwrite
             p.f1->Button2Click();
         }));
         state.SetIterationTime(ours.back());

@@ -1,10 +1,13 @@
 #include "log_check/log_check.h"
 
 #include "log_check/time_order.h"
+#include "log_format/cp1250.h"
+#include "log_format/log_bytes.h"
 #include "log_format/qso_fields.h"
 #include "log_model/log_model.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace ondalog {
@@ -29,52 +32,143 @@ qsizetype LogCheck::firstMarked() const {
     return found == m_rows.end() ? -1 : qsizetype(found - m_rows.begin());
 }
 
-LogCheck::Row LogCheck::examineRow(qsizetype r) {
-    // Most lines of a long log are reports; the others are told by their bytes alone.
-    if (m_model.isWritable(r) && !m_model.lineBytes(r).startsWith("QSO:"))
-        return Row{};
-    return examine(m_model.line(r));
+namespace {
+
+// A whitespace-separated field of a line: where it starts and how long it is.
+struct Field {
+    qsizetype at = 0;
+    qsizetype length = 0;
+};
+
+// The first fields of a QSO: line after "QSO:", split at spaces as a robot splits it.
+struct QsoFieldSpans {
+    std::array<Field, 10> fields;
+    int count = 0;  // at most 10: a line with more has all that is checked
+
+    explicit QsoFieldSpans(QByteArrayView line) {
+        qsizetype i = 4;
+        while (i < line.size() && count < int(fields.size())) {
+            if (line[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const qsizetype start = i;
+            while (i < line.size() && line[i] != ' ')
+                ++i;
+            fields[size_t(count++)] = {start, i - start};
+        }
+    }
+    QByteArrayView bytes(QByteArrayView line, int n) const {
+        return n < count ? line.sliced(fields[size_t(n)].at, fields[size_t(n)].length) : QByteArrayView();
+    }
+};
+
+// Whitespace as a line's text is trimmed: ASCII's, and the no-break space (0xA0 in
+// the code page).
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || uchar(c) == 0xA0;
 }
 
-LogCheck::Row LogCheck::examine(const QString &line) {
+QByteArrayView trimmed(QByteArrayView bytes) {
+    while (!bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+// Up to n bytes from from, fewer or none past the end, as QString::mid gives.
+QByteArrayView midOf(QByteArrayView bytes, qsizetype from, qsizetype n) {
+    if (from >= bytes.size())
+        return {};
+    return bytes.sliced(from, std::min(n, bytes.size() - from));
+}
+
+// A part of a duplicate key from a line kept as text: its bytes in the code page, or
+// where it holds a character the code page lacks, byte 26 (never in a line's bytes)
+// and its UTF-8, so that it equals no part of another line but its own text.
+QByteArray keyPartOfText(QStringView text) {
+    QByteArray part;
+    if (cp1250::encodeAppend(text, part) && !part.contains('\x1a'))
+        return part;
+    return '\x1a' + text.toUtf8();
+}
+
+// A line kept as text, one byte per UTF-16 unit so that columns stay where they
+// are: the code page's byte where it has one, else byte 26.
+QByteArray bytesOfForeignLine(QStringView text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    QByteArray one;
+    for (const QChar c : text) {
+        one.clear();
+        bytes.append(cp1250::encodeAppend(QStringView(&c, 1), one) ? one.front() : '\x1a');
+    }
+    return bytes;
+}
+
+}  // namespace
+
+LogCheck::Row LogCheck::examineRow(qsizetype r) {
+    if (m_model.isWritable(r))
+        return examine(m_model.lineBytes(r), {});
+    const QString text = m_model.line(r);
+    return examine(bytesOfForeignLine(text), text);
+}
+
+// line is the line's bytes; text, for a line kept as text only, the text they stand for.
+LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     Row row;
-    if (!line.startsWith(u"QSO:"))
+    if (!line.startsWith("QSO:"))
         return row;
     row.qso = true;
     // A robot splits the line at spaces: frequency, mode, date, time, then call,
     // report and serial of each station.
-    const QList<QStringView> fields = QStringView(line).mid(4).split(u' ', Qt::SkipEmptyParts);
-    LineFaults faults = fields.size() < 10 ? bit(LineFault::MissingExchange) : 0;
-    const QStringView date = fields.size() > 2 ? fields[2] : QStringView();
-    const QStringView time = fields.size() > 3 ? fields[3] : QStringView();
-    if (!minuteOf(date, u"0000"))
+    const QsoFieldSpans spans(line);
+    LineFaults faults = spans.count < 10 ? bit(LineFault::MissingExchange) : 0;
+    const QByteArrayView date = spans.bytes(line, 2);
+    const QByteArrayView time = spans.bytes(line, 3);
+    if (!minuteOf(date, QByteArrayView("0000")))
         faults |= bit(LineFault::BadDate);
-    if (!minuteOf(u"2000-01-01", time))
+    if (!minuteOf(QByteArrayView("2000-01-01"), time))
         faults |= bit(LineFault::BadTime);
     row.minute = minuteOf(date, time).value_or(-1);
     row.faults = faults;
 
     // A line with all its fields names its calls as the fifth and eighth; a line short
     // of a field is Ondalog's own, whose calls keep their fixed columns.
-    const bool whole = fields.size() >= 10;
-    const QString call1 = whole ? fields[4].toString() : line.mid(30, 14).trimmed();
-    const QString call2 = whole ? fields[7].toString() : line.mid(55, 14).trimmed();
+    const bool whole = spans.count >= 10;
+    auto field = [&](int n) -> QByteArray {
+        if (text.isNull())
+            return spans.bytes(line, n).toByteArray();
+        const Field &f = spans.fields[size_t(n)];
+        return n < spans.count ? keyPartOfText(text.sliced(f.at, f.length)) : QByteArray();
+    };
+    auto column = [&](qsizetype from) -> QByteArray {
+        if (text.isNull())
+            return trimmed(midOf(line, from, 14)).toByteArray();
+        return keyPartOfText(text.mid(from, 14).trimmed());
+    };
+    const QByteArray call1 = whole ? field(4) : column(30);
+    const QByteArray call2 = whole ? field(7) : column(55);
     // The band by its range, so that 7006 and 7000 are one band; an unknown frequency
     // stands for itself.
-    const std::optional<int> bandIndex = fields.isEmpty() ? std::nullopt : bandOfFrequencyField(fields[0]);
-    const QString band = bandIndex ? QString::number(*bandIndex)
-                                   : (fields.isEmpty() ? QString() : fields[0].toString());
-    const QString mode = fields.size() > 1 ? fields[1].toString() : QString();
+    const std::optional<int> bandIndex = bandOfFrequencyField(spans.bytes(line, 0));
+    const QByteArray band = bandIndex ? 'b' + QByteArray::number(*bandIndex) : 'f' + field(0);
     const auto [low, high] = std::minmax(call1, call2);
-    const QString key = low + u'\n' + high + u'\n' + band + u'\n' + mode;
+    row.key = keyId(low + '\n' + high + '\n' + band + '\n' + field(1));
+    return row;
+}
+
+int LogCheck::keyId(const QByteArray &key) {
     int id = m_keyIds.value(key, -1);
     if (id < 0) {
         id = int(m_keyUses.size());
         m_keyIds.insert(key, id);
         m_keyUses.push_back(0);
+        m_keyFirst.push_back(-1);
     }
-    row.key = id;
-    return row;
+    return id;
 }
 
 void LogCheck::setFaults(Row &row, LineFaults faults) {
@@ -113,78 +207,132 @@ void LogCheck::recheckOrder(qsizetype row) {
     setFaults(r, (r.faults & ~order) | (earlier ? order : 0));
 }
 
-void LogCheck::recheckDuplicates(const std::vector<int> &keys) {
-    if (keys.empty())
+void LogCheck::setFault(qsizetype row, LineFault fault, bool on) {
+    Row &r = m_rows[size_t(row)];
+    setFaults(r, on ? (r.faults | bit(fault)) : (r.faults & ~bit(fault)));
+}
+
+// The line stops using its key; when it was the key's first line, the next line of
+// the key becomes the first and so no duplicate.
+void LogCheck::leaveKey(qsizetype row) {
+    const int key = m_rows[size_t(row)].key;
+    setFault(row, LineFault::Duplicate, false);
+    if (--m_keyUses[size_t(key)] == 0) {
+        m_keyFirst[size_t(key)] = -1;
         return;
-    // Walks the per-line table once; the lines' text is not read again.
-    std::vector<char> seen(m_keyUses.size(), 0);
-    std::vector<char> wanted(m_keyUses.size(), 0);
-    for (const int key : keys)
-        wanted[key] = 1;
-    const LineFaults duplicate = bit(LineFault::Duplicate);
-    for (Row &r : m_rows) {
-        if (!r.qso || !wanted[r.key])
+    }
+    if (m_keyFirst[size_t(key)] != row)
+        return;
+    qsizetype next = row + 1;
+    while (!(m_rows[size_t(next)].qso && m_rows[size_t(next)].key == key))
+        ++next;
+    m_keyFirst[size_t(key)] = next;
+    setFault(next, LineFault::Duplicate, false);
+}
+
+// The line starts using its key: a duplicate unless it comes before every other line
+// of the key, which then is one.
+void LogCheck::joinKey(qsizetype row) {
+    const int key = m_rows[size_t(row)].key;
+    qsizetype &first = m_keyFirst[size_t(key)];
+    ++m_keyUses[size_t(key)];
+    if (first >= 0 && first < row) {
+        setFault(row, LineFault::Duplicate, true);
+        return;
+    }
+    if (first >= 0)
+        setFault(first, LineFault::Duplicate, true);
+    first = row;
+    setFault(row, LineFault::Duplicate, false);
+}
+
+void LogCheck::recheckAllDuplicates() {
+    std::fill(m_keyFirst.begin(), m_keyFirst.end(), -1);
+    for (qsizetype r = 0; r < qsizetype(m_rows.size()); ++r) {
+        if (!m_rows[size_t(r)].qso)
             continue;
-        setFaults(r, (r.faults & ~duplicate) | (seen[r.key] ? duplicate : 0));
-        seen[r.key] = 1;
+        qsizetype &first = m_keyFirst[size_t(m_rows[size_t(r)].key)];
+        if (first < 0)
+            first = r;
+        setFault(r, LineFault::Duplicate, first != r);
     }
 }
 
 void LogCheck::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
-    std::vector<int> touchedKeys;
+    // Lines replaced one for one (an edit, an undo of one) leave every other line where
+    // it was, so each is checked alone; a few at a time, as a long run of them (a
+    // sort) is done faster by one walk.
+    constexpr qsizetype kCheckedAlone = 16;
+    const bool atEnd = first == qsizetype(m_rows.size()) && removed == 0;
+    if (atEnd || (removed == inserted && inserted <= kCheckedAlone))
+        replaceInPlace(first, removed, inserted);
+    else
+        replaceMoving(first, removed, inserted);
+    emit marksChanged();
+}
+
+// Lines replaced one for one, or appended at the end.
+void LogCheck::replaceInPlace(qsizetype first, qsizetype removed, qsizetype inserted) {
+    m_rows.resize(m_rows.size() + size_t(inserted - removed));
+    for (qsizetype r = first; r < first + inserted; ++r) {
+        if (r < first + removed && m_rows[size_t(r)].qso)
+            leaveKey(r);
+        setFaults(m_rows[size_t(r)], 0);
+        Row fresh = examineRow(r);
+        const LineFaults own = fresh.faults;
+        fresh.faults = 0;
+        m_rows[size_t(r)] = fresh;
+        setFaults(m_rows[size_t(r)], own);
+        if (fresh.qso)
+            joinKey(r);
+        recheckOrder(r);
+    }
+    recheckOrder(nextQso(first + inserted - 1));
+}
+
+// Lines inserted or removed in the middle, or many replaced: the lines after them
+// move, and the first line of each key is found by one walk.
+void LogCheck::replaceMoving(qsizetype first, qsizetype removed, qsizetype inserted) {
     for (qsizetype r = first; r < first + removed; ++r) {
-        Row &old = m_rows[r];
+        Row &old = m_rows[size_t(r)];
         setFaults(old, 0);
-        if (old.qso) {
-            --m_keyUses[old.key];
-            touchedKeys.push_back(old.key);
-        }
+        if (old.qso)
+            --m_keyUses[size_t(old.key)];
     }
     m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
-    m_rows.insert(m_rows.begin() + first, inserted, Row{});
-    const bool atEnd = first + inserted == qsizetype(m_rows.size()) && removed == 0;
+    m_rows.insert(m_rows.begin() + first, size_t(inserted), Row{});
     for (qsizetype r = first; r < first + inserted; ++r) {
         Row fresh = examineRow(r);
         const LineFaults own = fresh.faults;
         fresh.faults = 0;
-        m_rows[r] = fresh;
-        LineFaults faults = own;
-        if (fresh.qso) {
-            // Appended at the end, a line is a duplicate exactly when its key is in use.
-            if (atEnd && m_keyUses[fresh.key] > 0)
-                faults |= bit(LineFault::Duplicate);
-            ++m_keyUses[fresh.key];
-            if (!atEnd)
-                touchedKeys.push_back(fresh.key);
-        }
-        setFaults(m_rows[r], faults);
+        m_rows[size_t(r)] = fresh;
+        setFaults(m_rows[size_t(r)], own);
+        if (fresh.qso)
+            ++m_keyUses[size_t(fresh.key)];
         recheckOrder(r);
     }
     recheckOrder(nextQso(first + inserted - 1));
-    std::sort(touchedKeys.begin(), touchedKeys.end());
-    touchedKeys.erase(std::unique(touchedKeys.begin(), touchedKeys.end()), touchedKeys.end());
-    recheckDuplicates(touchedKeys);
-    emit marksChanged();
+    recheckAllDuplicates();
 }
 
 void LogCheck::reset() {
-    m_rows.clear();
+    m_rows = std::vector<Row>();  // let go of the old log's table, not just empty it
     m_keyIds.clear();
     m_keyUses.clear();
+    m_keyFirst.clear();
     m_counts.fill(0);
     m_marked = 0;
-    m_rows.reserve(m_model.count());
     const qsizetype n = m_model.count();
-    m_rows.resize(n);
+    m_rows.reserve(size_t(n + roomToGrow(n)));
+    m_rows.resize(size_t(n));
     for (qsizetype r = 0; r < n; ++r) {
         Row fresh = examineRow(r);
         const LineFaults own = fresh.faults;
         fresh.faults = 0;
-        m_rows[r] = fresh;
-        LineFaults faults = own;
-        if (fresh.qso && m_keyUses[fresh.key]++ > 0)
-            faults |= bit(LineFault::Duplicate);
-        setFaults(m_rows[r], faults);
+        m_rows[size_t(r)] = fresh;
+        setFaults(m_rows[size_t(r)], own);
+        if (fresh.qso)
+            joinKey(r);
         recheckOrder(r);
     }
     emit marksChanged();

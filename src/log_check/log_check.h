@@ -23,10 +23,12 @@ enum class LineFault : std::uint8_t {
 inline constexpr int kLineFaultKinds = 5;
 using LineFaults = std::uint8_t;
 
-// Follows the log model and marks every QSO: line a robot would refuse or misread.
-// Each change costs what the changed lines cost: an added line is checked alone,
-// duplicates are found through a hash of call pair, band and mode, and only a change
-// in the middle of the log walks the compact per-line table (never the lines' text).
+// Follows the log model and marks every QSO: line a robot would refuse or misread,
+// reading the lines as the file's bytes. Each change costs what the changed lines
+// cost: an added or edited line is checked alone, and duplicates are found through a
+// hash of call pair, band and mode that knows the first line of each. Only a change
+// that moves the lines after it (an insertion or removal in the middle, a sort) walks
+// the compact per-line table, never the lines' text.
 class LogCheck : public QObject {
     Q_OBJECT
 public:
@@ -53,19 +55,26 @@ private:
     };
 
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
+    void replaceInPlace(qsizetype first, qsizetype removed, qsizetype inserted);
+    void replaceMoving(qsizetype first, qsizetype removed, qsizetype inserted);
     void reset();
-    Row examine(const QString &line);
     Row examineRow(qsizetype row);
+    Row examine(QByteArrayView line, QStringView text);
+    int keyId(const QByteArray &key);
     void setFaults(Row &row, LineFaults faults);
+    void setFault(qsizetype row, LineFault fault, bool on);
+    void leaveKey(qsizetype row);
+    void joinKey(qsizetype row);
     void recheckOrder(qsizetype row);
-    void recheckDuplicates(const std::vector<int> &keys);
+    void recheckAllDuplicates();
     qsizetype previousQso(qsizetype row) const;
     qsizetype nextQso(qsizetype row) const;
 
     const LogModel &m_model;
     std::vector<Row> m_rows;
-    QHash<QString, int> m_keyIds;
-    std::vector<qsizetype> m_keyUses;  // lines per key id
+    QHash<QByteArray, int> m_keyIds;
+    std::vector<qsizetype> m_keyUses;   // lines per key id
+    std::vector<qsizetype> m_keyFirst;  // the first line of each key id, -1 for none
     std::array<qsizetype, kLineFaultKinds> m_counts{};
     qsizetype m_marked = 0;
 };

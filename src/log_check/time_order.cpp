@@ -8,24 +8,54 @@
 namespace ondalog {
 namespace {
 
-bool digitsAt(QStringView text, std::initializer_list<int> positions) {
-    return std::all_of(positions.begin(), positions.end(),
-                       [&](int i) { return text[i] >= u'0' && text[i] <= u'9'; });
+// The number of the digits at [from, from + n), or -1 when one is no digit.
+int digitsAt(QByteArrayView text, qsizetype from, qsizetype n) {
+    int value = 0;
+    for (qsizetype i = from; i < from + n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The text as bytes, when it is short ASCII as dates and times are.
+std::optional<QByteArray> shortAscii(QStringView text) {
+    if (text.size() > 10)
+        return std::nullopt;
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 127)
+            return std::nullopt;
+        bytes[i] = char(text[i].unicode());
+    }
+    return bytes;
 }
 
 }  // namespace
 
+std::optional<qint64> minuteOf(QByteArrayView date, QByteArrayView hhmm) {
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-' || hhmm.size() != 4)
+        return std::nullopt;
+    const int year = digitsAt(date, 0, 4);
+    const int month = digitsAt(date, 5, 2);
+    const int day = digitsAt(date, 8, 2);
+    const int hours = digitsAt(hhmm, 0, 2);
+    const int minutes = digitsAt(hhmm, 2, 2);
+    if (year < 0 || month < 0 || day < 0 || hours < 0 || minutes < 0)
+        return std::nullopt;
+    const QDate calendarDay(year, month, day);
+    if (!calendarDay.isValid() || hours > 23 || minutes > 59)
+        return std::nullopt;
+    return calendarDay.toJulianDay() * 24 * 60 + hours * 60 + minutes;
+}
+
 std::optional<qint64> minuteOf(QStringView date, QStringView hhmm) {
-    if (date.size() != 10 || date[4] != u'-' || date[7] != u'-' ||
-        !digitsAt(date, {0, 1, 2, 3, 5, 6, 8, 9}) || hhmm.size() != 4 ||
-        !digitsAt(hhmm, {0, 1, 2, 3}))
+    const std::optional<QByteArray> d = shortAscii(date);
+    const std::optional<QByteArray> t = shortAscii(hhmm);
+    if (!d || !t)
         return std::nullopt;
-    const QDate day(date.left(4).toInt(), date.mid(5, 2).toInt(), date.mid(8, 2).toInt());
-    const int hours = hhmm.left(2).toInt();
-    const int minutes = hhmm.mid(2).toInt();
-    if (!day.isValid() || hours > 23 || minutes > 59)
-        return std::nullopt;
-    return day.toJulianDay() * 24 * 60 + hours * 60 + minutes;
+    return minuteOf(QByteArrayView(*d), QByteArrayView(*t));
 }
 
 std::optional<qint64> minuteOfQso(QStringView line) {

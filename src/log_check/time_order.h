@@ -10,6 +10,8 @@ namespace ondalog {
 // Minutes since the start of the calendar for a date "yyyy-mm-dd" and a time "hhmm",
 // when both are real.
 std::optional<qint64> minuteOf(QStringView date, QStringView hhmm);
+// The same for the fields as the file's bytes.
+std::optional<qint64> minuteOf(QByteArrayView date, QByteArrayView hhmm);
 
 // The minute of a QSO: line, read from its date and time fields.
 std::optional<qint64> minuteOfQso(QStringView line);

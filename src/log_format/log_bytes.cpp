@@ -131,8 +131,14 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     splitter.feed(QByteArrayView(base, content.size()), take, true);
     finishing = true;
     splitter.finish(take);
-    if (log.m_spans.capacity() > log.m_spans.size() + log.m_spans.size() / 8)
-        log.m_spans.shrink_to_fit();
+    if (log.m_spans.capacity() > log.m_spans.size() + log.m_spans.size() / 4) {
+        std::vector<Span> tight;
+        tight.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
+        tight.assign(log.m_spans.begin(), log.m_spans.end());
+        log.m_spans = std::move(tight);
+    } else if (log.m_spans.capacity() < log.m_spans.size() + size_t(roomToGrow(log.count()))) {
+        log.m_spans.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
+    }
     log.m_buffer = std::move(content);
     // What follows the last line (the closing line, anything after byte 26) is cut
     // off, and the last line gets its CR LF, so that lines added later follow on in

@@ -9,6 +9,10 @@
 
 namespace ondalog {
 
+// Room kept past what a loaded log needs, for the lines added to it afterwards: one
+// part in sixteen of its size, so that a long log is not copied for its first new line.
+constexpr qsizetype roomToGrow(qsizetype size) { return size / 16 + 64; }
+
 // The lines of a log held as the file holds them: Windows-1250 bytes in one growing
 // buffer, each line followed by CR LF, with a table of where each line starts. A line
 // is decoded only when it is asked for as text. Lines appended go to the end of the

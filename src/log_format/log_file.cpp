@@ -110,11 +110,12 @@ QStringList readLogFile(const QString &path) {
 LogBytes readLogFileBytes(const QString &path) {
     QFile file;
     openRegularFile(file, path);
-    // Room for the whole file and the CR LF its last line may lack, so that the
-    // content is never copied to grow.
+    // Room for the whole file, the CR LF its last line may lack and the reports the
+    // listener adds after the load, so that the content is not copied to grow. Room
+    // not written to takes no memory.
     const qint64 expected = std::max<qint64>(file.size(), 0);
     QByteArray content;
-    content.reserve(qsizetype(expected) + 2);
+    content.reserve(qsizetype(expected) + 2 + roomToGrow(qsizetype(expected)));
     content.resize(qsizetype(expected));
     qsizetype have = 0;
     for (;;) {

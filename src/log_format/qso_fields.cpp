@@ -1,13 +1,29 @@
 #include "log_format/qso_fields.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ondalog {
 namespace {
 
-bool allDigits(QStringView text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
-                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
+int codeOf(QChar c) { return c.unicode(); }
+int codeOf(char c) { return uchar(c); }
+
+template <class Text>
+bool allDigits(Text text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](auto c) {
+        return codeOf(c) >= '0' && codeOf(c) <= '9';
+    });
+}
+
+template <class Text>
+std::optional<int> bandOfDigits(Text field) {
+    if (!allDigits(field) || field.size() > 9)
+        return std::nullopt;
+    qint64 kilohertz = 0;
+    for (const auto c : field)
+        kilohertz = kilohertz * 10 + (codeOf(c) - '0');
+    return bandOfKilohertz(kilohertz);
 }
 
 }  // namespace
@@ -22,11 +38,9 @@ std::optional<int> bandOfKilohertz(qint64 kilohertz) {
     return std::nullopt;
 }
 
-std::optional<int> bandOfFrequencyField(QStringView field) {
-    if (!allDigits(field) || field.size() > 9)
-        return std::nullopt;
-    return bandOfKilohertz(field.toLongLong());
-}
+std::optional<int> bandOfFrequencyField(QStringView field) { return bandOfDigits(field); }
+
+std::optional<int> bandOfFrequencyField(QByteArrayView field) { return bandOfDigits(field); }
 
 std::optional<QsoFields> readQsoFields(QStringView line) {
     if (!line.startsWith(u"QSO:"))

@@ -29,5 +29,7 @@ std::optional<int> bandOfKilohertz(qint64 kilohertz);
 
 // The band of a line's frequency field, when it is a number of kHz within a band.
 std::optional<int> bandOfFrequencyField(QStringView field);
+// The same for the field as the file's bytes.
+std::optional<int> bandOfFrequencyField(QByteArrayView field);
 
 }  // namespace ondalog

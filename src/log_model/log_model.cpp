@@ -24,7 +24,11 @@ qsizetype LogModel::firstRowStartingWith(QByteArrayView asciiPrefix) const {
 }
 
 void LogModel::replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
+    for (qsizetype row = first; row < first + removed; ++row)
+        m_lengths.remove(m_lines.length(row));
     m_lines.replaceRows(first, removed, inserted);
+    for (qsizetype row = first; row < first + inserted.size(); ++row)
+        m_lengths.add(m_lines.length(row));
     emit rowsReplaced(first, removed, inserted.size());
 }
 
@@ -38,7 +42,14 @@ void LogModel::replaceAll(const QStringList &lines) {
 void LogModel::replaceAll(LogBytes lines) {
     // The old lines are let go before anyone looks at the new ones.
     { LogBytes old = std::exchange(m_lines, std::move(lines)); }
+    countLengths();
     emit reset();
+}
+
+void LogModel::countLengths() {
+    m_lengths.clear();
+    for (qsizetype row = 0; row < count(); ++row)
+        m_lengths.add(m_lines.length(row));
 }
 
 }  // namespace ondalog

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log_format/log_bytes.h"
+#include "log_model/line_lengths.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
 
     // The line's length in characters, without decoding it.
     qsizetype lineLength(qsizetype row) const { return m_lines.length(row); }
+    // The length of the longest line in characters, known without measuring the lines.
+    qsizetype longestLineLength() const { return m_lengths.longest(); }
     // False for a line that cannot be written as one line of the file.
     bool isWritable(qsizetype row) const { return m_lines.isWritable(row); }
     // The Windows-1250 bytes of a writable line.
@@ -53,7 +56,10 @@ signals:
     void reset();
 
 private:
+    void countLengths();
+
     LogBytes m_lines;
+    LineLengths m_lengths;
 };
 
 }  // namespace ondalog

@@ -78,7 +78,6 @@ LogListBox::LogListBox(LogModel &model, QWidget *parent)
     setFont(logListFont());
     connect(&m_model, &LogModel::rowsReplaced, this, &LogListBox::rowsReplaced);
     connect(&m_model, &LogModel::reset, this, &LogListBox::modelReset);
-    measureLongest();
     updateScrollBars();
 }
 
@@ -92,20 +91,7 @@ int LogListBox::visibleRows() const { return std::max(1, viewport()->height() / 
 
 int LogListBox::topRow() const { return verticalScrollBar()->value(); }
 
-void LogListBox::measureLongest() {
-    m_longest = 0;
-    for (qsizetype row = 0; row < m_model.count(); ++row)
-        m_longest = std::max(m_longest, m_model.lineLength(row));
-}
-
 void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
-    if (removed > 0) {
-        // The longest line may have gone; a removal is rare enough to measure anew.
-        measureLongest();
-    } else {
-        for (qsizetype row = first; row < first + inserted; ++row)
-            m_longest = std::max(m_longest, m_model.lineLength(row));
-    }
     // The selection stays on its line; a replaced line passes it to its replacement,
     // a removed one to the line that takes its place.
     int selected = m_selected;
@@ -120,7 +106,6 @@ void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inse
 }
 
 void LogListBox::modelReset() {
-    measureLongest();
     verticalScrollBar()->setValue(0);
     updateScrollBars();
     setSelected(-1);
@@ -151,7 +136,7 @@ void LogListBox::updateScrollBars() {
     verticalScrollBar()->setPageStep(rows);
     verticalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setRange(0, std::max(0, int(m_model.count()) - rows));
-    const int width = kMargin * 2 + int(m_longest) * fontMetrics().horizontalAdvance(u'M');
+    const int width = kMargin * 2 + int(m_model.longestLineLength()) * fontMetrics().horizontalAdvance(u'M');
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(u'M'));
     horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));

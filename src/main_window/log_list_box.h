@@ -84,14 +84,12 @@ private:
     void modelReset();
     void setSelected(int row);
     void updateScrollBars();
-    void measureLongest();
 
     LogModel &m_model;
     std::function<LineFaults(int)> m_faults;
     std::function<QString(LineFaults)> m_reasons;
     int m_selected = -1;
     qsizetype m_paintedCharacters = 0;
-    qsizetype m_longest = 0;  // characters in the longest line, for the horizontal range
 };
 
 }  // namespace ondalog

@@ -1,9 +1,12 @@
 #include "recovery/journal_format.h"
 
+#include "log_format/cp1250.h"
+
 #include <QStringDecoder>
 #include <QtEndian>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace ondalog::recovery {
@@ -15,7 +18,7 @@ constexpr quint32 kVersion = 1;
 constexpr qsizetype kHeaderSize = kMagicSize + 4;
 constexpr qsizetype kFrameSize = 8;  // length and checksum before each record
 
-enum Kind : quint8 { Snapshot = 1, Change = 2 };
+enum Kind : quint8 { Snapshot = 1, Change = 2, FileLinesSnapshot = 3 };
 enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2 };
 
 void putU32(QByteArray &out, quint32 value) {
@@ -142,6 +145,13 @@ public:
         return m_ok ? n : 0;
     }
 
+    // Everything left of the content.
+    QByteArrayView rest() {
+        const QByteArrayView left = m_ok ? m_bytes.sliced(m_pos) : QByteArrayView();
+        m_pos = m_bytes.size();
+        return left;
+    }
+
     QStringList strings(quint32 n) {
         QStringList list;
         list.reserve(n);
@@ -194,6 +204,24 @@ void replaceRows(QStringList &lines, const RowsChange &change) {
             lines.insert(change.first + i, change.inserted[i]);
 }
 
+// n lines each followed by CR LF, which make up the whole of body.
+std::optional<QStringList> fileLines(QByteArrayView body, quint32 n) {
+    QStringList lines;
+    lines.reserve(n);
+    const char *at = body.data();
+    const char *const end = at + body.size();
+    for (quint32 i = 0; i < n; ++i) {
+        const auto *lf = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        if (!lf || lf == at || lf[-1] != '\r')
+            return std::nullopt;
+        lines.append(cp1250::decode(QByteArrayView(at, lf - 1 - at)));
+        at = lf + 1;
+    }
+    if (at != end)
+        return std::nullopt;
+    return lines;
+}
+
 // Applies one record's content to the log; false, changing nothing, when the content
 // does not make sense.
 bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
@@ -206,6 +234,12 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
         if (!in.ok() || !in.atEnd())
             return false;
         log.lines = std::move(lines);
+    } else if (kind == FileLinesSnapshot) {
+        const quint32 n = in.count(2);
+        std::optional<QStringList> lines = fileLines(in.rest(), n);
+        if (!in.ok() || !lines)
+            return false;
+        log.lines = std::move(*lines);
     } else if (kind == Change && !first) {
         // Every change is checked against the log's length before any is applied, so
         // a record applies whole or not at all.
@@ -233,7 +267,7 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
 
 }  // namespace
 
-quint32 crc32(QByteArrayView bytes) {
+quint32 crc32(QByteArrayView bytes, quint32 previous) {
     // Eight bytes a step through eight tables ("slicing by 8"): a snapshot of a long
     // log is checksummed whole.
     static const auto tables = [] {
@@ -249,7 +283,7 @@ quint32 crc32(QByteArrayView bytes) {
                 t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
         return t;
     }();
-    quint32 crc = 0xFFFFFFFFu;
+    quint32 crc = previous ^ 0xFFFFFFFFu;
     const uchar *p = reinterpret_cast<const uchar *>(bytes.data());
     qsizetype n = bytes.size();
     for (; n >= 8; n -= 8, p += 8) {
@@ -270,18 +304,44 @@ QByteArray journalHeader() {
     return header;
 }
 
+SnapshotRecord::SnapshotRecord(qint64 timeMs, const JournalFields &fields, const LogBytes &lines) {
+    const bool fileLinesOnly = lines.firstUnwritable() < 0;
+    m_head = startRecord(64 + fields.swlCall.size() * 3);
+    m_head.append(char(fileLinesOnly ? FileLinesSnapshot : Snapshot));
+    putI64(m_head, timeMs);
+    putFields(m_head, fields);
+    putU32(m_head, quint32(lines.count()));
+    if (!fileLinesOnly) {
+        qsizetype estimate = 0;
+        for (qsizetype r = 0; r < lines.count(); ++r)
+            estimate += 4 + lines.length(r) + 8;
+        m_ownBody.reserve(estimate);
+        for (qsizetype r = 0; r < lines.count(); ++r)
+            putString(m_ownBody, lines.line(r));
+        m_body = m_ownBody;
+    } else if (const QByteArrayView inOrder = lines.inOrderBytes(); inOrder.data() || lines.isEmpty()) {
+        m_body = inOrder;
+    } else {
+        qsizetype size = 0;
+        for (qsizetype r = 0; r < lines.count(); ++r)
+            size += lines.length(r) + 2;
+        m_ownBody.reserve(size);
+        for (qsizetype r = 0; r < lines.count(); ++r) {
+            m_ownBody.append(lines.bytes(r));
+            m_ownBody.append("\r\n", 2);
+        }
+        m_body = m_ownBody;
+    }
+    const QByteArrayView content = QByteArrayView(m_head).sliced(kFrameSize);
+    qToLittleEndian(quint32(content.size() + m_body.size()), m_head.data());
+    qToLittleEndian(crc32(m_body, crc32(content)), m_head.data() + 4);
+}
+
 QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
-    qsizetype estimate = 32 + fields.swlCall.size() * 3;
+    LogBytes held;
     for (const QString &line : lines)
-        estimate += 4 + line.size() + 8;
-    QByteArray record = startRecord(estimate);
-    record.append(char(Snapshot));
-    putI64(record, timeMs);
-    putFields(record, fields);
-    putU32(record, quint32(lines.size()));
-    for (const QString &line : lines)
-        putString(record, line);
-    return finishRecord(std::move(record));
+        held.append(line);
+    return SnapshotRecord(timeMs, fields, held).joined();
 }
 
 void ChangeRecordBuilder::addRows(qsizetype first, qsizetype removed, const QStringList &inserted) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "log_format/log_bytes.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -15,12 +17,17 @@
 //            kind 1 (snapshot): u32 count, count strings  - the whole log
 //            kind 2 (change):   u32 count, count times {u32 first, u32 removed,
 //                               u32 inserted, inserted strings}
+//            kind 3 (snapshot of file lines): u32 count, then count lines as the
+//                               log file holds them, each in Windows-1250 and
+//                               followed by CR LF
 //   fields:  u8 bits (1 header written, 2 SWL call locked), string SWL call
 //   string:  u32 (byte length * 2 + 1 when UTF-16LE), bytes in UTF-8 or UTF-16LE
 //
 // Integers are little-endian. Lines are kept in UTF-8, which gives every line back
 // unchanged; a line holding half of a surrogate pair, which UTF-8 cannot carry, is
-// kept in UTF-16 instead. One change record holds every change of one user action,
+// kept in UTF-16 instead. A log whose lines can all be lines of its file (as a log
+// always is but for a line the save refuses) is snapshot as kind 3, its bytes written
+// from where the log holds them, without being decoded. One change record holds every change of one user action,
 // so replay gives the log before or after that action, never a part of it.
 namespace ondalog::recovery {
 
@@ -36,7 +43,24 @@ struct JournalFields {
 // The first bytes of every journal.
 QByteArray journalHeader();
 
-// A record holding the whole log.
+// A record holding the whole log, in two parts written one after the other: the
+// head (frame, fields, count) and the body, which for a log of file lines is a view
+// of the log's own bytes whenever they stand in file order.
+class SnapshotRecord {
+public:
+    SnapshotRecord(qint64 timeMs, const JournalFields &fields, const LogBytes &lines);
+    QByteArrayView head() const { return m_head; }
+    QByteArrayView body() const { return m_body; }
+    qsizetype size() const { return m_head.size() + m_body.size(); }
+    QByteArray joined() const { return m_head + m_body.toByteArray(); }
+
+private:
+    QByteArray m_head;
+    QByteArray m_ownBody;
+    QByteArrayView m_body;
+};
+
+// A record holding the whole log, as one piece.
 QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines);
 
 // Collects the row changes of one user action into one change record.
@@ -66,6 +90,7 @@ struct ReplayedLog {
 // Replays a journal. Nothing when it holds no intact header and first snapshot.
 std::optional<ReplayedLog> replayJournal(QByteArrayView bytes);
 
-quint32 crc32(QByteArrayView bytes);
+// The CRC-32 of bytes; of bytes following others when given the CRC-32 of those.
+quint32 crc32(QByteArrayView bytes, quint32 previous = 0);
 
 }  // namespace ondalog::recovery

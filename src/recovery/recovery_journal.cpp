@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ondalog::recovery {
 namespace {
 
@@ -16,6 +18,19 @@ bool writeAll(QFile &file, QByteArrayView bytes) {
         if (written <= 0)
             return false;
         bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// Writes the bytes [from, to) of the pieces taken one after the other.
+bool writeRange(QFile &file, std::initializer_list<QByteArrayView> pieces, qsizetype from, qsizetype to) {
+    qsizetype start = 0;
+    for (const QByteArrayView piece : pieces) {
+        const qsizetype a = std::clamp(from - start, qsizetype(0), piece.size());
+        const qsizetype b = std::clamp(to - start, qsizetype(0), piece.size());
+        if (b > a && !writeAll(file, piece.sliced(a, b - a)))
+            return false;
+        start += piece.size();
     }
     return true;
 }
@@ -36,12 +51,22 @@ bool RecoveryJournal::openForAppend() {
 }
 
 bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
+    LogBytes held;
+    for (const QString &line : lines)
+        held.append(line);
+    return rewrite(timeMs, fields, held);
+}
+
+bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const LogBytes &lines) {
     if (m_path.isEmpty())
         return fail(QString(), QStringLiteral("no recovery file"));
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(folder, QStringLiteral("cannot create the folder"));
-    const QByteArray bytes = journalHeader() + snapshotRecord(timeMs, fields, lines);
+    const QByteArray header = journalHeader();
+    const SnapshotRecord record(timeMs, fields, lines);
+    const std::initializer_list<QByteArrayView> pieces{header, record.head(), record.body()};
+    const qsizetype size = header.size() + record.size();
     const auto reached = [this](RewriteStage stage) {
         if (m_options.rewriteStageReached)
             m_options.rewriteStageReached(stage);
@@ -50,11 +75,11 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
     QFile scratch(scratchPath());
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(scratch.fileName(), scratch.errorString());
-    const qsizetype half = bytes.size() / 2;
-    bool written = writeAll(scratch, QByteArrayView(bytes).first(half));
+    const qsizetype half = size / 2;
+    bool written = writeRange(scratch, pieces, 0, half);
     if (written) {
         reached(RewriteStage::PartWritten);
-        written = writeAll(scratch, QByteArrayView(bytes).sliced(half));
+        written = writeRange(scratch, pieces, half, size);
     }
     QString reason;
     if (!written || (m_options.syncToDisk && !syncToDisk(scratch, &reason))) {
@@ -80,7 +105,7 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
         return fail(folder, reason);
     if (!openForAppend())
         return fail(m_path, m_file.errorString());
-    m_snapshotBytes = bytes.size();
+    m_snapshotBytes = size;
     m_appendedBytes = 0;
     return true;
 }

@@ -40,6 +40,7 @@ public:
 
     // Makes the journal hold the whole log as one snapshot, creating its folder and
     // the file when needed. After a failure the journal is as it was.
+    bool rewrite(qint64 timeMs, const JournalFields &fields, const LogBytes &lines);
     bool rewrite(qint64 timeMs, const JournalFields &fields, const QStringList &lines);
 
     // Appends one record and waits until it is on the disk. After a failure the file

@@ -75,7 +75,7 @@ bool RecoveryRecorder::write(const LogState &state) {
     if (m_snapshotDue || !m_journal.isOpen()) {
         m_pending.clear();
         m_journalOnDisk = true;  // even a failed first rewrite may leave its scratch file
-        if (!m_journal.rewrite(now, state.fields, m_model.lines()))
+        if (!m_journal.rewrite(now, state.fields, m_model.storage()))
             return failed();
         m_snapshotDue = false;
     } else if (!m_pending.isEmpty() || state.fields != m_written) {
@@ -83,7 +83,7 @@ bool RecoveryRecorder::write(const LogState &state) {
             m_snapshotDue = true;
             return failed();
         }
-        if (m_journal.wantsCompaction() && !m_journal.rewrite(now, state.fields, m_model.lines())) {
+        if (m_journal.wantsCompaction() && !m_journal.rewrite(now, state.fields, m_model.storage())) {
             // The journal as appended is whole still; only its size suffers.
             m_journal.postponeCompaction();
             if (!m_journal.isOpen()) {

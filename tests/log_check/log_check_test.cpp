@@ -2,6 +2,7 @@
 // by line as the log changes.
 #include "log_check/log_check.h"
 #include "log_check/time_order.h"
+#include "log_format/cp1250.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_model.h"
 #include "support/gtest_qt_printers.h"
@@ -134,29 +135,56 @@ TEST(LogCheckTest, CountsAndFirstMarkedFollowChanges) {
     EXPECT_EQ(check.firstMarked(), -1);
 }
 
+// How a random change is shaped: where it starts, how many lines go, how many come.
+struct ChangeShape {
+    const char *name;
+    int maxRemoved;   // fewer than this many
+    int maxInserted;  // fewer than this many
+    bool oneForOne;   // as many come as go, as an edit or a sort
+    bool foreign;     // some lines hold characters the file cannot (kept as text)
+};
+
+void PrintTo(const ChangeShape &shape, std::ostream *out) { *out << shape.name; }
+
+class IncrementalCheck : public ::testing::TestWithParam<ChangeShape> {};
+
 // Whatever the changes, the marks kept up to date are the marks of a fresh check.
-TEST(LogCheckTest, IncrementalMarksEqualAFreshCheck) {
+TEST_P(IncrementalCheck, MarksEqualAFreshCheck) {
+    const ChangeShape &shape = GetParam();
     std::mt19937 random(20261216);
-    const QStringList calls{"SP5ZZZ", "OK1ABC", "DL2XX", "G4AAA"};
+    QStringList calls{"SP5ZZZ", "OK1ABC", "DL2XX", "G4AAA"};
+    if (shape.foreign)  // two calls a byte-per-character mapping alone would confuse
+        calls << QString::fromUtf16(u"SP5\u0416") << QString::fromUtf16(u"SP5\u042F");
+    const int callCount = int(calls.size());
     auto randomLine = [&]() -> QString {
-        switch (random() % 8) {
+        switch (random() % 9) {
         case 0: return QStringLiteral("SOAPBOX: comment");
-        case 1: return qso("2003-04-05", "15:00", calls[random() % 4], calls[random() % 4], 3,
+        case 1: return qso("2003-04-05", "15:00", calls[random() % callCount], calls[random() % callCount], 3,
                            Mode::SSB, "");
+        case 2:
+            if (shape.foreign)  // a line kept as text for a character outside its calls
+                return qso("2003-04-05", "15:10", calls[random() % 2], calls[2], 3, Mode::SSB,
+                           QString::fromUtf16(u"\u20AD1"));
+            [[fallthrough]];
         default:
             return qso(QStringLiteral("2003-04-0%1").arg(4 + random() % 3),
                        QStringLiteral("1%1:%2").arg(random() % 10).arg(random() % 6 * 10, 2, 10, QChar(u'0')),
-                       calls[random() % 4], calls[random() % 4], int(random() % 2), Mode(random() % 2));
+                       calls[random() % callCount], calls[random() % callCount], int(random() % 2),
+                       Mode(random() % 2));
         }
     };
     LogModel model;
     LogCheck check(model);
+    for (int i = 0; i < 30; ++i)
+        model.append(randomLine());
     for (int step = 0; step < 2000; ++step) {
         const qsizetype n = model.count();
         const qsizetype first = n == 0 ? 0 : qsizetype(random() % (n + 1));
-        const qsizetype removed = first == n ? 0 : qsizetype(random() % std::min<qsizetype>(3, n - first + 1));
+        qsizetype removed = first == n ? 0
+                                       : qsizetype(random() % std::min<qsizetype>(shape.maxRemoved, n - first + 1));
+        const int inserting = shape.oneForOne ? int(removed) : int(random() % shape.maxInserted);
         QStringList inserted;
-        for (int i = int(random() % 3); i > 0; --i)
+        for (int i = inserting; i > 0; --i)
             inserted << randomLine();
         model.replaceRows(first, removed, inserted);
         LogModel copy;
@@ -164,10 +192,39 @@ TEST(LogCheckTest, IncrementalMarksEqualAFreshCheck) {
         const LogCheck fresh(copy);
         ASSERT_EQ(marks(check, model.count()), marks(fresh, copy.count())) << "step " << step;
         ASSERT_EQ(check.markedLines(), fresh.markedLines());
+        ASSERT_EQ(check.firstMarked(), fresh.firstMarked());
         for (const LineFault kind : {LineFault::MissingExchange, LineFault::BadDate, LineFault::BadTime,
                                      LineFault::OutOfOrder, LineFault::Duplicate})
             ASSERT_EQ(check.count(kind), fresh.count(kind));
     }
+}
+
+const ChangeShape kShapes[] = {
+    {"any change", 3, 3, false, false},
+    {"edits of a few lines", 4, 0, true, false},
+    {"long runs replaced one for one", 40, 0, true, false},
+    {"any change with lines kept as text", 3, 3, false, true},
+    {"edits with lines kept as text", 3, 0, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LogCheck, IncrementalCheck, ::testing::ValuesIn(kShapes),
+                         [](const auto &info) { return testName(info.param.name); });
+
+// Lines kept as text because of a character the file cannot hold are told apart by
+// that character: two calls differing only there are no duplicates, the same call
+// is one.
+TEST(LogCheckTest, LinesKeptAsTextCompareByTheirText) {
+    const QString zhe = QString::fromUtf16(u"SP5\u0416");
+    const QString ya = QString::fromUtf16(u"SP5\u042F");
+    LogModel model;
+    LogCheck check(model);
+    model.append(qso("2003-04-05", "15:00", zhe, "OK1ABC"));
+    model.append(qso("2003-04-05", "15:01", ya, "OK1ABC"));
+    model.append(qso("2003-04-05", "15:02", "OK1ABC", zhe));
+    // A line held as bytes with the same calls as a line kept as text for its serial.
+    model.append(qso("2003-04-05", "15:03", "SP5ZZZ", "OK1ABC"));
+    model.append(qso("2003-04-05", "15:04", "SP5ZZZ", "OK1ABC", 3, Mode::SSB, QString::fromUtf16(u"\u20AD1")));
+    EXPECT_EQ(marks(check, 5), (std::vector<LineFaults>{kNone, kNone, kDuplicate, kNone, kDuplicate}));
 }
 
 }  // namespace
@@ -196,13 +253,24 @@ struct MinuteCase {
     std::optional<qint64> minute;
 };
 
+// A field as the file holds it; one the code page cannot hold as its UTF-8.
+QByteArray cp1250Bytes(const QString &text) {
+    QByteArray bytes;
+    return cp1250::encodeAppend(text, bytes) ? bytes : text.toUtf8();
+}
+
 class MinuteTest : public ::testing::TestWithParam<MinuteCase> {};
 
+// The same minute from the fields as text and as the file's bytes.
 TEST_P(MinuteTest, RealDatesAndTimesOnly) {
-    EXPECT_EQ(minuteOf(GetParam().date, GetParam().time).has_value(), GetParam().minute.has_value());
-    if (GetParam().minute) {
-        EXPECT_EQ(*minuteOf(GetParam().date, GetParam().time) - *minuteOf(u"2000-01-01", u"0000"),
-                  *GetParam().minute);
+    const QByteArray date = cp1250Bytes(GetParam().date);
+    const QByteArray time = cp1250Bytes(GetParam().time);
+    for (const std::optional<qint64> minute :
+         {minuteOf(GetParam().date, GetParam().time), minuteOf(QByteArrayView(date), QByteArrayView(time))}) {
+        EXPECT_EQ(minute.has_value(), GetParam().minute.has_value());
+        if (GetParam().minute && minute) {
+            EXPECT_EQ(*minute - *minuteOf(u"2000-01-01", u"0000"), *GetParam().minute);
+        }
     }
 }
 
@@ -216,6 +284,10 @@ const MinuteCase kMinuteCases[] = {
     {"slashes", "2000/01/01", "0000", std::nullopt},
     {"short time", "2000-01-01", "000", std::nullopt},
     {"colon time", "2000-01-01", "00:0", std::nullopt},
+    {"no year 0", "0000-01-01", "0000", std::nullopt},
+    {"sign in the month", "2000--1-01", "0000", std::nullopt},
+    {"sign in the time", "2000-01-01", "+100", std::nullopt},
+    {"digits of another script", "2000-01-01", QString::fromUtf16(u"\u0661\u0662\u0663\u0664"), std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(TimeOrder, MinuteTest, ::testing::ValuesIn(kMinuteCases),

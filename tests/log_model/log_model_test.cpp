@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace ondalog {
 namespace {
 
@@ -60,6 +63,45 @@ TEST(LogModelTest, ReplaceAllTellsAReset) {
     model.replaceAll({"x", "y"});
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(model.lines(), (QStringList{"x", "y"}));
+}
+
+// The longest line is kept through every kind of change, also when the longest one
+// goes and when lines far longer than a log's (a file that is no log) come and go.
+TEST(LogModelTest, LongestLineFollowsEveryChange) {
+    std::mt19937 random(1216);
+    auto randomLine = [&] {
+        const int kind = int(random() % 10);
+        const qsizetype length = kind == 0 ? 1000 + qsizetype(random() % 50)   // near the table's end
+                                 : kind == 1 ? 5000 + qsizetype(random() % 3)  // very long
+                                             : qsizetype(random() % 90);
+        return QString(length, QChar(u'a' + int(random() % 26)));
+    };
+    auto longestOf = [](const LogModel &m) {
+        qsizetype longest = 0;
+        for (qsizetype r = 0; r < m.count(); ++r)
+            longest = std::max(longest, m.line(r).size());
+        return longest;
+    };
+    LogModel model;
+    EXPECT_EQ(model.longestLineLength(), 0);
+    for (int step = 0; step < 3000; ++step) {
+        const qsizetype n = model.count();
+        if (step % 500 == 499) {
+            QStringList all;
+            for (int i = int(random() % 20); i > 0; --i)
+                all << randomLine();
+            model.replaceAll(all);
+        } else {
+            const qsizetype first = n == 0 ? 0 : qsizetype(random() % (n + 1));
+            const qsizetype removed = first == n ? 0 : qsizetype(random() % std::min<qsizetype>(4, n - first + 1));
+            QStringList inserted;
+            // Removing more than adding now and then, so that the log also shrinks.
+            for (int i = int(random() % (step % 3 == 0 ? 2 : 4)); i > 0; --i)
+                inserted << randomLine();
+            model.replaceRows(first, removed, inserted);
+        }
+        ASSERT_EQ(model.longestLineLength(), longestOf(model)) << "step " << step;
+    }
 }
 
 }  // namespace

@@ -159,8 +159,88 @@ TEST(JournalFormatTest, AHugeCountInAnIntactRecordIsRefused) {
     EXPECT_FALSE(replayJournal(journalHeader() + record + content));
 }
 
+// A record framed as the journal frames it, around any content.
+QByteArray framed(const QByteArray &content) {
+    QByteArray record(8, '\0');
+    qToLittleEndian(quint32(content.size()), record.data());
+    qToLittleEndian(crc32(content), record.data() + 4);
+    return record + content;
+}
+
+// The start of a snapshot of file lines: kind, time, empty fields, the count.
+QByteArray fileLinesSnapshotStart(quint32 count) {
+    QByteArray content;
+    content.append(char(3));
+    content.append(QByteArray(8, '\0'));
+    content.append(char(0));
+    content.append(QByteArray(4, '\0'));
+    char n[4];
+    qToLittleEndian(count, n);
+    content.append(n, 4);
+    return content;
+}
+
+struct FileLinesCase {
+    const char *name;
+    quint32 count;
+    QByteArray body;
+    std::optional<QStringList> lines;  // nothing: the record is refused
+};
+
+class FileLinesSnapshot : public ::testing::TestWithParam<FileLinesCase> {};
+
+// A snapshot of file lines gives its lines only when the body is exactly that many
+// lines each ending in CR LF; an intact record of any other shape is refused.
+TEST_P(FileLinesSnapshot, GivesItsLinesOrNothing) {
+    const FileLinesCase &c = GetParam();
+    const std::optional<ReplayedLog> log =
+        replayJournal(journalHeader() + framed(fileLinesSnapshotStart(c.count) + c.body));
+    ASSERT_EQ(log.has_value(), c.lines.has_value());
+    if (log) {
+        EXPECT_EQ(log->lines, *c.lines);
+    }
+}
+
+const FileLinesCase kFileLinesCases[] = {
+    {"no lines", 0, "", QStringList()},
+    {"lines in the code page", 3, "START-OF-LOG: 2.0\r\n\r\nNAME: \xa3ukasz \xaf\xf3\xb3\xe6\r\n",
+     QStringList{"START-OF-LOG: 2.0", "", QString::fromUtf8("NAME: Łukasz Żółć")}},
+    {"one line fewer than counted", 2, "a\r\n", std::nullopt},
+    {"one line more than counted", 1, "a\r\nb\r\n", std::nullopt},
+    {"last line without its line end", 2, "a\r\nb", std::nullopt},
+    {"LF without CR", 1, "a\n", std::nullopt},
+    {"bytes after the last line", 1, "a\r\nb", std::nullopt},
+    {"a count past what the body could hold", 0x7fffffff, "a\r\n", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(JournalFormat, FileLinesSnapshot, ::testing::ValuesIn(kFileLinesCases),
+                         [](const auto &info) { return testName(info.param.name); });
+
+// A log edited in the middle no longer stands in file order in its buffer; its snapshot
+// is still the same bytes as of the same lines in order, and gives them back.
+TEST(JournalFormatTest, ASnapshotOfAnEditedLogIsTheSnapshotOfItsLines) {
+    LogModel model;
+    model.appendLines({QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("NAME: Łukasz"),
+                       QStringLiteral("QSO: 1"), QStringLiteral("QSO: 2")});
+    model.replaceLine(1, QStringLiteral("NAME: Żaneta"));
+    model.insertLine(3, QStringLiteral("QSO: 1a"));
+    const JournalFields fields{true, true, QStringLiteral("SP9-1234")};
+    LogBytes inOrder;
+    for (const QString &line : model.lines())
+        inOrder.append(line);
+    ASSERT_TRUE(inOrder.inOrderBytes().data());
+    ASSERT_FALSE(model.storage().inOrderBytes().data());
+    const QByteArray record = SnapshotRecord(7, fields, model.storage()).joined();
+    EXPECT_EQ(record, SnapshotRecord(7, fields, inOrder).joined());
+    const std::optional<ReplayedLog> log = replayJournal(journalHeader() + record);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->lines, model.lines());
+    EXPECT_EQ(log->fields, fields);
+}
+
 TEST(JournalFormatTest, Crc32IsTheStandardOne) {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32("56789", crc32("1234")), 0xCBF43926u);
     EXPECT_EQ(crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
     EXPECT_EQ(crc32(""), 0u);
 }
