@@ -2,14 +2,17 @@
 // and adding one report through the main window, each beside plain C++ streams
 // reading and writing the same bytes; and what the recovery journal adds to a report.
 #include "app/recovery_controller.h"
+#include "log_format/large_pages.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
 #include "main_window/log_list_box.h"
 #include "support/program_fixture.h"
+#include "plain_window.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QJsonDocument>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,8 +261,11 @@ struct LoadedProgram {
     }
 };
 
+constexpr int kScreenful = 60;
+
 // Adding a report, editing a line in the middle and scrolling a page, each with the
-// repaint that follows, at 0, 100,000 and 1,000,000 lines: the same time at every length.
+// repaint that follows, at 0 (edit and scroll: a log that just fills the list, so that
+// as many rows are painted), 100,000 and 1,000,000 lines: the same time at every length.
 // Besides the mean, the median and the slowest of the single actions: the first add
 // after a load of a long log grows the log's tables once, which the mean spreads.
 void BM_AddEditScroll(benchmark::State &state) {
@@ -292,7 +299,9 @@ void BM_AddEditScroll(benchmark::State &state) {
     state.counters["slowest_us"] = *std::max_element(each.begin(), each.end()) * 1e6;
 }
 BENCHMARK(BM_AddEditScroll)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "add0_edit1_scroll2"})
-    ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1, 2}})->MinTime(0.2);
+    ->Args({0, 0})->Args({100'000, 0})->Args({1'000'000, 0})
+    ->Args({kScreenful, 1})->Args({100'000, 1})->Args({1'000'000, 1})
+    ->Args({kScreenful, 2})->Args({100'000, 2})->Args({1'000'000, 2})->MinTime(0.2);
 
 void typeReport(TForm1 *f) {
     f->Edit4->setText(QStringLiteral("SP5ZZZ"));
@@ -396,7 +405,9 @@ void rawRead(const QByteArray &path) {
     const int fd = ::open(path.constData(), O_RDONLY);
     struct stat st;
     ::fstat(fd, &st);
+    // Memory prepared as the program prepares a log's: asked for large pages.
     std::unique_ptr<char[]> buffer(new char[size_t(st.st_size)]);
+    preferLargePages(buffer.get(), size_t(st.st_size));
     for (off_t done = 0; done < st.st_size;) {
         const ssize_t got = ::read(fd, buffer.get() + done, size_t(st.st_size - done));
         if (got <= 0)
@@ -513,26 +524,45 @@ void BM_LoadPeakOverFile(benchmark::State &state) {
 BENCHMARK(BM_LoadPeakOverFile)->ArgNames({"lines", "reload"})->Args({kReports, 0})
     ->Args({kMillion, 0})->Args({kMillion, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Start-up to the first paint: a minimal Qt window with one label against Ondalog's
-// main window, each in a fresh process; the time is the child's own, from main().
+// Start-up to the first paint, each in a fresh process, the time the child's own from
+// main(): a minimal Qt window with one label; the main window's own widgets rebuilt as
+// plain Qt widgets (the same kinds, places, texts and fonts, none of Ondalog's code);
+// and Ondalog's main window with the hidden header dialog. The first two ratios part
+// what a window of those widgets costs Qt from what Ondalog adds to it.
 void BM_StartupVsLabel(benchmark::State &state) {
-    auto run = [](const char *what) {
+    auto run = [](QStringList arguments) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(what)});
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         if (!child.waitForFinished(60000) || child.exitCode() != 0)
             return -1.0;
         return child.readAllStandardOutput().trimmed().toDouble();
     };
-    std::vector<double> label, ours;
+    const QString description = folder().filePath(QStringLiteral("main-window.json"));
+    if (run({QStringLiteral("--describe-window"), description}) < 0) {
+        state.SkipWithError("the window could not be described");
+        return;
+    }
+    std::vector<double> label, plain, ours;
     for (auto _ : state) {
-        label.push_back(run("--start-label"));
-        ours.push_back(run("--start-window"));
-        if (label.back() <= 0 || ours.back() <= 0) {
+        label.push_back(run({QStringLiteral("--start-label")}));
+        plain.push_back(run({QStringLiteral("--start-plain"), description}));
+        ours.push_back(run({QStringLiteral("--start-window")}));
+        if (label.back() <= 0 || plain.back() <= 0 || ours.back() <= 0) {
             state.SkipWithError("a start-up process failed");
             return;
         }
     }
     report(state, label, ours);
+    std::vector<double> plainOverLabel, oursOverPlain;
+    for (size_t i = 0; i < label.size(); ++i) {
+        plainOverLabel.push_back(plain[i] / label[i]);
+        oursOverPlain.push_back(ours[i] / plain[i]);
+    }
+    state.counters["plain_widgets_ms"] = median(plain) * 1e3;
+    state.counters["plain_over_label"] = median(plainOverLabel);
+    state.counters["ours_over_plain"] = median(oursOverPlain);
+    state.counters["ours_over_plain_min"] = *std::min_element(oursOverPlain.begin(), oursOverPlain.end());
+    state.counters["ours_over_plain_max"] = *std::max_element(oursOverPlain.begin(), oursOverPlain.end());
 }
 BENCHMARK(BM_StartupVsLabel)->Iterations(9)->Unit(benchmark::kMillisecond);
 
@@ -603,10 +633,38 @@ int startWindow() {
     return 0;
 }
 
+int describeWindow(const QString &path) {
+    QStandardPaths::setTestModeEnabled(true);
+    ScriptedDialogs dialogs;
+    Ondalog program(dialogs, {});
+    showUntilPainted(program.Form1);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return 1;
+    out.write(QJsonDocument(bench::describeWindow(*program.Form1)).toJson());
+    std::printf("1\n");
+    return 0;
+}
+
+int startPlain(const QString &path) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return 1;
+    const std::unique_ptr<QWidget> window = bench::buildPlainWindow(QJsonDocument::fromJson(in.readAll()).object());
+    showUntilPainted(window.get());
+    std::printf("%f\n", sinceMain().nsecsElapsed() / 1e9);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     sinceMain().start();
+    // Every large block comes fresh from the system and goes back to it when freed, as
+    // in a program that loads a log now and then: without this the allocator keeps the
+    // blocks of one iteration for the next, and the system's side of the ratios would
+    // be measured some times with and some times without filling new memory.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -617,6 +675,10 @@ int main(int argc, char **argv) {
         return startLabel();
     if (argc == 2 && std::string(argv[1]) == "--start-window")
         return startWindow();
+    if (argc == 3 && std::string(argv[1]) == "--describe-window")
+        return describeWindow(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--start-plain")
+        return startPlain(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

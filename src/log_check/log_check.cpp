@@ -2,6 +2,7 @@
 
 #include "log_check/time_order.h"
 #include "log_format/cp1250.h"
+#include "log_format/large_pages.h"
 #include "log_format/log_bytes.h"
 #include "log_format/qso_fields.h"
 #include "log_model/log_model.h"
@@ -126,48 +127,62 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     // report and serial of each station.
     const QsoFieldSpans spans(line);
     LineFaults faults = spans.count < 10 ? bit(LineFault::MissingExchange) : 0;
+    // The lines of a log mostly share their date: the last one read is kept.
     const QByteArrayView date = spans.bytes(line, 2);
-    const QByteArrayView time = spans.bytes(line, 3);
-    if (!minuteOf(date, QByteArrayView("0000")))
+    if (date != QByteArrayView(m_lastDate)) {
+        m_lastDate = date.toByteArray();
+        m_lastDay = julianDayOf(date);
+    }
+    const std::optional<qint64> day = m_lastDay;
+    const std::optional<int> minute = minuteOfDay(spans.bytes(line, 3));
+    if (!day)
         faults |= bit(LineFault::BadDate);
-    if (!minuteOf(QByteArrayView("2000-01-01"), time))
+    if (!minute)
         faults |= bit(LineFault::BadTime);
-    row.minute = minuteOf(date, time).value_or(-1);
+    row.minute = day && minute ? *day * 24 * 60 + *minute : -1;
     row.faults = faults;
 
     // A line with all its fields names its calls as the fifth and eighth; a line short
-    // of a field is Ondalog's own, whose calls keep their fixed columns.
+    // of a field is Ondalog's own, whose calls keep their fixed columns. A line kept as
+    // text gives its parts from its text.
     const bool whole = spans.count >= 10;
-    auto field = [&](int n) -> QByteArray {
-        if (text.isNull())
-            return spans.bytes(line, n).toByteArray();
+    QByteArray textParts[4];
+    auto field = [&](int n, int part) -> QByteArrayView {
+        if (text.isNull() || n >= spans.count)
+            return spans.bytes(line, n);
         const Field &f = spans.fields[size_t(n)];
-        return n < spans.count ? keyPartOfText(text.sliced(f.at, f.length)) : QByteArray();
+        return textParts[part] = keyPartOfText(text.sliced(f.at, f.length));
     };
-    auto column = [&](qsizetype from) -> QByteArray {
+    auto column = [&](qsizetype from, int part) -> QByteArrayView {
         if (text.isNull())
-            return trimmed(midOf(line, from, 14)).toByteArray();
-        return keyPartOfText(text.mid(from, 14).trimmed());
+            return trimmed(midOf(line, from, 14));
+        return textParts[part] = keyPartOfText(text.mid(from, 14).trimmed());
     };
-    const QByteArray call1 = whole ? field(4) : column(30);
-    const QByteArray call2 = whole ? field(7) : column(55);
+    const QByteArrayView call1 = whole ? field(4, 0) : column(30, 0);
+    const QByteArrayView call2 = whole ? field(7, 1) : column(55, 1);
+    const auto [low, high] = std::minmax(call1, call2);
     // The band by its range, so that 7006 and 7000 are one band; an unknown frequency
     // stands for itself.
     const std::optional<int> bandIndex = bandOfFrequencyField(spans.bytes(line, 0));
-    const QByteArray band = bandIndex ? 'b' + QByteArray::number(*bandIndex) : 'f' + field(0);
-    const auto [low, high] = std::minmax(call1, call2);
-    row.key = keyId(low + '\n' + high + '\n' + band + '\n' + field(1));
+    m_key.resize(0);
+    m_key.append(low).append('\n').append(high).append('\n');
+    if (bandIndex)
+        m_key.append('b').append(char('0' + *bandIndex));
+    else
+        m_key.append('f').append(field(0, 2));
+    m_key.append('\n').append(field(1, 3));
+    row.key = keyId(m_key);
     return row;
 }
 
 int LogCheck::keyId(const QByteArray &key) {
-    int id = m_keyIds.value(key, -1);
-    if (id < 0) {
-        id = int(m_keyUses.size());
-        m_keyIds.insert(key, id);
-        m_keyUses.push_back(0);
-        m_keyFirst.push_back(-1);
-    }
+    if (const auto known = m_keyIds.constFind(key); known != m_keyIds.cend())
+        return *known;
+    const int id = int(m_keyUses.size());
+    // A copy of its own, so that the key being built is not shared and keeps its room.
+    m_keyIds.insert(QByteArray(key.constData(), key.size()), id);
+    m_keyUses.push_back(0);
+    m_keyFirst.push_back(-1);
     return id;
 }
 
@@ -324,6 +339,7 @@ void LogCheck::reset() {
     m_marked = 0;
     const qsizetype n = m_model.count();
     m_rows.reserve(size_t(n + roomToGrow(n)));
+    preferLargePages(m_rows.data(), m_rows.capacity() * sizeof(Row));
     m_rows.resize(size_t(n));
     for (qsizetype r = 0; r < n; ++r) {
         Row fresh = examineRow(r);

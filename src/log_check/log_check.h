@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ondalog {
@@ -48,11 +49,12 @@ signals:
 
 private:
     struct Row {
-        LineFaults faults = 0;  // all but OutOfOrder and Duplicate come from the line alone
-        bool qso = false;
         qint64 minute = -1;  // minutes since year 0, -1 when the date or time is bad
         int key = -1;        // call pair, band and mode, -1 for a line that is no QSO: line
+        LineFaults faults = 0;  // all but OutOfOrder and Duplicate come from the line alone
+        bool qso = false;
     };
+    static_assert(sizeof(Row) == 16, "a row of the table is 16 bytes, a fifth of a line's");
 
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void replaceInPlace(qsizetype first, qsizetype removed, qsizetype inserted);
@@ -75,6 +77,9 @@ private:
     QHash<QByteArray, int> m_keyIds;
     std::vector<qsizetype> m_keyUses;   // lines per key id
     std::vector<qsizetype> m_keyFirst;  // the first line of each key id, -1 for none
+    QByteArray m_key;  // the key being looked up, kept to spare an allocation per line
+    QByteArray m_lastDate;  // the date field last read, and its day
+    std::optional<qint64> m_lastDay;
     std::array<qsizetype, kLineFaultKinds> m_counts{};
     qsizetype m_marked = 0;
 };

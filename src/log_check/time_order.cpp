@@ -34,20 +34,36 @@ std::optional<QByteArray> shortAscii(QStringView text) {
 
 }  // namespace
 
-std::optional<qint64> minuteOf(QByteArrayView date, QByteArrayView hhmm) {
-    if (date.size() != 10 || date[4] != '-' || date[7] != '-' || hhmm.size() != 4)
+std::optional<qint64> julianDayOf(QByteArrayView date) {
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-')
         return std::nullopt;
     const int year = digitsAt(date, 0, 4);
     const int month = digitsAt(date, 5, 2);
     const int day = digitsAt(date, 8, 2);
-    const int hours = digitsAt(hhmm, 0, 2);
-    const int minutes = digitsAt(hhmm, 2, 2);
-    if (year < 0 || month < 0 || day < 0 || hours < 0 || minutes < 0)
+    if (year < 0 || month < 0 || day < 0)
         return std::nullopt;
     const QDate calendarDay(year, month, day);
-    if (!calendarDay.isValid() || hours > 23 || minutes > 59)
+    if (!calendarDay.isValid())
         return std::nullopt;
-    return calendarDay.toJulianDay() * 24 * 60 + hours * 60 + minutes;
+    return calendarDay.toJulianDay();
+}
+
+std::optional<int> minuteOfDay(QByteArrayView hhmm) {
+    if (hhmm.size() != 4)
+        return std::nullopt;
+    const int hours = digitsAt(hhmm, 0, 2);
+    const int minutes = digitsAt(hhmm, 2, 2);
+    if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59)
+        return std::nullopt;
+    return hours * 60 + minutes;
+}
+
+std::optional<qint64> minuteOf(QByteArrayView date, QByteArrayView hhmm) {
+    const std::optional<qint64> day = julianDayOf(date);
+    const std::optional<int> minute = minuteOfDay(hhmm);
+    if (!day || !minute)
+        return std::nullopt;
+    return *day * 24 * 60 + *minute;
 }
 
 std::optional<qint64> minuteOf(QStringView date, QStringView hhmm) {

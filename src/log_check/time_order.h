@@ -12,6 +12,10 @@ namespace ondalog {
 std::optional<qint64> minuteOf(QStringView date, QStringView hhmm);
 // The same for the fields as the file's bytes.
 std::optional<qint64> minuteOf(QByteArrayView date, QByteArrayView hhmm);
+// The two halves of it: the Julian day of a real date "yyyy-mm-dd", and the minute of
+// the day of a real time "hhmm".
+std::optional<qint64> julianDayOf(QByteArrayView date);
+std::optional<int> minuteOfDay(QByteArrayView hhmm);
 
 // The minute of a QSO: line, read from its date and time fields.
 std::optional<qint64> minuteOfQso(QStringView line);

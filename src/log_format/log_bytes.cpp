@@ -1,6 +1,7 @@
 #include "log_format/log_bytes.h"
 
 #include "log_format/cp1250.h"
+#include "log_format/large_pages.h"
 #include "log_format/line_splitter.h"
 
 #include <algorithm>
@@ -119,6 +120,7 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     const qsizetype end = eof ? static_cast<const char *>(eof) - base : content.size();
     // A guess from the usual line length, so that the table seldom grows.
     log.m_spans.reserve(size_t(end / 64 + 1));
+    preferLargePages(log.m_spans.data(), log.m_spans.capacity() * sizeof(Span));
     LineSplitter splitter;
     bool finishing = false;
     auto take = [&](QByteArrayView line) {
@@ -131,14 +133,10 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     splitter.feed(QByteArrayView(base, content.size()), take, true);
     finishing = true;
     splitter.finish(take);
-    if (log.m_spans.capacity() > log.m_spans.size() + log.m_spans.size() / 4) {
-        std::vector<Span> tight;
-        tight.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
-        tight.assign(log.m_spans.begin(), log.m_spans.end());
-        log.m_spans = std::move(tight);
-    } else if (log.m_spans.capacity() < log.m_spans.size() + size_t(roomToGrow(log.count()))) {
+    // Room the guess left over is not written to and so takes no memory; it serves
+    // the lines added after the load. Short lines may have outgrown the guess.
+    if (log.m_spans.capacity() < log.m_spans.size() + size_t(roomToGrow(log.count())))
         log.m_spans.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
-    }
     log.m_buffer = std::move(content);
     // What follows the last line (the closing line, anything after byte 26) is cut
     // off, and the last line gets its CR LF, so that lines added later follow on in

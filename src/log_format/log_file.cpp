@@ -2,6 +2,7 @@
 
 #include "log_format/cp1250.h"
 #include "log_format/file_system.h"
+#include "log_format/large_pages.h"
 #include "log_format/line_splitter.h"
 #include "log_format/qso_line.h"
 
@@ -116,6 +117,7 @@ LogBytes readLogFileBytes(const QString &path) {
     const qint64 expected = std::max<qint64>(file.size(), 0);
     QByteArray content;
     content.reserve(qsizetype(expected) + 2 + roomToGrow(qsizetype(expected)));
+    preferLargePages(content.constData(), size_t(content.capacity()));
     content.resize(qsizetype(expected));
     qsizetype have = 0;
     for (;;) {

@@ -61,19 +61,25 @@ void TForm1::setupLogEditing() {
                            [this](LineFaults faults) { return lineFaultReasons(faults, language()); });
     connect(&m_check, &LogCheck::marksChanged, ListBox1->viewport(), qOverload<>(&QWidget::update));
 
-    m_editDialog = new EditDialog(m_dialogs, [this] { return language(); }, this);
-    connect(m_editDialog, &EditDialog::edited, this, &TForm1::lineEdited);
-    connect(m_editDialog, &QDialog::finished, this, [this] {
-        ListBox1->setFocus();
-        ListBox1->select(ListBox1->selectedRow());
-    });
-
     connect(ListBox1, &LogListBox::lineActivated, this, guarded([this] { editSelectedLine(); }));
     connect(ListBox1, &LogListBox::contextMenuRequested, this, &TForm1::showLogListMenu);
     connect(ListBox1, &LogListBox::selectionChanged, this, &TForm1::updateLogListActions);
     connect(&m_log, &LogModel::rowsReplaced, this, &TForm1::updateLogListActions);
     connect(&m_log, &LogModel::reset, this, &TForm1::updateLogListActions);
     connect(&m_history, &QUndoStack::indexChanged, this, &TForm1::updateLogListActions);
+}
+
+// Built when first asked for, so that the program's start does not wait for it.
+EditDialog *TForm1::editDialog() {
+    if (m_editDialog)
+        return m_editDialog;
+    m_editDialog = new EditDialog(m_dialogs, [this] { return language(); }, this);
+    connect(m_editDialog, &EditDialog::edited, this, &TForm1::lineEdited);
+    connect(m_editDialog, &QDialog::finished, this, [this] {
+        ListBox1->setFocus();
+        ListBox1->select(ListBox1->selectedRow());
+    });
+    return m_editDialog;
 }
 
 void TForm1::updateLogListActions() {
@@ -106,14 +112,14 @@ void TForm1::editSelectedLine() {
     if (row < m_log.firstRowStartingWith("QSO:"))
         Form2->editHeader();
     else
-        m_editDialog->edit(row, m_log.line(row));
+        editDialog()->edit(row, m_log.line(row));
 }
 
 void TForm1::lineEdited(qsizetype row, const QString &line) {
     if (row >= m_log.count() || m_log.line(row) == line)
         return;  // OK without a change changes nothing, not even LogModified
     const LogChange change =
-        m_editDialog->editsReport() ? LogChange::EditReport : LogChange::EditLine;
+        editDialog()->editsReport() ? LogChange::EditReport : LogChange::EditLine;
     m_history.push(LogCommand::editLine(m_log, row, line, change, language()).release());
     ListBox1->select(int(row));
 }

@@ -57,7 +57,7 @@ public:
     // Every change of the log since the last load, for undo and redo.
     QUndoStack &history() { return m_history; }
     // Corrects one line of the log.
-    EditDialog *editDialog() { return m_editDialog; }
+    EditDialog *editDialog();
     // The log list's context menu, once shown.
     QMenu *logListMenu() { return m_logListMenu; }
 
