@@ -401,13 +401,15 @@ QString fileOf(int reports) {
     return at->second;
 }
 
-void rawRead(const QByteArray &path) {
+// read() of a whole file into new memory; with largePages, memory asked for large
+// pages as the program asks for a log's, which spares most of the page faults.
+void rawRead(const QByteArray &path, bool largePages) {
     const int fd = ::open(path.constData(), O_RDONLY);
     struct stat st;
     ::fstat(fd, &st);
-    // Memory prepared as the program prepares a log's: asked for large pages.
     std::unique_ptr<char[]> buffer(new char[size_t(st.st_size)]);
-    preferLargePages(buffer.get(), size_t(st.st_size));
+    if (largePages)
+        preferLargePages(buffer.get(), size_t(st.st_size));
     for (off_t done = 0; done < st.st_size;) {
         const ssize_t got = ::read(fd, buffer.get() + done, size_t(st.st_size - done));
         if (got <= 0)
@@ -442,15 +444,17 @@ void report(benchmark::State &state, const std::vector<double> &raw, const std::
 }
 
 // Loading through the window (open, read, split, show, check) against read() of the
-// same file.
+// same file into new memory (ratio), and into new memory asked for large pages
+// (ratio_to_large_pages): the floor of reading those bytes on this machine.
 void BM_LoadVsRead(benchmark::State &state) {
     const int reports = int(state.range(0));
     const QString file = fileOf(reports);
     const QByteArray native = QFile::encodeName(file);
     Program p;
-    std::vector<double> raw, ours;
+    std::vector<double> raw, rawLarge, ours;
     for (auto _ : state) {
-        raw.push_back(secondsOf([&] { rawRead(native); }));
+        raw.push_back(secondsOf([&] { rawRead(native, false); }));
+        rawLarge.push_back(secondsOf([&] { rawRead(native, true); }));
         ours.push_back(secondsOf([&] {
             p.dialogs.clear();
             p.dialogs.chooseFile(file);
@@ -462,6 +466,11 @@ void BM_LoadVsRead(benchmark::State &state) {
     if (p.f1->ListBox1->count() != reports + 2)
         state.SkipWithError("load gave the wrong number of lines");
     report(state, raw, ours);
+    std::vector<double> toLarge;
+    for (size_t i = 0; i < ours.size(); ++i)
+        toLarge.push_back(ours[i] / rawLarge[i]);
+    state.counters["system_large_pages_ms"] = median(rawLarge) * 1e3;
+    state.counters["ratio_to_large_pages"] = median(toLarge);
 }
 BENCHMARK(BM_LoadVsRead)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(7)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
