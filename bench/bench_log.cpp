@@ -124,8 +124,14 @@ void BM_SaveThroughWindow(benchmark::State &state) {
     for (auto _ : state) {
         p.dialogs.clear();
         p.dialogs.chooseFile(target);
-        p.dialogs.answer(Answer::Yes);
+        p.dialogs.answer(Answer::Yes);  // the marked lines: save anyway
+        p.dialogs.answer(Answer::Yes);  // the file exists: overwrite
+        QFile::remove(target);
         p.f1->Button2Click();
+        if (!QFileInfo::exists(target)) {
+            state.SkipWithError("the save wrote nothing");
+            return;
+        }
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(target).size());
 }
@@ -401,6 +407,32 @@ QString fileOf(int reports) {
     return at->second;
 }
 
+// A log whose every report has two calls of its own, as a real log mostly has: each
+// line a key of its own for the duplicate check.
+QString distinctFileOf(int reports) {
+    static std::map<int, QString> files;
+    auto [at, fresh] = files.try_emplace(reports);
+    if (fresh) {
+        auto callOf = [](int n) {
+            QString letters;
+            for (int k = 0; k < 4; ++k, n /= 26)
+                letters += QChar(u'A' + n % 26);
+            return QStringLiteral("SP%1").arg(n % 10) + letters;
+        };
+        QStringList lines{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+        lines.reserve(reports + 2);
+        for (int i = 0; i < reports; ++i) {
+            Report r = reportNumber(i);
+            r.call1.call = callOf(2 * i);
+            r.call2.call = callOf(2 * i + 1);
+            lines << composeQsoLine(r);
+        }
+        at->second = folder().filePath(QStringLiteral("distinct-%1.cbr").arg(reports));
+        writeLogFile(at->second, lines);
+    }
+    return at->second;
+}
+
 // read() of a whole file into new memory; with largePages, memory asked for large
 // pages as the program asks for a log's, which spares most of the page faults.
 void rawRead(const QByteArray &path, bool largePages) {
@@ -510,10 +542,11 @@ BENCHMARK(BM_SaveVsWrite)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Itera
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Peak memory of a load into a fresh window, and of a reload over a loaded log,
-// against the file's size; each in a process of its own.
+// against the file's size; each in a process of its own. The third argument loads a
+// log whose reports all have calls of their own.
 void BM_LoadPeakOverFile(benchmark::State &state) {
     const int reports = int(state.range(0));
-    const QString file = fileOf(reports);
+    const QString file = state.range(2) ? distinctFileOf(reports) : fileOf(reports);
     std::vector<double> ratios;
     for (auto _ : state) {
         QProcess child;
@@ -530,8 +563,9 @@ void BM_LoadPeakOverFile(benchmark::State &state) {
     state.counters["peak_over_file"] = median(ratios);
     state.counters["spread"] = spread(ratios);
 }
-BENCHMARK(BM_LoadPeakOverFile)->ArgNames({"lines", "reload"})->Args({kReports, 0})
-    ->Args({kMillion, 0})->Args({kMillion, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPeakOverFile)->ArgNames({"lines", "reload", "distinct_calls"})->Args({kReports, 0, 0})
+    ->Args({kMillion, 0, 0})->Args({kMillion, 1, 0})->Args({kReports, 0, 1})->Args({kMillion, 0, 1})
+    ->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Start-up to the first paint, each in a fresh process, the time the child's own from
 // main(): a minimal Qt window with one label; the main window's own widgets rebuilt as

@@ -175,14 +175,12 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     return row;
 }
 
-int LogCheck::keyId(const QByteArray &key) {
-    if (const auto known = m_keyIds.constFind(key); known != m_keyIds.cend())
-        return *known;
-    const int id = int(m_keyUses.size());
-    // A copy of its own, so that the key being built is not shared and keeps its room.
-    m_keyIds.insert(QByteArray(key.constData(), key.size()), id);
-    m_keyUses.push_back(0);
-    m_keyFirst.push_back(-1);
+int LogCheck::keyId(QByteArrayView key) {
+    const int id = m_keyIds.idOf(key);
+    if (id == int(m_keyUses.size())) {
+        m_keyUses.push_back(0);
+        m_keyFirst.push_back(-1);
+    }
     return id;
 }
 
@@ -241,7 +239,7 @@ void LogCheck::leaveKey(qsizetype row) {
     qsizetype next = row + 1;
     while (!(m_rows[size_t(next)].qso && m_rows[size_t(next)].key == key))
         ++next;
-    m_keyFirst[size_t(key)] = next;
+    m_keyFirst[size_t(key)] = qint32(next);
     setFault(next, LineFault::Duplicate, false);
 }
 
@@ -249,7 +247,7 @@ void LogCheck::leaveKey(qsizetype row) {
 // of the key, which then is one.
 void LogCheck::joinKey(qsizetype row) {
     const int key = m_rows[size_t(row)].key;
-    qsizetype &first = m_keyFirst[size_t(key)];
+    qint32 &first = m_keyFirst[size_t(key)];
     ++m_keyUses[size_t(key)];
     if (first >= 0 && first < row) {
         setFault(row, LineFault::Duplicate, true);
@@ -257,7 +255,7 @@ void LogCheck::joinKey(qsizetype row) {
     }
     if (first >= 0)
         setFault(first, LineFault::Duplicate, true);
-    first = row;
+    first = qint32(row);
     setFault(row, LineFault::Duplicate, false);
 }
 
@@ -266,9 +264,9 @@ void LogCheck::recheckAllDuplicates() {
     for (qsizetype r = 0; r < qsizetype(m_rows.size()); ++r) {
         if (!m_rows[size_t(r)].qso)
             continue;
-        qsizetype &first = m_keyFirst[size_t(m_rows[size_t(r)].key)];
+        qint32 &first = m_keyFirst[size_t(m_rows[size_t(r)].key)];
         if (first < 0)
-            first = r;
+            first = qint32(r);
         setFault(r, LineFault::Duplicate, first != r);
     }
 }
@@ -333,13 +331,17 @@ void LogCheck::replaceMoving(qsizetype first, qsizetype removed, qsizetype inser
 void LogCheck::reset() {
     m_rows = std::vector<Row>();  // let go of the old log's table, not just empty it
     m_keyIds.clear();
-    m_keyUses.clear();
-    m_keyFirst.clear();
+    m_keyUses = {};
+    m_keyFirst = {};
     m_counts.fill(0);
     m_marked = 0;
     const qsizetype n = m_model.count();
     m_rows.reserve(size_t(n + roomToGrow(n)));
     preferLargePages(m_rows.data(), m_rows.capacity() * sizeof(Row));
+    // As many keys as lines at most; room not used takes no memory.
+    m_keyIds.reserve(n);
+    m_keyUses.reserve(size_t(n));
+    m_keyFirst.reserve(size_t(n));
     m_rows.resize(size_t(n));
     for (qsizetype r = 0; r < n; ++r) {
         Row fresh = examineRow(r);

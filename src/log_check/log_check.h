@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "log_check/key_ids.h"
+
 #include <QObject>
 #include <QString>
 
@@ -62,7 +63,7 @@ private:
     void reset();
     Row examineRow(qsizetype row);
     Row examine(QByteArrayView line, QStringView text);
-    int keyId(const QByteArray &key);
+    int keyId(QByteArrayView key);
     void setFaults(Row &row, LineFaults faults);
     void setFault(qsizetype row, LineFault fault, bool on);
     void leaveKey(qsizetype row);
@@ -74,9 +75,9 @@ private:
 
     const LogModel &m_model;
     std::vector<Row> m_rows;
-    QHash<QByteArray, int> m_keyIds;
-    std::vector<qsizetype> m_keyUses;   // lines per key id
-    std::vector<qsizetype> m_keyFirst;  // the first line of each key id, -1 for none
+    KeyIds m_keyIds;
+    std::vector<qint32> m_keyUses;   // lines per key id
+    std::vector<qint32> m_keyFirst;  // the first line of each key id, -1 for none
     QByteArray m_key;  // the key being looked up, kept to spare an allocation per line
     QByteArray m_lastDate;  // the date field last read, and its day
     std::optional<qint64> m_lastDay;
