@@ -115,6 +115,7 @@ QWidget *plainWidget(const QJsonObject &d, QWidget *parent) {
 
 QJsonObject describeWindow(const QWidget &window) {
     return {{"title", window.windowTitle()},
+            {"font", window.font().toString()},
             {"width", window.width()},
             {"height", window.height()},
             {"children", describeChildren(window)}};
@@ -123,6 +124,9 @@ QJsonObject describeWindow(const QWidget &window) {
 std::unique_ptr<QWidget> buildPlainWindow(const QJsonObject &description) {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(description["title"].toString());
+    QFont font;
+    font.fromString(description["font"].toString());
+    window->setFont(font);
     window->resize(description["width"].toInt(), description["height"].toInt());
     for (const QJsonValue child : description["children"].toArray())
         plainWidget(child.toObject(), window.get());

@@ -284,6 +284,17 @@ void LogCheck::rowsReplaced(qsizetype first, qsizetype removed, qsizetype insert
     emit marksChanged();
 }
 
+// Reads the line of a row into the table, with the faults it has alone; the row's old
+// faults must have been taken off the counts.
+const LogCheck::Row &LogCheck::takeLine(qsizetype row) {
+    Row fresh = examineRow(row);
+    const LineFaults own = fresh.faults;
+    fresh.faults = 0;
+    Row &kept = m_rows[size_t(row)] = fresh;
+    setFaults(kept, own);
+    return kept;
+}
+
 // Lines replaced one for one, or appended at the end.
 void LogCheck::replaceInPlace(qsizetype first, qsizetype removed, qsizetype inserted) {
     m_rows.resize(m_rows.size() + size_t(inserted - removed));
@@ -291,12 +302,7 @@ void LogCheck::replaceInPlace(qsizetype first, qsizetype removed, qsizetype inse
         if (r < first + removed && m_rows[size_t(r)].qso)
             leaveKey(r);
         setFaults(m_rows[size_t(r)], 0);
-        Row fresh = examineRow(r);
-        const LineFaults own = fresh.faults;
-        fresh.faults = 0;
-        m_rows[size_t(r)] = fresh;
-        setFaults(m_rows[size_t(r)], own);
-        if (fresh.qso)
+        if (takeLine(r).qso)
             joinKey(r);
         recheckOrder(r);
     }
@@ -315,12 +321,7 @@ void LogCheck::replaceMoving(qsizetype first, qsizetype removed, qsizetype inser
     m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
     m_rows.insert(m_rows.begin() + first, size_t(inserted), Row{});
     for (qsizetype r = first; r < first + inserted; ++r) {
-        Row fresh = examineRow(r);
-        const LineFaults own = fresh.faults;
-        fresh.faults = 0;
-        m_rows[size_t(r)] = fresh;
-        setFaults(m_rows[size_t(r)], own);
-        if (fresh.qso)
+        if (const Row &fresh = takeLine(r); fresh.qso)
             ++m_keyUses[size_t(fresh.key)];
         recheckOrder(r);
     }
@@ -344,12 +345,7 @@ void LogCheck::reset() {
     m_keyFirst.reserve(size_t(n));
     m_rows.resize(size_t(n));
     for (qsizetype r = 0; r < n; ++r) {
-        Row fresh = examineRow(r);
-        const LineFaults own = fresh.faults;
-        fresh.faults = 0;
-        m_rows[size_t(r)] = fresh;
-        setFaults(m_rows[size_t(r)], own);
-        if (fresh.qso)
+        if (takeLine(r).qso)
             joinKey(r);
         recheckOrder(r);
     }

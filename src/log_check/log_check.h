@@ -62,6 +62,7 @@ private:
     void replaceMoving(qsizetype first, qsizetype removed, qsizetype inserted);
     void reset();
     Row examineRow(qsizetype row);
+    const Row &takeLine(qsizetype row);
     Row examine(QByteArrayView line, QStringView text);
     int keyId(QByteArrayView key);
     void setFaults(Row &row, LineFaults faults);
