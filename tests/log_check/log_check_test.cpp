@@ -166,7 +166,7 @@ TEST_P(IncrementalCheck, MarksEqualAFreshCheck) {
         calls << QString::fromUtf16(u"SP5\u0416") << QString::fromUtf16(u"SP5\u042F");
     const int callCount = int(calls.size());
     auto randomLine = [&]() -> QString {
-        switch (random() % 9) {
+        switch (random() % (shape.foreign ? 9 : 8)) {
         case 0: return QStringLiteral("SOAPBOX: comment");
         case 1: return qso("2003-04-05", "15:00", calls[random() % callCount], calls[random() % callCount], 3,
                            Mode::SSB, "");
@@ -184,8 +184,10 @@ TEST_P(IncrementalCheck, MarksEqualAFreshCheck) {
     };
     LogModel model;
     LogCheck check(model);
-    for (int i = 0; i < 30; ++i)
-        model.append(randomLine());
+    if (shape.oneForOne) {  // lines to replace
+        for (int i = 0; i < 30; ++i)
+            model.append(randomLine());
+    }
     for (int step = 0; step < 2000; ++step) {
         const qsizetype n = model.count();
         const qsizetype first = n == 0 ? 0 : qsizetype(random() % (n + 1));
