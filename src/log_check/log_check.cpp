@@ -139,7 +139,7 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
         faults |= bit(LineFault::BadDate);
     if (!minute)
         faults |= bit(LineFault::BadTime);
-    row.minute = day && minute ? *day * 24 * 60 + *minute : -1;
+    row.setMinute(day && minute ? *day * 24 * 60 + *minute : -1);
     row.faults = faults;
 
     // A line with all its fields names its calls as the fifth and eighth; a line short
@@ -214,8 +214,8 @@ void LogCheck::recheckOrder(qsizetype row) {
         return;
     Row &r = m_rows[row];
     const qsizetype before = previousQso(row);
-    const bool earlier = before >= 0 && r.minute >= 0 && m_rows[before].minute >= 0 &&
-                         r.minute < m_rows[before].minute;
+    const bool earlier = before >= 0 && r.minute() >= 0 && m_rows[before].minute() >= 0 &&
+                         r.minute() < m_rows[before].minute();
     const LineFaults order = bit(LineFault::OutOfOrder);
     setFaults(r, (r.faults & ~order) | (earlier ? order : 0));
 }

@@ -50,12 +50,25 @@ signals:
 
 private:
     struct Row {
-        qint64 minute = -1;  // minutes since year 0, -1 when the date or time is bad
+        quint32 minuteLow = 0xffffffffu;  // with minuteHigh: minutes since year 0 in 40 bits
         int key = -1;        // call pair, band and mode, -1 for a line that is no QSO: line
+        quint8 minuteHigh = 0xff;
         LineFaults faults = 0;  // all but OutOfOrder and Duplicate come from the line alone
         bool qso = false;
+
+        // -1 when the date or time is bad.
+        qint64 minute() const {
+            const qint64 m = qint64(minuteHigh) << 32 | minuteLow;
+            return m == kNoMinute ? -1 : m;
+        }
+        void setMinute(qint64 m) {
+            const quint64 kept = m < 0 ? quint64(kNoMinute) : quint64(m);
+            minuteLow = quint32(kept);
+            minuteHigh = quint8(kept >> 32);
+        }
+        static constexpr qint64 kNoMinute = (qint64(1) << 40) - 1;
     };
-    static_assert(sizeof(Row) == 16, "a row of the table is 16 bytes, a fifth of a line's");
+    static_assert(sizeof(Row) == 12, "a row of the table is 12 bytes, a seventh of a line's");
 
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void replaceInPlace(qsizetype first, qsizetype removed, qsizetype inserted);

@@ -20,16 +20,16 @@ bool endsLineOrFile(QChar c) {
 
 QString LogBytes::line(qsizetype row) const {
     const Span &s = m_spans[size_t(row)];
-    if (s.foreign)
-        return QString(reinterpret_cast<const QChar *>(m_buffer.constData() + s.start), s.length);
-    return cp1250::decode(QByteArrayView(m_buffer.constData() + s.start, s.length));
+    if (s.foreign())
+        return QString(reinterpret_cast<const QChar *>(m_buffer.constData() + s.start()), s.length());
+    return cp1250::decode(QByteArrayView(m_buffer.constData() + s.start(), s.length()));
 }
 
 qsizetype LogBytes::firstUnwritable() const {
     if (m_foreign == 0)
         return -1;
     for (size_t i = 0; i < m_spans.size(); ++i)
-        if (m_spans[i].foreign)
+        if (m_spans[i].foreign())
             return qsizetype(i);
     return -1;
 }
@@ -39,14 +39,14 @@ LogBytes::Span LogBytes::store(QStringView text) {
     if (std::none_of(text.begin(), text.end(), endsLineOrFile) &&
         cp1250::encodeAppend(text, m_buffer)) {
         m_buffer.append("\r\n", 2);
-        return Span{start, qint32(text.size()), false};
+        return Span::of(start, text.size(), false);
     }
     // Kept as text, aligned for QChar.
     m_buffer.resize(start + (start & 1));
     const qint64 at = m_buffer.size();
     m_buffer.append(reinterpret_cast<const char *>(text.data()), text.size() * 2);
     ++m_foreign;
-    return Span{at, qint32(text.size()), true};
+    return Span::of(at, text.size(), true);
 }
 
 void LogBytes::append(QStringView text) {
@@ -57,15 +57,15 @@ void LogBytes::appendBytes(QByteArrayView bytes) {
     const qint64 start = m_buffer.size();
     m_buffer.append(bytes.data(), bytes.size());
     m_buffer.append("\r\n", 2);
-    m_spans.push_back(Span{start, qint32(bytes.size()), false});
+    m_spans.push_back(Span::of(start, bytes.size(), false));
 }
 
 void LogBytes::replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
     Q_ASSERT(first >= 0 && removed >= 0 && first + removed <= count());
     for (qsizetype r = first; r < first + removed; ++r) {
         const Span &s = m_spans[size_t(r)];
-        m_garbage += s.foreign ? s.length * 2 : s.length + 2;
-        if (s.foreign)
+        m_garbage += s.foreign() ? s.length() * 2 : s.length() + 2;
+        if (s.foreign())
             --m_foreign;
     }
     std::vector<Span> fresh;
@@ -102,9 +102,9 @@ QByteArrayView LogBytes::inOrderBytes() const {
     qint64 expected = 0;
     const char *data = m_buffer.constData();
     for (const Span &s : m_spans) {
-        if (s.start != expected)
+        if (s.start() != expected)
             return {};
-        expected += s.length;
+        expected += s.length();
         if (expected + 2 > m_buffer.size() || data[expected] != '\r' || data[expected + 1] != '\n')
             return {};
         expected += 2;
@@ -128,7 +128,7 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
             return;
         // The one line of an empty file is handed over from no content.
         const qint64 start = finishing ? end - line.size() : line.data() - base;
-        log.m_spans.push_back(Span{start, qint32(line.size()), false});
+        log.m_spans.push_back(Span::of(start, line.size(), false));
     };
     splitter.feed(QByteArrayView(base, content.size()), take, true);
     finishing = true;
@@ -145,7 +145,7 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
         log.m_buffer.resize(0);
     } else {
         const Span &last = log.m_spans.back();
-        const qint64 lastEnd = last.start + last.length;
+        const qint64 lastEnd = last.start() + last.length();
         if (lastEnd + 2 <= log.m_buffer.size() && log.m_buffer[lastEnd] == '\r' &&
             log.m_buffer[lastEnd + 1] == '\n') {
             log.m_buffer.resize(lastEnd + 2);

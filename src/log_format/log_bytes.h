@@ -30,13 +30,13 @@ public:
 
     QString line(qsizetype row) const;
     // The line's length in characters.
-    qsizetype length(qsizetype row) const { return m_spans[size_t(row)].length; }
-    bool isWritable(qsizetype row) const { return !m_spans[size_t(row)].foreign; }
+    qsizetype length(qsizetype row) const { return m_spans[size_t(row)].length(); }
+    bool isWritable(qsizetype row) const { return !m_spans[size_t(row)].foreign(); }
     // The file bytes of a writable line, without its line end.
     QByteArrayView bytes(qsizetype row) const {
         const Span &s = m_spans[size_t(row)];
-        Q_ASSERT(!s.foreign);
-        return QByteArrayView(m_buffer.constData() + s.start, s.length);
+        Q_ASSERT(!s.foreign());
+        return QByteArrayView(m_buffer.constData() + s.start(), s.length());
     }
     // The first line that is not writable, or -1.
     qsizetype firstUnwritable() const;
@@ -59,11 +59,22 @@ public:
     qsizetype bufferCapacity() const { return m_buffer.capacity(); }
 
 private:
+    // Where a line is in the buffer, in 12 bytes: a table of a million lines is a
+    // seventh of their file.
     struct Span {
-        qint64 start;
-        qint32 length;   // characters
-        bool foreign;    // held as UTF-16 text, not as file bytes
+        quint32 startLow;
+        quint32 lengthAndForeign;  // characters in the low 31 bits; the top bit for text
+        quint16 startHigh;
+
+        static Span of(qint64 start, qsizetype length, bool foreign) {
+            return Span{quint32(start), quint32(length) | (foreign ? 0x80000000u : 0u),
+                        quint16(quint64(start) >> 32)};
+        }
+        qint64 start() const { return qint64(quint64(startHigh) << 32 | startLow); }
+        qint32 length() const { return qint32(lengthAndForeign & 0x7fffffffu); }
+        bool foreign() const { return lengthAndForeign & 0x80000000u; }
     };
+    static_assert(sizeof(Span) == 12);
     Span store(QStringView text);
     void collectGarbage();
 
