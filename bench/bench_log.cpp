@@ -1,6 +1,7 @@
-// Speed and memory of the log with 100,000 reports: composing lines, saving, loading
-// and adding one report through the main window, each beside plain C++ streams
-// reading and writing the same bytes; and what the recovery journal adds to a report.
+// Speed and memory of logs of 100,000 and 1,000,000 reports: composing lines, saving,
+// loading, adding, editing and scrolling through the main window, each beside the
+// system's own calls on the same bytes; start-up beside plain Qt windows; and what the
+// recovery journal adds to a report.
 #include "app/recovery_controller.h"
 #include "log_format/large_pages.h"
 #include "log_format/log_file.h"
