@@ -304,37 +304,60 @@ QByteArray journalHeader() {
     return header;
 }
 
-SnapshotRecord::SnapshotRecord(qint64 timeMs, const JournalFields &fields, const LogBytes &lines) {
-    const bool fileLinesOnly = lines.firstUnwritable() < 0;
+SnapshotRecord::SnapshotRecord(qint64 timeMs, const JournalFields &fields, const LogBytes &lines)
+    : m_lines(lines), m_fileLines(lines.firstUnwritable() < 0) {
     m_head = startRecord(64 + fields.swlCall.size() * 3);
-    m_head.append(char(fileLinesOnly ? FileLinesSnapshot : Snapshot));
+    m_head.append(char(m_fileLines ? FileLinesSnapshot : Snapshot));
     putI64(m_head, timeMs);
     putFields(m_head, fields);
     putU32(m_head, quint32(lines.count()));
-    if (!fileLinesOnly) {
+    if (!m_fileLines) {
         qsizetype estimate = 0;
         for (qsizetype r = 0; r < lines.count(); ++r)
             estimate += 4 + lines.length(r) + 8;
-        m_ownBody.reserve(estimate);
+        m_textBody.reserve(estimate);
         for (qsizetype r = 0; r < lines.count(); ++r)
-            putString(m_ownBody, lines.line(r));
-        m_body = m_ownBody;
-    } else if (const QByteArrayView inOrder = lines.inOrderBytes(); inOrder.data() || lines.isEmpty()) {
-        m_body = inOrder;
-    } else {
-        qsizetype size = 0;
-        for (qsizetype r = 0; r < lines.count(); ++r)
-            size += lines.length(r) + 2;
-        m_ownBody.reserve(size);
-        for (qsizetype r = 0; r < lines.count(); ++r) {
-            m_ownBody.append(lines.bytes(r));
-            m_ownBody.append("\r\n", 2);
-        }
-        m_body = m_ownBody;
+            putString(m_textBody, lines.line(r));
     }
     const QByteArrayView content = QByteArrayView(m_head).sliced(kFrameSize);
-    qToLittleEndian(quint32(content.size() + m_body.size()), m_head.data());
-    qToLittleEndian(crc32(m_body, crc32(content)), m_head.data() + 4);
+    quint32 crc = crc32(content);
+    writeBody([&](QByteArrayView piece) {
+        crc = crc32(piece, crc);
+        m_bodySize += piece.size();
+        return true;
+    });
+    qToLittleEndian(quint32(content.size() + m_bodySize), m_head.data());
+    qToLittleEndian(crc, m_head.data() + 4);
+}
+
+bool SnapshotRecord::writeBody(const std::function<bool(QByteArrayView)> &put) const {
+    if (!m_fileLines)
+        return put(m_textBody);
+    if (const QByteArrayView inOrder = m_lines.inOrderBytes(); inOrder.data())
+        return put(inOrder);
+    constexpr qsizetype kPiece = 1 << 20;
+    QByteArray piece;
+    piece.reserve(kPiece + 4096);
+    for (qsizetype r = 0; r < m_lines.count(); ++r) {
+        piece.append(m_lines.bytes(r));
+        piece.append("\r\n", 2);
+        if (piece.size() >= kPiece) {
+            if (!put(piece))
+                return false;
+            piece.resize(0);
+        }
+    }
+    return piece.isEmpty() || put(piece);
+}
+
+QByteArray SnapshotRecord::joined() const {
+    QByteArray record = m_head;
+    record.reserve(size());
+    writeBody([&](QByteArrayView piece) {
+        record.append(piece);
+        return true;
+    });
+    return record;
 }
 
 QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The bytes of a recovery journal. A journal is a header and a sequence of records;
@@ -43,21 +44,25 @@ struct JournalFields {
 // The first bytes of every journal.
 QByteArray journalHeader();
 
-// A record holding the whole log, in two parts written one after the other: the
-// head (frame, fields, count) and the body, which for a log of file lines is a view
-// of the log's own bytes whenever they stand in file order.
+// A record holding the whole log: its head (frame, fields, count), then its body.
+// For a log of file lines the body is the log's own bytes, handed out as they stand
+// when they are in file order, or else a line at a time gathered into pieces of about
+// a megabyte, so that no second copy of a long log is made.
 class SnapshotRecord {
 public:
     SnapshotRecord(qint64 timeMs, const JournalFields &fields, const LogBytes &lines);
     QByteArrayView head() const { return m_head; }
-    QByteArrayView body() const { return m_body; }
-    qsizetype size() const { return m_head.size() + m_body.size(); }
-    QByteArray joined() const { return m_head + m_body.toByteArray(); }
+    qsizetype size() const { return m_head.size() + m_bodySize; }
+    // Calls put with the body's bytes in order; stops at, and returns, the first false.
+    bool writeBody(const std::function<bool(QByteArrayView)> &put) const;
+    QByteArray joined() const;
 
 private:
+    const LogBytes &m_lines;
+    bool m_fileLines;
     QByteArray m_head;
-    QByteArray m_ownBody;
-    QByteArrayView m_body;
+    QByteArray m_textBody;  // the UTF-8 body of a log with a line kept as text
+    qsizetype m_bodySize = 0;
 };
 
 // A record holding the whole log, as one piece.

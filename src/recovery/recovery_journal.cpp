@@ -22,19 +22,6 @@ bool writeAll(QFile &file, QByteArrayView bytes) {
     return true;
 }
 
-// Writes the bytes [from, to) of the pieces taken one after the other.
-bool writeRange(QFile &file, std::initializer_list<QByteArrayView> pieces, qsizetype from, qsizetype to) {
-    qsizetype start = 0;
-    for (const QByteArrayView piece : pieces) {
-        const qsizetype a = std::clamp(from - start, qsizetype(0), piece.size());
-        const qsizetype b = std::clamp(to - start, qsizetype(0), piece.size());
-        if (b > a && !writeAll(file, piece.sliced(a, b - a)))
-            return false;
-        start += piece.size();
-    }
-    return true;
-}
-
 }  // namespace
 
 RecoveryJournal::RecoveryJournal(QString path, JournalOptions options)
@@ -65,7 +52,6 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
         return fail(folder, QStringLiteral("cannot create the folder"));
     const QByteArray header = journalHeader();
     const SnapshotRecord record(timeMs, fields, lines);
-    const std::initializer_list<QByteArrayView> pieces{header, record.head(), record.body()};
     const qsizetype size = header.size() + record.size();
     const auto reached = [this](RewriteStage stage) {
         if (m_options.rewriteStageReached)
@@ -75,12 +61,22 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
     QFile scratch(scratchPath());
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(scratch.fileName(), scratch.errorString());
-    const qsizetype half = size / 2;
-    bool written = writeRange(scratch, pieces, 0, half);
-    if (written) {
-        reached(RewriteStage::PartWritten);
-        written = writeRange(scratch, pieces, half, size);
-    }
+    // Written in order; half way through, the stage a crash test may stop at.
+    qsizetype done = 0;
+    const auto put = [&](QByteArrayView bytes) {
+        const qsizetype half = size / 2;
+        if (done < half && done + bytes.size() >= half) {
+            const qsizetype first = half - done;
+            if (!writeAll(scratch, bytes.first(first)))
+                return false;
+            reached(RewriteStage::PartWritten);
+            done += first;
+            bytes = bytes.sliced(first);
+        }
+        done += bytes.size();
+        return writeAll(scratch, bytes);
+    };
+    const bool written = put(header) && put(record.head()) && record.writeBody(put);
     QString reason;
     if (!written || (m_options.syncToDisk && !syncToDisk(scratch, &reason))) {
         fail(scratch.fileName(), written ? reason : scratch.errorString());

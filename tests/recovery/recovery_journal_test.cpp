@@ -1,6 +1,7 @@
 // The journal file: records on disk, rewrites that replace it in one step, and
 // failing writes that leave it as it was.
 #include "recovery/recovery_journal.h"
+#include "log_model/log_model.h"
 #include "support/file_size_limit.h"
 #include "support/gtest_qt_printers.h"
 #include "support/test_files.h"
@@ -76,6 +77,41 @@ TEST_F(RecoveryJournalTest, DuringARewriteTheOldJournalStaysWhole) {
         EXPECT_EQ(log->lines, header + QStringList({"QSO: 1"}));
     }
     EXPECT_EQ(replayFile(path)->lines, header + QStringList({"QSO: 1", "QSO: 2"}));
+}
+
+// A long log edited in the middle no longer stands in file order; its snapshot is
+// written a piece at a time from the log, gives the log back whole, and a write that
+// fails in the middle of it leaves the old journal in use.
+TEST_F(RecoveryJournalTest, ALongLogOutOfFileOrderIsWrittenInPieces) {
+    LogModel model;
+    QStringList lines = header;
+    for (int i = 0; i < 40'000; ++i)  // some 3 MB: several pieces
+        lines << QStringLiteral("QSO: 14000 PH 2003-04-05 1500 SP%1ŁÓDŹ       59     %1").arg(i, 6, 10, QChar(u'0'));
+    model.replaceAll(lines);
+    model.replaceLine(20'000, QStringLiteral("QSO: edited in the middle"));
+    model.insertLine(5, QStringLiteral("SOAPBOX: inserted"));
+    ASSERT_FALSE(model.storage().inOrderBytes().data());
+
+    JournalOptions options;
+    std::optional<ReplayedLog> halfWay;
+    options.rewriteStageReached = [&](RewriteStage stage) {
+        if (stage == RewriteStage::PartWritten)
+            halfWay = replayFile(path);
+    };
+    RecoveryJournal journal(path, options);
+    ASSERT_TRUE(journal.rewrite(1, {}, header));
+    {
+        FileSizeLimit limit(2'000'000);
+        EXPECT_FALSE(journal.rewrite(2, {}, model.storage()));
+    }
+    EXPECT_FALSE(QFile::exists(journal.scratchPath()));
+    EXPECT_EQ(replayFile(path)->lines, header);
+    ASSERT_TRUE(journal.rewrite(3, {}, model.storage())) << journal.errorString().toStdString();
+    ASSERT_TRUE(halfWay);
+    EXPECT_EQ(halfWay->lines, header);
+    const std::optional<ReplayedLog> log = replayFile(path);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->lines, model.lines());
 }
 
 TEST_F(RecoveryJournalTest, AFailedAppendLeavesTheJournalAsBeforeAndClosesIt) {
