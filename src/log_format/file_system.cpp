@@ -5,11 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace ondalog {
@@ -101,21 +107,34 @@ bool folderTakesNewFiles(const QString &path) {
 }
 
 QString syncToDisk(QFileDevice &file) {
-#ifdef Q_OS_UNIX
-    if (const int fd = file.handle(); fd >= 0) {
-        const int result = ::fsync(fd);
-        return syncFailure(result, errno);
-    }
+    const int fd = file.handle();
+    if (fd < 0)
+        return {};
+#if defined(Q_OS_WIN)
+    const auto handle = HANDLE(_get_osfhandle(fd));
+    if (handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle))
+        return {};
+    return QStringLiteral("FlushFileBuffers failed (%1)").arg(GetLastError());
+#elif defined(Q_OS_MACOS)
+    // fsync on macOS leaves the data in the drive's cache; only F_FULLFSYNC empties it.
+    if (::fcntl(fd, F_FULLFSYNC) == 0)
+        return {};
+    const int result = ::fsync(fd);
+    return syncFailure(result, errno);
+#elif defined(Q_OS_LINUX)
+    const int result = ::fdatasync(fd);
+    return syncFailure(result, errno);
+#elif defined(Q_OS_UNIX)
+    const int result = ::fsync(fd);
+    return syncFailure(result, errno);
 #else
-    Q_UNUSED(file);
-#endif
     return {};
+#endif
 }
 
-QString syncFolderOf(const QString &path) {
+QString syncFolder(const QString &folder) {
 #ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(finalPath(path)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {};  // a folder that cannot be read cannot be synced either
     const int result = ::fsync(fd);
@@ -123,8 +142,31 @@ QString syncFolderOf(const QString &path) {
     ::close(fd);
     return syncFailure(result, error);
 #else
-    Q_UNUSED(path);
+    // Windows writes a rename through by itself (see renameOver).
+    Q_UNUSED(folder);
     return {};
+#endif
+}
+
+QString syncFolderOf(const QString &path) {
+#ifdef Q_OS_UNIX
+    return syncFolder(QFileInfo(finalPath(path)).absolutePath());
+#else
+    return syncFolder(QFileInfo(path).absolutePath());
+#endif
+}
+
+QString renameOver(const QString &from, const QString &to) {
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
+                    reinterpret_cast<const wchar_t *>(to.utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    return QStringLiteral("MoveFileEx failed (%1)").arg(GetLastError());
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return {};
+    return qt_error_string(errno);
 #endif
 }
 

@@ -17,13 +17,23 @@ void openRegularFile(QFile &file, const QString &path);
 // link points to, when path is one).
 bool folderTakesNewFiles(const QString &path);
 
-// Makes what was written to the open file durable. The system's reason when that
-// fails, an empty text otherwise.
+// Making writes survive a crash or a power cut. Each gives the system's reason when
+// it fails and an empty text otherwise; a file system that cannot sync at all
+// (EINVAL, EROFS) or a folder that cannot be opened counts as done, there being
+// nothing more to do.
+
+// Makes what was written to the open file durable.
 QString syncToDisk(QFileDevice &file);
 
-// Makes the folder holding path durable, so that a file just renamed into it is the
-// one found there after a power cut. The system's reason when that fails, an empty
-// text otherwise.
+// Makes the entries of a folder durable, so that a file just renamed into it is the
+// one found there after a power cut.
+QString syncFolder(const QString &folder);
+
+// The same for the folder holding path (the file a symbolic link points to, when path
+// is one).
 QString syncFolderOf(const QString &path);
+
+// Renames from over to, replacing to, in one step: a crash leaves one or the other.
+QString renameOver(const QString &from, const QString &to);
 
 }  // namespace ondalog

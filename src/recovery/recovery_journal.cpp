@@ -1,6 +1,6 @@
 #include "recovery/recovery_journal.h"
 
-#include "recovery/durable_file.h"
+#include "log_format/file_system.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +78,9 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
     };
     const bool written = put(header) && put(record.head()) && record.writeBody(put);
     QString reason;
-    if (!written || (m_options.syncToDisk && !syncToDisk(scratch, &reason))) {
+    if (written && m_options.syncToDisk)
+        reason = syncToDisk(scratch);
+    if (!written || !reason.isEmpty()) {
         fail(scratch.fileName(), written ? reason : scratch.errorString());
         scratch.close();
         scratch.remove();
@@ -90,14 +92,14 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
     // Some systems cannot rename over a file that is open.
     const bool wasOpen = m_file.isOpen();
     m_file.close();
-    if (!renameOver(scratch.fileName(), m_path, &reason)) {
+    if (reason = renameOver(scratch.fileName(), m_path); !reason.isEmpty()) {
         fail(m_path, reason);
         QFile::remove(scratch.fileName());
         if (wasOpen)
             openForAppend();
         return false;
     }
-    if (m_options.syncToDisk && !syncFolder(folder, &reason))
+    if (m_options.syncToDisk && !(reason = syncFolder(folder)).isEmpty())
         return fail(folder, reason);
     if (!openForAppend())
         return fail(m_path, m_file.errorString());
@@ -109,13 +111,12 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
 bool RecoveryJournal::append(const QByteArray &record) {
     if (!m_file.isOpen())
         return fail(m_path, QStringLiteral("not open"));
-    QString reason;
     if (!writeAll(m_file, record)) {
         fail(m_path, m_file.errorString());
         m_file.close();
         return false;
     }
-    if (m_options.syncToDisk && !syncToDisk(m_file, &reason)) {
+    if (const QString reason = m_options.syncToDisk ? syncToDisk(m_file) : QString(); !reason.isEmpty()) {
         fail(m_path, reason);
         m_file.close();
         return false;
@@ -135,9 +136,8 @@ bool RecoveryJournal::remove() {
     QFile file(m_path);
     if (file.exists() && !file.remove())
         return fail(m_path, file.errorString());
-    QString reason;
     if (m_options.syncToDisk)
-        syncFolder(QFileInfo(m_path).absolutePath(), &reason);
+        (void)syncFolder(QFileInfo(m_path).absolutePath());
     return true;
 }
 
