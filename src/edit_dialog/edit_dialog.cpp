@@ -41,6 +41,7 @@ QString clean(EditBox *field) {
 EditDialog::EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_language(std::move(language)) {
     setupControls();
+    connect(modeBox, &DropDown::changedByUser, this, &EditDialog::limitReportsToMode);
     connect(okButton, &QPushButton::clicked, this, &EditDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &EditDialog::reject);
 }
@@ -158,6 +159,7 @@ void EditDialog::edit(qsizetype row, const QString &line) {
     if (report) {
         bandBox->setItemIndex(report->band);
         modeBox->setItemIndex(report->mode == Mode::SSB ? 0 : 1);
+        limitReportsToMode();
         dateField->setText(report->date);
         timeField->setText(report->time);
         call1Field->setText(report->call1.call);
@@ -177,6 +179,14 @@ void EditDialog::edit(qsizetype row, const QString &line) {
     EditBox *first = m_editsReport ? call1Field : lineField;
     first->setFocus();
     first->selectAll();
+}
+
+// The report fields take what the main window's take under the mode: a longer report
+// would run into the serial's columns.
+void EditDialog::limitReportsToMode() {
+    const int limit = modeBox->itemIndex() == 0 ? 2 : 3;
+    for (EditBox *report : {report1Field, report2Field})
+        report->setLengthLimit(limit);
 }
 
 bool EditDialog::refuse(const BilingualMessage &message, EditBox *field, const QString &detail) {

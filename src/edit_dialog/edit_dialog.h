@@ -72,6 +72,7 @@ signals:
 private:
     void setupControls();
     void relabel();
+    void limitReportsToMode();
     bool refuse(const BilingualMessage &message, EditBox *field, const QString &detail = {});
     bool acceptReport();
     bool acceptLine();

@@ -1,6 +1,8 @@
 #include "header_dialog/tform2.h"
 
+#include "app/build_info.h"
 #include "header_dialog/header_dialog_texts.h"
+#include "log_format/cabrillo3.h"
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_command.h"
@@ -264,7 +266,13 @@ void TForm2::replaceHeader(const HeaderValues &values) {
     const qsizetype length = log.firstRowStartingWith("QSO:");
     const QStringList old = log.lines(0, length);
     const ReadHeader read = readHeaderBlock(old);
-    const QStringList block = composeHeaderBlock(values) + read.unknown;
+    // A 3.0 header stays 3.0, each tag once; another program's CREATED-BY stays until
+    // a 3.0 save writes ours.
+    const QStringList composed =
+        read.cabrillo3 ? composeHeaderBlock3(values, read.createdBy.isNull() ? QString::fromLatin1(kCreatedBy)
+                                                                              : read.createdBy)
+                       : composeHeaderBlock(values);
+    const QStringList block = composed + read.unknown;
     if (block != old) {
         // The SWL call follows a corrected call; the rest of the window stays as it is.
         const MainWindowState before = mainWindowState();

@@ -78,6 +78,20 @@ QByteArrayView trimmed(QByteArrayView bytes) {
     return bytes;
 }
 
+// Where the calls of Ondalog's own QSO: line stand, counted from 0, and how wide.
+constexpr qsizetype kCall1Column = 30;
+constexpr qsizetype kCall2Column = 55;
+constexpr qsizetype kCallColumns = 14;
+
+// Appends bytes with their ASCII letters in capitals, in place: no copy of its own.
+void appendInCapitals(QByteArray &to, QByteArrayView bytes) {
+    const qsizetype from = to.size();
+    to.append(bytes);
+    for (char *c = to.data() + from, *end = to.data() + to.size(); c != end; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
+}
+
 // Up to n bytes from from, fewer or none past the end, as QString::mid gives.
 QByteArrayView midOf(QByteArrayView bytes, qsizetype from, qsizetype n) {
     if (from >= bytes.size())
@@ -126,7 +140,7 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     // A robot splits the line at spaces: frequency, mode, date, time, then call,
     // report and serial of each station.
     const QsoFieldSpans spans(line);
-    LineFaults faults = spans.count < 10 ? bit(LineFault::MissingExchange) : 0;
+    LineFaults faults = 0;
     // The lines of a log mostly share their date: the last one read is kept.
     const QByteArrayView date = spans.bytes(line, 2);
     if (date != QByteArrayView(m_lastDate)) {
@@ -140,12 +154,24 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     if (!minute)
         faults |= bit(LineFault::BadTime);
     row.setMinute(day && minute ? *day * 24 * 60 + *minute : -1);
-    row.faults = faults;
 
     // A line with all its fields names its calls as the fifth and eighth; a line short
     // of a field is Ondalog's own, whose calls keep their fixed columns. A line kept as
     // text gives its parts from its text.
     const bool whole = spans.count >= 10;
+    if (!whole) {
+        // A call is missing where its columns are blank in a line that reaches past
+        // them; the fields still short are a report or a serial.
+        int missingCalls = 0;
+        for (const qsizetype from : {kCall1Column, kCall2Column})
+            if (line.size() > from + kCallColumns && trimmed(line.sliced(from, kCallColumns)).isEmpty())
+                ++missingCalls;
+        if (missingCalls > 0)
+            faults |= bit(LineFault::MissingCall);
+        if (spans.count + missingCalls < 10)
+            faults |= bit(LineFault::MissingExchange);
+    }
+    row.faults = faults;
     QByteArray textParts[4];
     auto field = [&](int n, int part) -> QByteArrayView {
         if (text.isNull() || n >= spans.count)
@@ -155,17 +181,25 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     };
     auto column = [&](qsizetype from, int part) -> QByteArrayView {
         if (text.isNull())
-            return trimmed(midOf(line, from, 14));
-        return textParts[part] = keyPartOfText(text.mid(from, 14).trimmed());
+            return trimmed(midOf(line, from, kCallColumns));
+        return textParts[part] = keyPartOfText(text.mid(from, kCallColumns).trimmed());
     };
-    const QByteArrayView call1 = whole ? field(4, 0) : column(30, 0);
-    const QByteArrayView call2 = whole ? field(7, 1) : column(55, 1);
-    const auto [low, high] = std::minmax(call1, call2);
+    const QByteArrayView call1 = whole ? field(4, 0) : column(kCall1Column, 0);
+    const QByteArrayView call2 = whole ? field(7, 1) : column(kCall2Column, 1);
     // The band by its range, so that 7006 and 7000 are one band; an unknown frequency
     // stands for itself.
     const std::optional<int> bandIndex = bandOfFrequencyField(spans.bytes(line, 0));
+    // Calls compare without regard to case, as a robot compares them; the lower of the
+    // two comes first, so that their order in the line does not count.
     m_key.resize(0);
-    m_key.append(low).append('\n').append(high).append('\n');
+    appendInCapitals(m_key, call1);
+    m_key.append('\n');
+    const qsizetype second = m_key.size();
+    appendInCapitals(m_key, call2);
+    m_key.append('\n');
+    const QByteArrayView first(m_key.constData(), second);
+    if (QByteArrayView(m_key).sliced(second) < first)
+        std::rotate(m_key.begin(), m_key.begin() + second, m_key.end());
     if (bandIndex)
         m_key.append('b').append(char('0' + *bandIndex));
     else

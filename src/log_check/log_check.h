@@ -21,8 +21,9 @@ enum class LineFault : std::uint8_t {
     BadTime = 1 << 2,          // no time of day "hhmm"
     OutOfOrder = 1 << 3,       // earlier than the QSO: line before it
     Duplicate = 1 << 4,        // same two calls, band and mode as an earlier line
+    MissingCall = 1 << 5,      // the call of a station is empty
 };
-inline constexpr int kLineFaultKinds = 5;
+inline constexpr int kLineFaultKinds = 6;
 using LineFaults = std::uint8_t;
 
 // Follows the log model and marks every QSO: line a robot would refuse or misread,

@@ -36,12 +36,24 @@ struct ReadHeader {
     // Lines the header dialog does not write (another program's tags, a fourth
     // address line), in their order.
     QStringList unknown;
+    // The block starts "START-OF-LOG: 3.0": its values came from 3.0 tags.
+    bool cabrillo3 = false;
+    // The value of a 3.0 block's CREATED-BY line, null without one.
+    QString createdBy;
 };
 
 // Reads the values of a header block. Each tag the dialog writes takes its first
 // line(s) with that tag, the three ADDRESS: lines in their order and every SOAPBOX:
 // line but the credit line; "START-OF-LOG:" and the credit line are written anew by
-// the composer whatever they held. Everything else is unknown.
+// the composer whatever they held. A 3.0 block gives its values from 3.0's tags
+// instead: CATEGORY-* (their values are the category's words, in order), EMAIL,
+// ADDRESS (the street, the first), ADDRESS-CITY, ADDRESS-COUNTRY and CREATED-BY.
+// Everything else is unknown.
 ReadHeader readHeaderBlock(const QStringList &block);
+
+// Whether a block is the header dialog's own, as composeHeaderBlock gives it with
+// the lines it does not know after it: then its ADDRESS lines are the street, the
+// city and the country, which another program's block does not tell.
+bool isComposedHeaderBlock(const QStringList &block);
 
 }  // namespace ondalog

@@ -62,18 +62,23 @@ void TForm1::Button2Click() {
             if (answer != Answer::Yes)
                 return;
         }
-        const BilingualMessage *saved = &main_window_text::kFileSaved;
+        QList<AsciiReplacement> replaced;
         if (SaveDialog1.filterIndex == main_window_text::kCabrillo3Filter) {
-            const Cabrillo3Log log = cabrillo3Lines(
-                m_log.lines(), QStringLiteral("Ondalog ") + QLatin1String(kVersion));
+            const Cabrillo3Log log = cabrillo3Lines(m_log.lines(), QLatin1String(kCreatedBy));
             writeLogFile(path, log.lines, m_saveFileFactory);
-            if (log.lettersReplaced)
-                saved = &main_window_text::kFileSavedInAscii;
+            replaced = log.replaced;
         } else {
             writeLogFile(path, m_log.storage(), m_saveFileFactory);
         }
         m_flags.LogModified = false;
-        showMessage(*saved, MessageIcon::Information, MessageButtons::Ok);
+        if (replaced.isEmpty()) {
+            showMessage(main_window_text::kFileSaved, MessageIcon::Information, MessageButtons::Ok);
+        } else {
+            const Language now = language();
+            m_dialogs.message(this, main_window_text::kFileSavedInAscii.title.in(now),
+                              fileSavedInAsciiText(replaced, now), MessageIcon::Information,
+                              MessageButtons::Ok);
+        }
         return;
     }
 }

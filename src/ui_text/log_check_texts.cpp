@@ -12,6 +12,10 @@ struct FaultTexts {
 };
 
 const FaultTexts kFaultTexts[kLineFaultKinds] = {
+    {LineFault::MissingCall,
+     {QStringLiteral("Brak znaku jednej ze stacji."),
+      QStringLiteral("The call of a station is missing.")},
+     {QStringLiteral("brak znaku stacji: %1"), QStringLiteral("call missing: %1")}},
     {LineFault::MissingExchange,
      {QStringLiteral("Brak raportu lub numeru jednej ze stacji."),
       QStringLiteral("A report or serial of a station is empty.")},
@@ -60,7 +64,7 @@ QString markedLinesQuestion(const LogCheck &check, Language language) {
 }
 
 namespace log_check_text {
-const Bilingual kMarkedLinesTitle{QStringLiteral("Ostrzeżenie"), QStringLiteral("Attention")};
+const Bilingual kMarkedLinesTitle{QStringLiteral("Sprawdzenie logu"), QStringLiteral("Log check")};
 }  // namespace log_check_text
 
 }  // namespace ondalog

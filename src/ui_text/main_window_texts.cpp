@@ -1,5 +1,7 @@
 #include "ui_text/main_window_texts.h"
 
+#include <QStringList>
+
 namespace ondalog {
 
 const MainWindowCaptions &mainWindowCaptions(Language language) {
@@ -121,11 +123,12 @@ const BilingualMessage kFileSaved{
     {QStringLiteral("Informacja"), QStringLiteral("Information")},
     {QStringLiteral("Plik Cabrillo został zapisany!"), QStringLiteral("Cabrillo file is saved!")}};
 
-// After a Cabrillo 3.0 save that wrote letters outside ASCII as their base letters.
+// After a Cabrillo 3.0 save that wrote characters outside ASCII otherwise; %1 names
+// them (fileSavedInAsciiText).
 const BilingualMessage kFileSavedInAscii{
     {QStringLiteral("Informacja"), QStringLiteral("Information")},
-    {QStringLiteral("Plik Cabrillo został zapisany!\nLitery spoza ASCII zapisano jako ich litery podstawowe (np. Ł jako L)."),
-     QStringLiteral("Cabrillo file is saved!\nLetters outside ASCII were written as their base letters (e.g. Ł as L).")}};
+    {QStringLiteral("Plik Cabrillo został zapisany!\nZnaki spoza ASCII zamieniono: %1."),
+     QStringLiteral("Cabrillo file is saved!\nCharacters outside ASCII were replaced: %1.")}};
 
 // Header button once a header exists.
 const BilingualMessage kCannotChangeHeader{
@@ -142,5 +145,14 @@ const Bilingual kSaveFilter{
 const QString kOpenFilter = QStringLiteral("Cabrillo files|*.cbr|All files|*.*");
 
 }  // namespace main_window_text
+
+QString fileSavedInAsciiText(const QList<AsciiReplacement> &replaced, Language language) {
+    // One replacement: the character and what the file holds instead.
+    static const Bilingual kReplacement{QStringLiteral("„%1” na „%2”"), QStringLiteral("'%1' by '%2'")};
+    QStringList named;
+    for (const AsciiReplacement &r : replaced)
+        named << kReplacement.in(language).arg(QString(r.character), r.ascii);
+    return main_window_text::kFileSavedInAscii.text.in(language).arg(named.join(QStringLiteral(", ")));
+}
 
 }  // namespace ondalog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log_format/cabrillo3.h"
 #include "ui_text/language.h"
 
 namespace ondalog {
@@ -39,6 +40,10 @@ struct MainWindowCaptions {
 
 // The caption table of the main window for a language.
 const MainWindowCaptions &mainWindowCaptions(Language language);
+
+// The text of the box after a Cabrillo 3.0 save that wrote characters outside ASCII
+// otherwise, naming each with what the file holds instead.
+QString fileSavedInAsciiText(const QList<AsciiReplacement> &replaced, Language language);
 
 // Message boxes of the main window.
 namespace main_window_text {

@@ -21,6 +21,7 @@ constexpr LineFaults kDate = F(LineFault::BadDate);
 constexpr LineFaults kTime = F(LineFault::BadTime);
 constexpr LineFaults kOrder = F(LineFault::OutOfOrder);
 constexpr LineFaults kDuplicate = F(LineFault::Duplicate);
+constexpr LineFaults kCall = F(LineFault::MissingCall);
 
 QString qso(const QString &date, const QString &time, const QString &call1, const QString &call2,
             int band = 3, Mode mode = Mode::SSB, const QString &serial1 = "1",
@@ -78,6 +79,14 @@ const CheckCase kCases[] = {
     {"empty report of Call 2",
      {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC", 3, Mode::SSB, "1", "2", "")},
      {kMissing}},
+    {"empty call of Call 1", {qso("2003-04-05", "15:00", "", "OK1ABC")}, {kCall}},
+    {"empty call of Call 2", {qso("2003-04-05", "15:00", "SP5ZZZ", "")}, {kCall}},
+    {"both calls empty", {qso("2003-04-05", "15:00", "", "")}, {kCall}},
+    {"empty call and serial", {qso("2003-04-05", "15:00", "", "OK1ABC", 3, Mode::SSB, "")},
+     {kCall | kMissing}},
+    {"empty call, report and serial of Call 2",
+     {qso("2003-04-05", "15:00", "SP5ZZZ", "", 3, Mode::SSB, "1", "", "")},
+     {kCall | kMissing}},
     {"no calendar date", {qso("2003-02-30", "15:00", "A", "B"), qso("2003-13-01", "15:00", "C", "D"),
                           qso("2003/04/05", "15:00", "E", "F")},
      {kDate, kDate, kDate}},
@@ -101,6 +110,16 @@ const CheckCase kCases[] = {
      {kNone, kDuplicate}},
     {"duplicate with the calls swapped",
      {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"), qso("2003-04-05", "15:05", "OK1ABC", "SP5ZZZ")},
+     {kNone, kDuplicate}},
+    {"duplicate whatever the case of the calls",
+     {qso("2003-04-05", "15:00", "SP9AAA", "OK1BBB"), qso("2003-04-05", "15:05", "sp9aaa", "ok1bbb")},
+     {kNone, kDuplicate}},
+    {"duplicate in another case with the calls swapped",
+     {qso("2003-04-05", "15:00", "SP9AAA", "OK1BBB"), qso("2003-04-05", "15:05", "ok1bbb", "Sp9aaA")},
+     {kNone, kDuplicate}},
+    {"another program's lines in another case",
+     {"QSO: 7006 CW 2009-05-30 0015 AA1ZZZ 599 2 EF8M 599 34",
+      "QSO: 7006 CW 2009-05-30 0016 aa1zzz 599 3 ef8m 599 35"},
      {kNone, kDuplicate}},
     {"no duplicate on another band or mode",
      {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"),
@@ -168,6 +187,7 @@ TEST_P(IncrementalCheck, MarksEqualAFreshCheck) {
     QStringList calls{"SP5ZZZ", "OK1ABC", "DL2XX", "G4AAA"};
     if (shape.foreign)  // two calls a byte-per-character mapping alone would confuse
         calls << QString::fromUtf16(u"SP5\u0416") << QString::fromUtf16(u"SP5\u042F");
+    calls << "sp5zzz" << "";  // the same call in small letters, and a missing call
     const int callCount = int(calls.size());
     auto randomLine = [&]() -> QString {
         switch (random() % (shape.foreign ? 9 : 8)) {
@@ -209,7 +229,7 @@ TEST_P(IncrementalCheck, MarksEqualAFreshCheck) {
         ASSERT_EQ(check.markedLines(), fresh.markedLines());
         ASSERT_EQ(check.firstMarked(), fresh.firstMarked());
         for (const LineFault kind : {LineFault::MissingExchange, LineFault::BadDate, LineFault::BadTime,
-                                     LineFault::OutOfOrder, LineFault::Duplicate})
+                                     LineFault::OutOfOrder, LineFault::Duplicate, LineFault::MissingCall})
             ASSERT_EQ(check.count(kind), fresh.count(kind));
     }
 }

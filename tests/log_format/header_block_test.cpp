@@ -1,5 +1,6 @@
 // The header block.
 #include "log_format/header_block.h"
+#include "log_format/cabrillo3.h"
 
 #include "support/gtest_qt_printers.h"
 
@@ -104,7 +105,7 @@ TEST(HeaderBlock, ReadsBackWhatItComposed) {
 
 TEST(HeaderBlock, ReadingKeepsLinesItDoesNotKnowInOrder) {
     const QStringList block{
-        "START-OF-LOG: 3.0",
+        "START-OF-LOG: 2.0",
         "CREATED-BY: another logger 1.2",
         "CONTEST: SP DX CONTEST",
         "CALLSIGN: SP9-1234",
@@ -139,4 +140,98 @@ TEST(HeaderBlock, BlockEndsAtTheFirstQsoLine) {
     EXPECT_EQ(headerBlockLength({"START-OF-LOG: 2.0", "CALLSIGN: A"}), 2);
     EXPECT_EQ(headerBlockLength({"START-OF-LOG: 2.0", "QSO: 1", "X", "QSO: 2"}), 1);
     EXPECT_EQ(headerBlockLength({"QSO: 1", "CALLSIGN: A"}), 0);
+}
+
+// A 3.0 block gives the dialog's values from 3.0's tags; its 2.0 tags, a second ADDRESS
+// line and tags the dialog has no field for are kept.
+TEST(HeaderBlock, ReadsTheValuesOfA3Block) {
+    const QStringList block{
+        "START-OF-LOG: 3.0",
+        "CREATED-BY: another logger 1.2",
+        "CONTEST: CQ-WW-SSB",
+        "CALLSIGN: SP9-1234",
+        "CATEGORY-OPERATOR: SINGLE-OP",
+        "CATEGORY-ASSISTED: NON-ASSISTED",
+        "CATEGORY-TRANSMITTER: SWL",
+        "EMAIL: jan@example.org",
+        "ADDRESS: ul. Polna 1",
+        "ADDRESS: m. 4",
+        "ADDRESS-CITY: Kraków",
+        "ADDRESS-POSTALCODE: 30-001",
+        "ADDRESS-COUNTRY: Polska",
+        "CATEGORY-DXPEDITION: NON-DXPEDITION",
+        "CATEGORY: SWL",
+        "E-MAIL: jan@example.org",
+        "SOAPBOX: 73",
+        "CREATED-BY: a third program",
+    };
+    const ReadHeader read = readHeaderBlock(block);
+    EXPECT_TRUE(read.cabrillo3);
+    EXPECT_EQ(read.createdBy, "another logger 1.2");
+    EXPECT_EQ(read.values.contest, "CQ-WW-SSB");
+    EXPECT_EQ(read.values.category, "SINGLE-OP NON-ASSISTED SWL");
+    EXPECT_EQ(read.values.email, "jan@example.org");
+    EXPECT_EQ(read.values.street, "ul. Polna 1");
+    EXPECT_EQ(read.values.city, "Kraków");
+    EXPECT_EQ(read.values.country, "Polska");
+    EXPECT_EQ(read.values.soapbox, QStringList{"73"});
+    const QStringList unknown{"ADDRESS: m. 4", "ADDRESS-POSTALCODE: 30-001",
+                              "CATEGORY-DXPEDITION: NON-DXPEDITION", "CATEGORY: SWL",
+                              "E-MAIL: jan@example.org", "CREATED-BY: a third program"};
+    EXPECT_EQ(read.unknown, unknown);
+    EXPECT_FALSE(readHeaderBlock(composeHeaderBlock(filledValues())).cabrillo3);
+}
+
+// The header block of a 3.0 log that the header dialog writes: each of its tags once,
+// none left empty, the CREATED-BY it is given last; it reads back into the same values,
+// and it is what the 3.0 save writes for the dialog's own block.
+TEST(HeaderBlock, Block3ReadsBackAndIsWhatTheSaveWrites) {
+    HeaderValues v = filledValues();
+    v.category = "MULTI-OP SWL CW";
+    const QStringList block = composeHeaderBlock3(v, "OtherLog 2.1");
+    const QStringList expected{
+        "START-OF-LOG: 3.0",
+        "CONTEST: SP DX CONTEST",
+        "CALLSIGN: SP9-1234",
+        "CATEGORY-OPERATOR: MULTI-OP",
+        "CATEGORY-TRANSMITTER: SWL",
+        "CATEGORY-MODE: CW",
+        "CLAIMED-SCORE: 1250",
+        "NAME: Jan Kowalski",
+        "ADDRESS: ul. Polna 1",
+        "ADDRESS-CITY: Kraków",
+        "OPERATORS: SP9-1234 SP9-5678",
+        "SOAPBOX: Nice contest",
+        "SOAPBOX: ",
+        "SOAPBOX: 73",
+        "CREATED-BY: OtherLog 2.1",
+    };
+    EXPECT_EQ(block, expected);
+    const ReadHeader read = readHeaderBlock(block);
+    EXPECT_TRUE(read.cabrillo3);
+    EXPECT_EQ(read.createdBy, "OtherLog 2.1");
+    EXPECT_EQ(read.unknown, QStringList());
+    expectSameValues(read.values, v);
+
+    QStringList ascii;
+    for (const QString &line : block)
+        ascii << asciiText(line);
+    EXPECT_EQ(cabrillo3Lines(composeHeaderBlock(v), "OtherLog 2.1").lines, ascii);
+}
+
+// Only a block as the dialog composes it tells which ADDRESS lines are the city and the
+// country.
+TEST(HeaderBlock, ComposedBlockIsTheDialogsOwn) {
+    const QStringList composed = composeHeaderBlock(filledValues());
+    EXPECT_TRUE(isComposedHeaderBlock(composed));
+    EXPECT_TRUE(isComposedHeaderBlock(composed + QStringList{"ADDRESS: Europe", "CLUB: SP DX CLUB"}));
+    QStringList moved = composed;
+    moved.move(1, 2);  // CALLSIGN before CONTEST
+    EXPECT_FALSE(isComposedHeaderBlock(moved));
+    QStringList inserted = composed;
+    inserted.insert(8, "ADDRESS: 30-001");
+    EXPECT_FALSE(isComposedHeaderBlock(inserted));
+    EXPECT_FALSE(isComposedHeaderBlock(composeHeaderBlock3(filledValues(), "Ondalog 1.0")));
+    EXPECT_FALSE(isComposedHeaderBlock({"START-OF-LOG: 2.0", "CALLSIGN: W1AW", "ADDRESS: 225 Main St",
+                                        "ADDRESS: Newington", "ADDRESS: USA"}));
 }

@@ -3,6 +3,7 @@
 #include "app/build_info.h"
 #include "log_format/cp1250.h"
 #include "log_model/log_model.h"
+#include "ui_text/main_window_texts.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
 
@@ -85,6 +86,8 @@ private slots:
     void markStaysReadableInLightAndDarkPalettes();
     void saveOfAMarkedLogAsksOnce_data();
     void saveOfAMarkedLogAsksOnce();
+    void loadedLogIsMarkedAsARobotReadsIt_data();
+    void loadedLogIsMarkedAsARobotReadsIt();
     void noAtTheQuestionSelectsTheFirstMarkedLine();
     void noAtTheOverwriteQuestionDoesNotAskAgain();
     void logWithoutMarksSavesWithoutQuestion();
@@ -117,6 +120,9 @@ void LogCheckWindowTest::slipsAreMarkedWithTheirReasons_data() {
         << Entry{"2003-04-05", "15:01", "SP3CCC", "003", "SP4DDD", ""} << int(LineFault::MissingExchange)
         << "Brak raportu lub numeru jednej ze stacji."
         << "A report or serial of a station is empty.";
+    QTest::newRow("call of Call 2 of spaces only")
+        << Entry{"2003-04-05", "15:01", "SP3CCC", "003", " ", "004"} << int(LineFault::MissingCall)
+        << "Brak znaku jednej ze stacji." << "The call of a station is missing.";
     QTest::newRow("no such date")
         << Entry{"2003-02-30", "15:01", "SP3CCC", "003", "SP4DDD", "004"} << int(LineFault::BadDate)
         << "Data nie istnieje w kalendarzu." << "The date is not a real calendar date.";
@@ -187,13 +193,13 @@ void LogCheckWindowTest::saveOfAMarkedLogAsksOnce_data() {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Polish") << false << "Ostrzeżenie"
+    QTest::newRow("Polish") << false << "Sprawdzenie logu"
                             << "Oznaczone wiersze w logu: 3\n"
                                "– brak raportu lub numeru: 1\n"
                                "– wcześniej niż poprzedni raport: 1\n"
                                "– powtórzony raport: 1\n\n"
                                "Zapisać mimo to?";
-    QTest::newRow("English") << true << "Attention"
+    QTest::newRow("English") << true << "Log check"
                              << "Marked lines in the log: 3\n"
                                 "– report or serial empty: 1\n"
                                 "– earlier than the report before: 1\n"
@@ -223,6 +229,63 @@ void LogCheckWindowTest::saveOfAMarkedLogAsksOnce() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Information);
     QCOMPARE(readBytes(path("log.cbr")), (lines.join("\r\n") + "\r\nEND-OF-LOG:\r\n").toLatin1());
     QVERIFY(!p.flags.LogModified);
+}
+
+void LogCheckWindowTest::loadedLogIsMarkedAsARobotReadsIt_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("duplicateReason");
+    QTest::newRow("Polish") << false << "Sprawdzenie logu"
+                            << "Oznaczone wiersze w logu: 2\n"
+                               "– brak znaku stacji: 1\n"
+                               "– powtórzony raport: 1\n\n"
+                               "Zapisać mimo to?"
+                            << "Te same dwie stacje, pasmo i emisja co we wcześniejszym raporcie.";
+    QTest::newRow("English") << true << "Log check"
+                             << "Marked lines in the log: 2\n"
+                                "– call missing: 1\n"
+                                "– repeated report: 1\n\n"
+                                "Save anyway?"
+                             << "The same two calls, band and mode as an earlier report.";
+}
+
+// A log written by another program: calls in small letters repeat the same calls in
+// capitals, and a line has lost its second call.
+void LogCheckWindowTest::loadedLogIsMarkedAsARobotReadsIt() {
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, question);
+    QFETCH(QString, duplicateReason);
+    Program p;
+    QVERIFY(writeBytes(path("other.cbr"),
+                       "START-OF-LOG: 2.0\r\n"
+                       "CALLSIGN: SP9-1234\r\n"
+                       "QSO: 14000 PH 2003-04-05 1500 SP9AAA        59       1 OK1BBB        59       2 \r\n"
+                       "QSO: 14000 PH 2003-04-05 1501 sp9aaa        59       3 ok1bbb        59       4 \r\n"
+                       "QSO: 14000 PH 2003-04-05 1502 SP9CCC        59       5               59       6 \r\n"
+                       "END-OF-LOG:\r\n"));
+    p.dialogs.chooseFile(path("other.cbr"));
+    p.f1->Button6->click();
+    if (english)
+        p.f1->RadioButton2->click();
+    LogListBox *list = p.f1->ListBox1;
+    QCOMPARE(list->count(), 5);
+    QCOMPARE(list->faults(2), LineFaults(0));
+    QCOMPARE(list->faults(3), LineFaults(LineFault::Duplicate));
+    QCOMPARE(list->faults(4), LineFaults(LineFault::MissingCall));
+    QCOMPARE(tooltipOf(list, 3), duplicateReason);
+
+    p.dialogs.clear();
+    p.dialogs.answer(Answer::No);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().title, title);
+    QCOMPARE(p.lastBox().text, question);
+    // The marks question and the overwrite question are told apart by their titles.
+    QVERIFY(p.lastBox().title != main_window_text::kFileExists.title.in(english ? Language::English
+                                                                             : Language::Polish));
+    QCOMPARE(list->selectedRow(), 3);
 }
 
 void LogCheckWindowTest::noAtTheQuestionSelectsTheFirstMarkedLine() {
@@ -348,11 +411,11 @@ void LogCheckWindowTest::cabrillo3SaveThroughTheThirdFilter_data() {
     QTest::newRow("Polish letters, Polish")
         << false << "Łukasz Żółć" << "NAME: Lukasz Zolc"
         << "Plik Cabrillo został zapisany!\n"
-           "Litery spoza ASCII zapisano jako ich litery podstawowe (np. Ł jako L).";
+           "Znaki spoza ASCII zamieniono: „Ł” na „L”, „Ż” na „Z”, „ó” na „o”, „ł” na „l”, „ć” na „c”.";
     QTest::newRow("Polish letters, English")
         << true << "Łukasz Żółć" << "NAME: Lukasz Zolc"
         << "Cabrillo file is saved!\n"
-           "Letters outside ASCII were written as their base letters (e.g. Ł as L).";
+           "Characters outside ASCII were replaced: 'Ł' by 'L', 'Ż' by 'Z', 'ó' by 'o', 'ł' by 'l', 'ć' by 'c'.";
 }
 
 void LogCheckWindowTest::cabrillo3SaveThroughTheThirdFilter() {
@@ -394,7 +457,9 @@ void LogCheckWindowTest::cabrillo3SaveThroughTheThirdFilter() {
     QVERIFY(header.contains("CONTEST: SP-DX-CONTEST"));
     QVERIFY(header.contains("CALLSIGN: SP9-1234"));
     QVERIFY(header.contains("CATEGORY-TRANSMITTER: SWL"));
-    QVERIFY(header.contains("CATEGORY-OPERATOR: SINGLE-OP"));
+    // 3.0 requires no category tag: none is made up that no word gives.
+    for (const QString &line : header)
+        QVERIFY2(!line.startsWith("CATEGORY-OPERATOR"), qPrintable(line));
     QVERIFY(header.contains("CATEGORY-MODE: CW"));
     QVERIFY(header.contains("CATEGORY-POWER: QRP"));
     QVERIFY(header.contains(nameLine));

@@ -1,5 +1,6 @@
 // Correcting the log from the log list: the edit dialog, the header edited in place,
 // deleting, undo and redo by keys and by the context menu, and the list's focus.
+#include "app/build_info.h"
 #include "edit_dialog/edit_dialog.h"
 #include "log_format/cp1250.h"
 #include "log_model/log_command.h"
@@ -97,12 +98,15 @@ private slots:
     void editDialogChecksAsEntryDoes_data();
     void editDialogChecksAsEntryDoes();
     void cancelEscAndAnUnchangedOkChangeNothing();
+    void editDialogReportsTakeWhatEntryTakes_data();
+    void editDialogReportsTakeWhatEntryTakes();
     void editDialogCaptionsFollowTheLanguage_data();
     void editDialogCaptionsFollowTheLanguage();
     void foreignLineIsEditedAsText();
     void selectionStaysInViewAfterEditingFarUp();
     void headerIsEditedInPlace();
     void headerEditKeepsLinesTheDialogDoesNotKnow();
+    void headerOf3LogIsReadAndStays3();
     void correctedCallFollowsIntoTheSwlCall();
     void undoingTheHeaderReopensTheHeaderButton();
     void deleteAsksOnceAndSparesTheHeader();
@@ -285,6 +289,47 @@ void LogEditingTest::cancelEscAndAnUnchangedOkChangeNothing() {
     QVERIFY(!p.flags.LogModified);
     QVERIFY(p.dialogs.boxes.isEmpty());
     QCOMPARE(list->selectedRow(), 14);
+}
+
+void LogEditingTest::editDialogReportsTakeWhatEntryTakes_data() {
+    QTest::addColumn<QString>("modeKeys");  // d: Down, u: Up in the mode box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("line");
+    //                                     1         2         3         4         5         6         7         8
+    //                            12345678901234567890123456789012345678901234567890123456789012345678901234567890
+    QTest::newRow("SSB") << "" << "57777" << "57"
+                         << "QSO: 14000 PH 2003-04-05 1500 DL2XX         57       2 G4AAA         57       7 ";
+    QTest::newRow("CW") << "d" << "57999" << "579"
+                        << "QSO: 14000 CW 2003-04-05 1500 DL2XX         579      2 G4AAA         579      7 ";
+    QTest::newRow("CW and back to SSB") << "du" << "57999" << "57"
+                                        << "QSO: 14000 PH 2003-04-05 1500 DL2XX         57       2 G4AAA         57       7 ";
+}
+
+// A report longer than the main window takes would run into the serial's columns.
+void LogEditingTest::editDialogReportsTakeWhatEntryTakes() {
+    QFETCH(QString, modeKeys);
+    QFETCH(QString, typed);
+    QFETCH(QString, report);
+    QFETCH(QString, line);
+    Program p;
+    writeLog(p);
+    LogListBox *list = focusList(p);
+    list->select(13);
+    QTest::keyClick(list, Qt::Key_Return);
+    EditDialog *d = p.f1->editDialog();
+    QTRY_COMPARE(QApplication::activeWindow(), d);
+    d->modeBox->setFocus();
+    for (const QChar key : modeKeys)
+        QTest::keyClick(d->modeBox, key == u'd' ? Qt::Key_Down : Qt::Key_Up);
+    retype(d->report1Field, typed);
+    retype(d->report2Field, typed);
+    QCOMPARE(d->report1Field->text(), report);
+    QCOMPARE(d->report2Field->text(), report);
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(list->lines().at(13), line);
+    QCOMPARE(line.split(u' ', Qt::SkipEmptyParts).size(), 11);
 }
 
 void LogEditingTest::editDialogCaptionsFollowTheLanguage_data() {
@@ -501,7 +546,7 @@ void LogEditingTest::headerIsEditedInPlace() {
 void LogEditingTest::headerEditKeepsLinesTheDialogDoesNotKnow() {
     Program p;
     load(p, {"START-OF-LOG: 3.0", "CREATED-BY: OtherLog 2.1", "CONTEST: CQ-WW-SSB",
-             "CALLSIGN: SP9-1234", "CATEGORY-OPERATOR: SINGLE-OP", "NAME: Jan Kowalski",
+             "CALLSIGN: SP9-1234", "CLUB: SP DX CLUB", "NAME: Jan Kowalski",
              "ADDRESS: Polna 1", "SOAPBOX: Heard on a long wire", kReport1.toLatin1(),
              kReport2.toLatin1(), "END-OF-LOG:"});
     LogListBox *list = focusList(p);
@@ -518,24 +563,84 @@ void LogEditingTest::headerEditKeepsLinesTheDialogDoesNotKnow() {
     typeText(d->Edit9, QStringLiteral("swl"));
     QTest::mouseClick(d->Button3, Qt::LeftButton);
     QVERIFY(!d->isVisible());
-    const QStringList expected{"START-OF-LOG: 2.0",
+    // The log stays 3.0; the lines the dialog has no field for follow its own.
+    const QStringList expected{"START-OF-LOG: 3.0",
                                "CONTEST: CQ-WW-SSB",
                                "CALLSIGN: SP9-1234",
-                               "CATEGORY: SWL",
-                               "CLAIMED-SCORE: ",
+                               "CATEGORY-TRANSMITTER: SWL",
                                "NAME: Jan Kowalski",
-                               "E-MAIL: ",
                                "ADDRESS: Polna 1",
-                               "ADDRESS: ",
-                               "ADDRESS: ",
-                               "OPERATORS: ",
                                "SOAPBOX: Heard on a long wire",
-                               "SOAPBOX: Generated by \"Ondalog\"",
                                "CREATED-BY: OtherLog 2.1",
-                               "CATEGORY-OPERATOR: SINGLE-OP",
+                               "CLUB: SP DX CLUB",
                                kReport1,
                                kReport2};
     QCOMPARE(list->lines(), expected);
+}
+
+// The header of a 3.0 log: the dialog shows what its 3.0 tags hold, OK writes each tag
+// once and leaves the log 3.0 with another program's CREATED-BY, which only a 3.0 save
+// replaces by ours.
+void LogEditingTest::headerOf3LogIsReadAndStays3() {
+    Program p;
+    const QStringList header{"START-OF-LOG: 3.0",
+                             "CONTEST: CQ-WW-SSB",
+                             "CALLSIGN: SP9-1234",
+                             "CATEGORY-OPERATOR: SINGLE-OP",
+                             "CATEGORY-TRANSMITTER: SWL",
+                             "CATEGORY-MODE: SSB",
+                             "NAME: Jan Kowalski",
+                             "EMAIL: jan@example.org",
+                             "ADDRESS: Polna 1",
+                             "ADDRESS-CITY: Krakow",
+                             "ADDRESS-COUNTRY: Poland",
+                             "CREATED-BY: OtherLog 2.1"};
+    QList<QByteArray> file;
+    for (const QString &line : header + QStringList{kReport1, kReport2})
+        file << line.toLatin1();
+    load(p, file << "END-OF-LOG:");
+    LogListBox *list = focusList(p);
+    const int steps = p.f1->history().count();
+
+    // OK with nothing changed leaves the log as it is.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, list->topRow()));
+    TForm2 *d = p.f2;
+    QVERIFY(d->editsHeader());
+    QCOMPARE(d->Edit9->text(), QStringLiteral("SINGLE-OP SWL SSB"));
+    QCOMPARE(d->Edit3->text(), QStringLiteral("jan@example.org"));
+    QCOMPARE(d->Edit4->text(), QStringLiteral("Polna 1"));
+    QCOMPARE(d->Edit5->text(), QStringLiteral("Krakow"));
+    QCOMPARE(d->Edit6->text(), QStringLiteral("Poland"));
+    QCOMPARE(d->Edit7->text(), QString());
+    QTest::mouseClick(d->Button3, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(p.f1->history().count(), steps);
+    QCOMPARE(list->lines(), (header + QStringList{kReport1, kReport2}));
+
+    focusList(p);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, list->topRow()));
+    retype(d->Edit2, QStringLiteral("Anna Nowak"));
+    retype(d->Edit6, QStringLiteral("Polska"));
+    QTest::mouseClick(d->Button3, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QStringList edited = header;
+    edited[6] = "NAME: Anna Nowak";
+    edited[10] = "ADDRESS-COUNTRY: Polska";
+    QCOMPARE(list->lines(), (edited + QStringList{kReport1, kReport2}));
+
+    // The first file type writes the lines as they are.
+    p.dialogs.chooseFile(path("log2.cbr"), 1);
+    p.f1->Button2->click();
+    QCOMPARE(readBytes(path("log2.cbr")),
+             ((edited + QStringList{kReport1, kReport2, "END-OF-LOG:", ""}).join("\r\n")).toLatin1());
+
+    // The 3.0 file has each tag once and our CREATED-BY in place of the other's.
+    p.dialogs.chooseFile(path("log3.cbr"), 3);
+    p.f1->Button2->click();
+    QStringList saved3 = edited;
+    saved3.last() = QStringLiteral("CREATED-BY: Ondalog ") + QLatin1String(kVersion);
+    QCOMPARE(readBytes(path("log3.cbr")),
+             ((saved3 + QStringList{kReport1, kReport2, "END-OF-LOG:", ""}).join("\r\n")).toLatin1());
 }
 
 void LogEditingTest::correctedCallFollowsIntoTheSwlCall() {
