@@ -127,11 +127,6 @@ const BilingualMessage kFileSavedInAscii{
     {QStringLiteral("Plik Cabrillo został zapisany!\nLitery spoza ASCII zapisano jako ich litery podstawowe (np. Ł jako L)."),
      QStringLiteral("Cabrillo file is saved!\nLetters outside ASCII were written as their base letters (e.g. Ł as L).")}};
 
-// Header button once a header exists.
-const BilingualMessage kCannotChangeHeader{
-    {QStringLiteral("Nagłówek Cabrillo"), QStringLiteral("Cabrillo header")},
-    {QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\nW celu wprowadzenia zmian w wyjściowym pliku Cabrillo\nnależy użyć zewnętrznego edytora (np. Notatnika)\npo zakończeniu działania programu."), QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\nPlease use external editor like Notepad after end of program\nto make changes in Cabrillo output file.")}};
-
 const Bilingual kErrorTitle{QStringLiteral("Błąd"), QStringLiteral("Error")};
 
 const Bilingual kSaveFilter{

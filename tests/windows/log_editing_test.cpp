@@ -471,11 +471,13 @@ void LogEditingTest::headerIsEditedInPlace() {
     ctrl(list, Qt::Key_Z, Qt::ShiftModifier);
     QCOMPARE(list->lines(), (header + QStringList{kReport1, kReport2, kReport3}));
 
-    // The Header button still refuses, as once a header is written.
+    // The Header button opens the same editing.
     p.dialogs.clear();
     p.f1->Button1->click();
-    QCOMPARE(p.dialogs.boxes.size(), 1);
-    QCOMPARE(p.lastBox().title, QStringLiteral("Nagłówek Cabrillo"));
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(d->editsHeader());
+    QCOMPARE(d->Edit2->text(), QStringLiteral("Anna Nowak"));
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
     QVERIFY(!d->isVisible());
 
     // Cancel, and OK with nothing changed, leave the log and the flag alone.
