@@ -316,8 +316,8 @@ void LogListBox::mousePressEvent(QMouseEvent *event) {
 }
 
 void LogListBox::keyPressEvent(QKeyEvent *event) {
-    // Shift+F10 is the menu key's other name: the same menu at the same place, which
-    // the window system gives for the menu key alone.
+    // Shift+F10 opens the menu as the menu key does. The window system turns only the
+    // menu key into a context-menu event, so this one is made here, at the same place.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
