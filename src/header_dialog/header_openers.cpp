@@ -2,16 +2,15 @@
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
-#include "ui_text/main_window_texts.h"
 
 namespace ondalog {
 
 void TForm1::Button1Click() {
-    if (m_flags.HeaderWritten) {
-        showMessage(main_window_text::kCannotChangeHeader, MessageIcon::Error, MessageButtons::Ok);
-        return;
-    }
-    Form2->open();
+    // A written header is corrected as a whole, as from its lines in the log list.
+    if (m_flags.HeaderWritten)
+        Form2->editHeader();
+    else
+        Form2->open();
 }
 
 void TForm1::Edit1Exit() {

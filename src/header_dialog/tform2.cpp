@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace ondalog {
 namespace {
@@ -52,6 +53,10 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
     beepOnUnwritableCharacters(this, Form1.dialogs());
     connect(Edit10, &EditBox::characterRefused, this, [this] { Form1.dialogs().beep(); });
     pressFocusedButtonsOnEnter(this);
+    // Esc from any field leaves the dialog as its close box does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     FormCreate();
 }
 
@@ -94,7 +99,7 @@ void TForm2::setupControls() {
     Button1 = new QPushButton(this);
     Button1->setGeometry(304, 440, 89, 25);
     // Neither button is a default or cancel button: Enter in a field does not press OK,
-    // Esc does not press Cancel.
+    // and Esc closes the dialog rather than pressing Cancel.
     Button3->setAutoDefault(false);
     Button1->setAutoDefault(false);
 

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -18,8 +19,12 @@
 namespace ondalog {
 namespace {
 
-constexpr int kMargin = 2;  // pixels left of each line
-constexpr int kMarkStripe = 3;  // the stripe that shows a mark also on a selected row
+constexpr int kFocusFrame = 2;  // the frame round the focused list; the row outline is inside it
+// The stripe that shows a mark also on a selected row stands inside the focus frame and
+// the row outline, so that all three show at once.
+constexpr int kStripeLeft = kFocusFrame + 1;
+constexpr int kMarkStripe = 3;
+constexpr int kMargin = kStripeLeft + kMarkStripe + 2;  // pixels left of each line
 const QColor kWarningHue(255, 170, 0);
 
 QColor blend(const QColor &from, const QColor &to, double share) {
@@ -216,7 +221,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
         }
         drawLine(painter, row, left, top + ascent);
         if (marked)
-            painter.fillRect(0, top, kMarkStripe, height, kWarningHue);
+            painter.fillRect(kStripeLeft, top, kMarkStripe, height, kWarningHue);
     }
     if (hasFocus())
         paintFocus(painter);
@@ -247,9 +252,10 @@ void LogListBox::paintFocus(QPainter &painter) {
     // not at all, so that the listener always sees where the keys go: a frame round
     // the list and a dotted outline round the row Enter and Delete act on.
     const QRect inside = viewport()->rect();
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(inside.adjusted(1, 1, -1, -1));
+    constexpr int half = kFocusFrame / 2;
+    painter.drawRect(inside.adjusted(half, half, -half, -half));
     const int row = currentRow();
     if (row < 0)
         return;
@@ -257,7 +263,8 @@ void LogListBox::paintFocus(QPainter &painter) {
     QPen dotted(palette().color(row == m_selected ? QPalette::HighlightedText : QPalette::Text));
     dotted.setStyle(Qt::DotLine);
     painter.setPen(dotted);
-    painter.drawRect(QRect(2, top, inside.width() - 4, rowHeight()).adjusted(0, 0, -1, -1));
+    painter.drawRect(QRect(kFocusFrame, top, inside.width() - 2 * kFocusFrame, rowHeight())
+                         .adjusted(0, 0, -1, -1));
 }
 
 int LogListBox::currentRow() const {
@@ -309,6 +316,14 @@ void LogListBox::mousePressEvent(QMouseEvent *event) {
 }
 
 void LogListBox::keyPressEvent(QKeyEvent *event) {
+    // Shift+F10 opens the menu as the menu key does. The window system turns only the
+    // menu key into a context-menu event, so this one is made here, at the same place.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &menuKey);
+        return;
+    }
     const int rows = visibleRows();
     // With nothing selected, the arrows first select the row the focus outline is on.
     const int current = currentRow();

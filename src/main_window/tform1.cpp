@@ -47,6 +47,8 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setupWindowKeys();
     FormCreate();
     fitToPlatformFonts();
+    setupResizing();
+    placeOnScreen();
     Edit1->setFocus();
 }
 
@@ -54,9 +56,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::setupControls() {
     setWindowTitle(kApplicationTitle);
-    // 619 x 464 outside, at (190, 106); the controls keep their places on resizing.
+    // 619 x 464 outside; placeOnScreen() puts it on the screen.
     resize(611, 437);
-    move(190, 106);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont sans(QStringLiteral("MS Sans Serif"), 8);

@@ -13,6 +13,9 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QAction;
 class QGroupBox;
 class QMenu;
@@ -170,6 +173,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setupControls();
@@ -177,6 +181,10 @@ private:
     void fitToPlatformFonts();
     void setTabOrder();
     void connectHandlers();
+    // The start size is the smallest; a larger window gives its room to the log list.
+    void setupResizing();
+    // At the classic place, or as near to it as the screen's free area allows.
+    void placeOnScreen();
 
     // A handler as the window system runs it: errors that escape go to the error box.
     template <class Handler>
@@ -209,6 +217,10 @@ private:
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
+    // The log list's size at the start size, and the controls of the row below it with
+    // their tops then.
+    QSize m_listStartSize;
+    std::vector<std::pair<QWidget *, int>> m_bottomRow;
 };
 
 }  // namespace ondalog

@@ -71,12 +71,12 @@ namespace log_list_text {
 // Delete on a QSO: line.
 const BilingualMessage kDeleteReport{
     {QStringLiteral("Usuwanie raportu"), QStringLiteral("Delete report")},
-    {QStringLiteral("Usunąć ten raport z pliku?\n%1"), QStringLiteral("Delete this report from the file?\n%1")}};
+    {QStringLiteral("Usunąć ten raport z logu?\n%1"), QStringLiteral("Delete this report from the log?\n%1")}};
 
 // Delete on a line after the header that is no QSO: line.
 const BilingualMessage kDeleteLine{
     {QStringLiteral("Usuwanie wiersza"), QStringLiteral("Delete line")},
-    {QStringLiteral("Usunąć ten wiersz z pliku?\n%1"), QStringLiteral("Delete this line from the file?\n%1")}};
+    {QStringLiteral("Usunąć ten wiersz z logu?\n%1"), QStringLiteral("Delete this line from the log?\n%1")}};
 
 }  // namespace log_list_text
 

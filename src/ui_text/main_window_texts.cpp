@@ -130,11 +130,6 @@ const BilingualMessage kFileSavedInAscii{
     {QStringLiteral("Plik Cabrillo został zapisany!\nZnaki spoza ASCII zamieniono: %1."),
      QStringLiteral("Cabrillo file is saved!\nCharacters outside ASCII were replaced: %1.")}};
 
-// Header button once a header exists.
-const BilingualMessage kCannotChangeHeader{
-    {QStringLiteral("Nagłówek Cabrillo"), QStringLiteral("Cabrillo header")},
-    {QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\nW celu wprowadzenia zmian w wyjściowym pliku Cabrillo\nnależy użyć zewnętrznego edytora (np. Notatnika)\npo zakończeniu działania programu."), QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\nPlease use external editor like Notepad after end of program\nto make changes in Cabrillo output file.")}};
-
 const Bilingual kErrorTitle{QStringLiteral("Błąd"), QStringLiteral("Error")};
 
 const Bilingual kSaveFilter{

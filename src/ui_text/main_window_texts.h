@@ -59,7 +59,6 @@ extern const BilingualMessage kNotSavedAtClose;
 extern const BilingualMessage kFileExists;
 extern const BilingualMessage kFileSaved;
 extern const BilingualMessage kFileSavedInAscii;
-extern const BilingualMessage kCannotChangeHeader;
 
 // Title of the main window's refusals.
 extern const Bilingual kErrorTitle;

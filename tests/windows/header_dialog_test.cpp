@@ -2,10 +2,13 @@
 #include "header_dialog/header_dialog_texts.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QAction>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -31,9 +34,12 @@ private slots:
     void minimalHeaderAndUsedCallOfSpaces();
     void soapboxLinesAsTheMemoShowsThem();
     void pastedMultiLineTextCannotSplitAHeaderLine();
-    void secondHeaderIsRefused();
+    void headerButtonEditsAWrittenHeader_data();
+    void headerButtonEditsAWrittenHeader();
     void claimedScoreTakesDigitsOnly();
-    void enterAndEscPressNoButton();
+    void enterPressesNoButton();
+    void escClosesTheDialogAsItsCloseBoxDoes_data();
+    void escClosesTheDialogAsItsCloseBoxDoes();
     void cancelAndReopenKeepTheFields();
     void leavingSwlCallCopiesItOnlyBeforeAHeader();
     void captionsFollowTheLanguageWhenOpened();
@@ -242,28 +248,85 @@ void HeaderDialogTest::pastedMultiLineTextCannotSplitAHeaderLine() {
                      qPrintable(line));
 }
 
-void HeaderDialogTest::secondHeaderIsRefused() {
+void HeaderDialogTest::headerButtonEditsAWrittenHeader_data() {
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("undoText");
+    QTest::newRow("written by the dialog") << false << false << "Nagłówek Cabrillo"
+                                           << "Cofnij poprawienie nagłówka";
+    QTest::newRow("written by the dialog, English") << false << true << "Cabrillo Header"
+                                                    << "Undo edit header";
+    QTest::newRow("loaded from a file") << true << false << "Nagłówek Cabrillo"
+                                        << "Cofnij poprawienie nagłówka";
+}
+
+// Once a header is written, the Header button opens it for editing as Enter on one of
+// its lines does: filled from the log, and its OK one undoable step.
+void HeaderDialogTest::headerButtonEditsAWrittenHeader() {
+    QFETCH(bool, loaded);
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, undoText);
     Program p;
-    p.writeHeader();
-    const QStringList header = p.f1->ListBox1->lines();
+    QTemporaryDir dir;
+    if (loaded) {
+        const QString file = dir.filePath(QStringLiteral("log.cbr"));
+        QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: SP9-1234\r\n"
+                                 "CATEGORY: SWL\r\nNAME: Jan Kowalski\r\nADDRESS: Polna 1\r\n"
+                                 "QSO: 14000 PH 2003-04-05 1500 SP5ZZZ        59       1 "
+                                 "OK1ABC        59     123 \r\nEND-OF-LOG:\r\n"));
+        p.dialogs.chooseFile(file);
+        p.f1->Button6->click();
+    } else {
+        p.writeHeader();
+    }
+    if (english)
+        p.f1->RadioButton2->click();
+    QVERIFY(p.flags.HeaderWritten);
+    const QStringList before = p.f1->ListBox1->lines();
+    const int steps = p.f1->history().count();
+    p.dialogs.clear();
+    TForm2 *d = p.f2;
+
     p.f1->Button1->click();
-    QVERIFY(!p.f2->isVisible());
-    QCOMPARE(p.lastBox().title, QStringLiteral("Nagłówek Cabrillo"));
-    QCOMPARE(p.lastBox().text,
-             QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\nW celu "
-                            "wprowadzenia zmian w wyjściowym pliku Cabrillo\nnależy użyć "
-                            "zewnętrznego edytora (np. Notatnika)\npo zakończeniu działania "
-                            "programu."));
-    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
-    p.f1->RadioButton2->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(d->isVisible());
+    QVERIFY(d->editsHeader());
+    QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(d->windowTitle(), title);
+    QCOMPARE(d->Edit1->text(), QStringLiteral("SP9-1234"));
+    QCOMPARE(d->Edit2->text(), QStringLiteral("Jan Kowalski"));
+
+    // Esc leaves it as Cancel would: nothing changes.
+    activate(d);
+    d->Edit10->setFocus();
+    d->Edit10->selectAll();
+    QTest::keyClicks(d->Edit10, "OTHER");
+    QTest::keyClick(d->Edit10, Qt::Key_Escape);
+    QVERIFY(!d->isVisible());
+    QVERIFY(!d->editsHeader());
+    QCOMPARE(d->windowModality(), Qt::NonModal);
+    QCOMPARE(p.f1->ListBox1->lines(), before);
+    QCOMPARE(p.f1->history().count(), steps);
+
     p.f1->Button1->click();
-    QCOMPARE(p.lastBox().title, QStringLiteral("Cabrillo header"));
-    QCOMPARE(p.lastBox().text,
-             QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\nPlease use "
-                            "external editor like Notepad after end of program\nto make changes "
-                            "in Cabrillo output file."));
-    QCOMPARE(p.f1->ListBox1->lines(), header);
-    QVERIFY(!p.f2->isVisible());
+    activate(d);
+    d->Edit10->setFocus();
+    d->Edit10->selectAll();
+    QTest::keyClicks(d->Edit10, "SP-DX-CW");
+    QTest::mouseClick(d->Button3, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ListBox1->lines().at(1), QStringLiteral("CONTEST: SP-DX-CW"));
+    QCOMPARE(p.f1->ListBox1->lines().last(), before.last());
+    QCOMPARE(p.f1->history().count(), steps + 1);
+    QCOMPARE(p.f1->undoAction->text(), undoText);
+    QCOMPARE(p.f1->focusWidget(), p.f1->ListBox1);
+    activate(p.f1);
+    QTest::keyClick(p.f1->ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.f1->ListBox1->lines(), before);
+    QVERIFY(p.flags.HeaderWritten);
 }
 
 void HeaderDialogTest::claimedScoreTakesDigitsOnly() {
@@ -282,7 +345,7 @@ void HeaderDialogTest::claimedScoreTakesDigitsOnly() {
     QCOMPARE(score->text(), QStringLiteral("19"));
 }
 
-void HeaderDialogTest::enterAndEscPressNoButton() {
+void HeaderDialogTest::enterPressesNoButton() {
     Program p;
     p.f1->Button1->click();
     activate(p.f2);
@@ -293,11 +356,40 @@ void HeaderDialogTest::enterAndEscPressNoButton() {
     for (EditBox *field : {p.f2->Edit1, p.f2->Edit2, p.f2->Edit10}) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
-        QTest::keyClick(field, Qt::Key_Escape);
     }
     QVERIFY(p.f2->isVisible());
     QVERIFY(!p.flags.HeaderWritten);
     QVERIFY(p.dialogs.boxes.isEmpty());
+}
+
+void HeaderDialogTest::escClosesTheDialogAsItsCloseBoxDoes_data() {
+    QTest::addColumn<ControlOf>("control");
+    QTest::newRow("used call") << ControlOf([](Program &p) -> QWidget * { return p.f2->Edit1; });
+    QTest::newRow("claimed score") << ControlOf([](Program &p) -> QWidget * { return p.f2->Edit7; });
+    QTest::newRow("contest's name") << ControlOf([](Program &p) -> QWidget * { return p.f2->Edit10; });
+    QTest::newRow("soapbox comments") << ControlOf([](Program &p) -> QWidget * { return p.f2->Memo1; });
+    QTest::newRow("OK button") << ControlOf([](Program &p) -> QWidget * { return p.f2->Button3; });
+}
+
+void HeaderDialogTest::escClosesTheDialogAsItsCloseBoxDoes() {
+    QFETCH(ControlOf, control);
+    Program p;
+    QWidget *focused = reach(p, control);
+    p.f2->Edit2->setText("Jan");
+    p.f2->Edit4->setText("Polna 1");
+    p.f2->Memo1->setPlainText("note");
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!p.f2->isVisible());
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(!p.flags.HeaderWritten);
+    QVERIFY(!p.flags.LogModified);
+    QCOMPARE(p.f1->ListBox1->count(), 0);
+    // The main window comes to the front, as after the close box.
+    QTRY_COMPARE(QApplication::activeWindow(), p.f1);
+    // Opened again, the dialog shows what was typed.
+    p.f1->Button1->click();
+    QCOMPARE(p.f2->Edit2->text(), QStringLiteral("Jan"));
+    QCOMPARE(p.f2->Memo1->toPlainText(), QStringLiteral("note"));
 }
 
 void HeaderDialogTest::cancelAndReopenKeepTheFields() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -53,6 +54,21 @@ void checkButtonsShowWholeCaptions(QWidget *window) {
                            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         QVERIFY2(button->width() >= needed, qPrintable(button->text()));
     }
+}
+
+// What a control shows, to name it in a failure.
+QString shownCaption(QWidget *control) {
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *group = qobject_cast<QGroupBox *>(control))
+        return group->title();
+    return shownText(control);
+}
+
+QString describe(const QRect &r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
 }  // namespace
@@ -103,6 +119,71 @@ private slots:
             checkButtonsShowWholeCaptions(dialog);
             dialog->reject();
         }
+    }
+
+    // A larger window gives its room to the log list: the row below the list keeps to
+    // the bottom edge, every other control to the top left. It gets no smaller than at
+    // start, where every control has its place.
+    void controlsFollowTheWindowsSize_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("enlarged") << "enlarged";
+        QTest::newRow("maximised") << "maximised";
+        QTest::newRow("made smaller") << "made smaller";
+    }
+    void controlsFollowTheWindowsSize() {
+        QFETCH(QString, how);
+        Program p;
+        TForm1 *f = p.f1;
+        const QSize start = f->size();
+        std::vector<std::pair<QWidget *, QRect>> before;
+        for (QWidget *control : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow())
+                before.emplace_back(control, control->geometry());
+        const int listBottom = f->ListBox1->geometry().bottom();
+        if (how == "enlarged") {
+            f->resize(start + QSize(200, 150));
+        } else if (how == "maximised") {
+            const QRect area = f->screen()->availableGeometry();
+            if (area.width() <= f->frameGeometry().width() || area.height() <= f->frameGeometry().height())
+                QSKIP("The screen is no larger than the window at its start size.");
+            f->showMaximized();
+            QTRY_VERIFY(f->size() != start);
+        } else {
+            f->resize(start - QSize(200, 150));
+        }
+        QApplication::processEvents();
+
+        const QSize growth = f->size() - start;
+        if (how == "made smaller")
+            QCOMPARE(f->size(), start);
+        else
+            QVERIFY(growth.width() > 0 && growth.height() > 0);
+        for (const auto &[control, was] : before) {
+            QRect expected = was;
+            if (control == f->ListBox1)
+                expected.setSize(was.size() + growth);
+            else if (was.top() > listBottom)
+                expected.translate(0, growth.height());
+            const QByteArray name =
+                (QLatin1String(control->metaObject()->className()) + u' ' + shownCaption(control)).toUtf8();
+            QVERIFY2(control->geometry() == expected, name.constData());
+            QVERIFY2(f->rect().contains(control->geometry()), name.constData());
+        }
+    }
+
+    // The window starts at its classic place where that leaves it on the screen, and
+    // else inside the screen's free area: on a small screen, or one scaled up.
+    void windowStartsOnTheScreen() {
+        Program p;
+        const QRect area = p.f1->screen()->availableGeometry();
+        const QRect frame = p.f1->frameGeometry();
+        const QRect classic(190, 106, 619, 464);
+        if (area.contains(classic))
+            QCOMPARE(frame.topLeft(), classic.topLeft());
+        else if (frame.width() <= area.width() && frame.height() <= area.height())
+            QVERIFY2(area.contains(frame), qPrintable(describe(frame) + " outside " + describe(area)));
+        else
+            QCOMPARE(frame.topLeft(), area.topLeft());
     }
 
     // The scaled run is scaled indeed.

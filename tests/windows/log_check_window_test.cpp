@@ -84,6 +84,8 @@ private slots:
     void slipsAreMarkedWithTheirReasons();
     void markStaysReadableInLightAndDarkPalettes_data();
     void markStaysReadableInLightAndDarkPalettes();
+    void markStripeShowsWithTheFocusFrame_data();
+    void markStripeShowsWithTheFocusFrame();
     void saveOfAMarkedLogAsksOnce_data();
     void saveOfAMarkedLogAsksOnce();
     void loadedLogIsMarkedAsARobotReadsIt_data();
@@ -187,6 +189,41 @@ void LogCheckWindowTest::markStaysReadableInLightAndDarkPalettes() {
     const QColor mark = LogListBox::markColor(palette);
     QVERIFY2(contrast(mark, base) > 1.15, qPrintable(mark.name()));  // seen as a mark
     QVERIFY2(contrast(mark, text) >= 7.0, qPrintable(mark.name()));  // text still reads well
+}
+
+void LogCheckWindowTest::markStripeShowsWithTheFocusFrame_data() {
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("marked row") << false << false;
+    QTest::newRow("marked row, list focused") << false << true;
+    QTest::newRow("marked selected row") << true << false;
+    QTest::newRow("marked selected row, list focused") << true << true;
+}
+
+// The amber stripe of a marked row and the frame of the focused list both show.
+void LogCheckWindowTest::markStripeShowsWithTheFocusFrame() {
+    QFETCH(bool, selected);
+    QFETCH(bool, focused);
+    Program p;
+    writeMarkedLog(p);
+    LogListBox *list = p.f1->ListBox1;
+    const int marked = int(list->count()) - 3;  // the report without a serial
+    QVERIFY(list->faults(marked) != 0);
+    list->select(selected ? marked : marked - 1);
+    activate(p.f1);
+    focusTo(focused ? static_cast<QWidget *>(list) : p.f1->Edit4);
+    QCOMPARE(list->hasFocus(), focused);
+
+    const QImage shown = list->viewport()->grab().toImage();
+    const qreal dpr = shown.devicePixelRatio();
+    const int middle = int(((marked - list->topRow()) * list->rowHeight() + list->rowHeight() / 2) * dpr);
+    const QColor stripe(255, 170, 0);  // the amber of the stripe
+    int stripePixels = 0;
+    for (int x = 0; x < int(16 * dpr); ++x)
+        stripePixels += shown.pixelColor(x, middle) == stripe;
+    QVERIFY2(stripePixels >= int(3 * dpr), qPrintable(QString::number(stripePixels)));
+    if (focused)
+        QCOMPARE(shown.pixelColor(0, middle), list->palette().color(QPalette::Highlight));
 }
 
 void LogCheckWindowTest::saveOfAMarkedLogAsksOnce_data() {

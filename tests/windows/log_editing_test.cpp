@@ -115,6 +115,7 @@ private slots:
     void loadClearsTheHistoryAndSaveKeepsIt();
     void contextMenuOffersTheSameActions_data();
     void contextMenuOffersTheSameActions();
+    void shiftF10OpensTheContextMenu();
     void focusInTheListIsVisible_data();
     void focusInTheListIsVisible();
 
@@ -516,11 +517,13 @@ void LogEditingTest::headerIsEditedInPlace() {
     ctrl(list, Qt::Key_Z, Qt::ShiftModifier);
     QCOMPARE(list->lines(), (header + QStringList{kReport1, kReport2, kReport3}));
 
-    // The Header button still refuses, as once a header is written.
+    // The Header button opens the same editing.
     p.dialogs.clear();
     p.f1->Button1->click();
-    QCOMPARE(p.dialogs.boxes.size(), 1);
-    QCOMPARE(p.lastBox().title, QStringLiteral("Nagłówek Cabrillo"));
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(d->editsHeader());
+    QCOMPARE(d->Edit2->text(), QStringLiteral("Anna Nowak"));
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
     QVERIFY(!d->isVisible());
 
     // Cancel, and OK with nothing changed, leave the log and the flag alone.
@@ -695,7 +698,7 @@ void LogEditingTest::deleteAsksOnceAndSparesTheHeader() {
     QTest::keyClick(list, Qt::Key_Delete);  // answered No
     QCOMPARE(p.dialogs.boxes.size(), 1);
     QCOMPARE(p.lastBox().title, QStringLiteral("Usuwanie raportu"));
-    QCOMPARE(p.lastBox().text, "Usunąć ten raport z pliku?\n" + kReport2);
+    QCOMPARE(p.lastBox().text, "Usunąć ten raport z logu?\n" + kReport2);
     QCOMPARE(p.lastBox().icon, MessageIcon::Question);
     QCOMPARE(p.lastBox().buttons, MessageButtons::YesNo);
     QCOMPARE(list->count(), 15);
@@ -720,8 +723,23 @@ void LogEditingTest::deleteAsksOnceAndSparesTheHeader() {
     list->select(13);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(p.lastBox().title, QStringLiteral("Delete report"));
-    QCOMPARE(p.lastBox().text, "Delete this report from the file?\n" + kReport3);
+    QCOMPARE(p.lastBox().text, "Delete this report from the log?\n" + kReport3);
     QCOMPARE(p.f1->undoAction->text(), QStringLiteral("Undo delete report"));
+
+    // A line of another program's after the header: the line, from the log.
+    const QString foreign = QStringLiteral("X-QSO-NOTE: heard twice");
+    p.f1->log().replaceAll(list->lines() << foreign);
+    for (const auto &[radio, title, text] :
+         {std::tuple{p.f1->RadioButton1, "Usuwanie wiersza", "Usunąć ten wiersz z logu?\n"},
+          std::tuple{p.f1->RadioButton2, "Delete line", "Delete this line from the log?\n"}}) {
+        radio->click();
+        focusList(p);
+        list->select(int(list->count()) - 1);
+        QTest::keyClick(list, Qt::Key_Delete);  // answered No
+        QCOMPARE(p.lastBox().title, QString::fromUtf8(title));
+        QCOMPARE(p.lastBox().text, QString::fromUtf8(text) + foreign);
+    }
+    QCOMPARE(list->lines().last(), foreign);
 }
 
 void LogEditingTest::everyChangeUndoesAndRedoesByKeys() {
@@ -883,6 +901,26 @@ void LogEditingTest::contextMenuOffersTheSameActions() {
     QVERIFY(p.f1->editLineAction->isEnabled());
     QVERIFY(!p.f1->deleteLineAction->isEnabled());
     menu->close();
+}
+
+// The keyboard's other way to the menu: on the selected row, which stays selected.
+void LogEditingTest::shiftF10OpensTheContextMenu() {
+    Program p;
+    writeLog(p);
+    LogListBox *list = focusList(p);
+    list->select(13);
+    QMenu *menu = p.f1->logListMenu();
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(list->selectedRow(), 13);
+    QVERIFY(p.f1->deleteLineAction->isEnabled());
+    p.dialogs.answer(Answer::Yes);
+    clickMenuItem(menu, p.f1->deleteLineAction);
+    QCOMPARE(list->lines(), (kHeader + QStringList{kReport1, kReport3}));
+    // F10 alone opens nothing.
+    focusList(p);
+    QTest::keyClick(list, Qt::Key_F10);
+    QVERIFY(!menu->isVisible());
 }
 
 void LogEditingTest::focusInTheListIsVisible_data() {

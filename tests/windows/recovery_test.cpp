@@ -8,7 +8,6 @@
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
-#include "ui_text/main_window_texts.h"
 #include "ui_text/recovery_texts.h"
 
 #include <QDateTime>
@@ -169,9 +168,13 @@ void RecoveryTest::restoreGivesBackTheLogAndTheFields() {
     QVERIFY(!QFile::exists(orphan));
     QCOMPARE(liveJournals().size(), 1);
     QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines, lines);
-    // The header cannot be written twice; reports go on where they stopped.
+    // The header is edited, not written a second time; reports go on where they stopped.
     p.f1->Button1->click();
-    QCOMPARE(p.lastBox().text, main_window_text::kCannotChangeHeader.text.in(language));
+    QVERIFY(p.f2->editsHeader());
+    QCOMPARE(p.f2->Edit1->text(), QStringLiteral("SP9-1234"));
+    p.f2->Button1->click();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.f1->ListBox1->lines(), lines);
     p.addReport("HA5X", "3", "S51A", "042");
     QCOMPARE(p.f1->ListBox1->count(), lines.size() + 1);
 }

@@ -317,13 +317,17 @@ void SaveLoadTest::loadRestoresTheLastReport() {
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("DL1ABC_P"));
     QVERIFY(p.f1->Edit4->hasFocus());
     QVERIFY(p.dialogs.boxes.isEmpty());
-    // The restored time steps on into the new year; the header cannot be changed.
+    // The restored time steps on into the new year; the loaded header is edited, not
+    // written a second time.
     QTest::keyClick(p.f1->Edit4, Qt::Key_PageUp);
     QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2005-01-01"));
     QCOMPARE(p.f1->Edit3->text(), QStringLiteral("00:00"));
     p.f1->Button1->click();
-    QCOMPARE(p.lastBox().title, QStringLiteral("Nagłówek Cabrillo"));
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(p.f2->editsHeader());
+    p.f2->Button1->click();
     QVERIFY(!p.f2->isVisible());
+    QCOMPARE(p.f1->ListBox1->count(), 3);
 }
 
 void SaveLoadTest::loadThenSaveGivesTheSameLines() {

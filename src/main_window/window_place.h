@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace ondalog {
+
+// Where a window whose frame would stand at `frame` goes so that it lies inside `area`,
+// the free part of a screen: where it already does, unmoved; else moved in just as far
+// as needed. A window wider or taller than the area starts at the area's left or top
+// edge, so that its title bar and first controls can be reached.
+QPoint placeInside(const QRect &frame, const QRect &area);
+
+}  // namespace ondalog
