@@ -1,6 +1,8 @@
 #include "app/accessible_interfaces.h"
 
 #include "header_dialog/tform2.h"
+#include "main_window/log_list_accessible.h"
+#include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/drop_down.h"
 #include "platform/drop_down_accessible.h"
@@ -22,6 +24,8 @@ QAccessibleInterface *ownInterface(const QString &className, QObject *object) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     if (is(DropDown::staticMetaObject))
         return new DropDownAccessible(static_cast<DropDown *>(object));
+    if (is(LogListBox::staticMetaObject))
+        return new LogListAccessible(static_cast<LogListBox *>(object));
     return nullptr;
 }
 
