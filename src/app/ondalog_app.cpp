@@ -1,5 +1,6 @@
 #include "app/ondalog_app.h"
 
+#include "app/accessible_interfaces.h"
 #include "app/recovery_controller.h"
 #include "app/remembered_settings.h"
 #include "header_dialog/tform2.h"
@@ -11,6 +12,7 @@
 namespace ondalog {
 
 Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
+    installAccessibleInterfaces();
     m_mainWindow = std::make_unique<TForm1>(flags, dialogs);
     Form1 = m_mainWindow.get();
     Form2 = new TForm2(flags, *Form1);  // a child window of the main window, hidden

@@ -2,6 +2,7 @@
 
 #include "log_format/cp1250.h"
 #include "log_model/log_model.h"
+#include "main_window/log_list_accessible.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -97,6 +98,7 @@ int LogListBox::visibleRows() const { return std::max(1, viewport()->height() / 
 int LogListBox::topRow() const { return verticalScrollBar()->value(); }
 
 void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
+    log_list_accessibility::rowsReplaced(*this, first, removed, inserted);
     // The selection stays on its line; a replaced line passes it to its replacement,
     // a removed one to the line that takes its place.
     int selected = m_selected;
@@ -111,6 +113,7 @@ void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inse
 }
 
 void LogListBox::modelReset() {
+    log_list_accessibility::reset(*this);
     verticalScrollBar()->setValue(0);
     updateScrollBars();
     setSelected(-1);
@@ -122,6 +125,7 @@ void LogListBox::setSelected(int row) {
         return;
     m_selected = row;
     emit selectionChanged(row);
+    log_list_accessibility::currentRowMoved(*this);
 }
 
 void LogListBox::select(int row) {
@@ -275,6 +279,7 @@ int LogListBox::currentRow() const {
 
 void LogListBox::focusInEvent(QFocusEvent *event) {
     QAbstractScrollArea::focusInEvent(event);
+    log_list_accessibility::currentRowMoved(*this);
     viewport()->update();
 }
 

@@ -12,8 +12,10 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace ondalog {
 namespace {
@@ -288,6 +290,10 @@ void TForm1::jezyk() {
         {Edit9, &c.Edit9Name}, {Edit5, &c.Edit5Name}, {Edit6, &c.Edit6Name}};
     for (const auto &[field, name] : stationFields)
         field->setAccessibleName(*name);
+    // The mode box's edit box has no title of its own; the arrows have no text.
+    ComboBox2->lineEdit()->setAccessibleName(c.Label3);
+    UpDown1->upButton()->setAccessibleName(c.UpDown1UpName);
+    UpDown1->downButton()->setAccessibleName(c.UpDown1DownName);
     updateLogListActions();
     update();
 }

@@ -33,6 +33,8 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Znak 2, znak"),  // Edit9Name
         QStringLiteral("Znak 2, Raport nad."),  // Edit5Name
         QStringLiteral("Znak 2, Grupa nad."),  // Edit6Name
+        QStringLiteral("Czas UTC, o minutę później"),  // UpDown1UpName
+        QStringLiteral("Czas UTC, o minutę wcześniej"),  // UpDown1DownName
     };
     static const MainWindowCaptions kEnglish{
         QStringLiteral("Call 1"),  // GroupBox1
@@ -62,6 +64,8 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Call 2, call sign"),  // Edit9Name
         QStringLiteral("Call 2, Report Sent"),  // Edit5Name
         QStringLiteral("Call 2, Group Sent"),  // Edit6Name
+        QStringLiteral("Time UTC, one minute later"),  // UpDown1UpName
+        QStringLiteral("Time UTC, one minute earlier"),  // UpDown1DownName
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

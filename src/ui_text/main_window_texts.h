@@ -36,6 +36,9 @@ struct MainWindowCaptions {
     QString Edit9Name;  // Call 2 call sign
     QString Edit5Name;  // Call 2 report
     QString Edit6Name;  // Call 2 serial
+    // What a screen reader calls the two arrows beside the time field.
+    QString UpDown1UpName;    // one minute later
+    QString UpDown1DownName;  // one minute earlier
 };
 
 // The caption table of the main window for a language.

@@ -1,12 +1,14 @@
 // What a screen reader calls each field of the three windows, in both languages, after
-// the language has been switched.
+// the language has been switched, and what it takes the windows and drop-down boxes for.
 #include "edit_dialog/edit_dialog.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -35,7 +37,10 @@ QWidget *control(Program &p, const QString &name) {
         {"Edit.timeField", e->timeField},   {"Edit.call1Field", e->call1Field},
         {"Edit.report1Field", e->report1Field}, {"Edit.serial1Field", e->serial1Field},
         {"Edit.call2Field", e->call2Field}, {"Edit.report2Field", e->report2Field},
-        {"Edit.serial2Field", e->serial2Field}, {"Edit.lineField", e->lineField}};
+        {"Edit.serial2Field", e->serial2Field}, {"Edit.lineField", e->lineField},
+        {"Form1.ComboBox2.edit", f1->ComboBox2->lineEdit()},
+        {"Form1.UpDown1.up", f1->UpDown1->upButton()},
+        {"Form1.UpDown1.down", f1->UpDown1->downButton()}};
     return controls.value(name);
 }
 
@@ -45,17 +50,11 @@ QString labelledBy(QAccessibleInterface *field) {
     return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
 }
 
-// What a screen reader announces a control by: its accessible name. On Unix desktops Qt
-// gives a combo box its selected item for a name and its title through the "labelled
-// by" relation alone, which the screen readers there announce before the item.
+// What a screen reader announces a control by: its accessible name.
 QString announcedName(QWidget *widget) {
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(widget);
     if (!field)
         return QStringLiteral("(no accessible interface)");
-#ifdef Q_OS_UNIX
-    if (field->role() == QAccessible::ComboBox)
-        return labelledBy(field);
-#endif
     return field->text(QAccessible::Name);
 }
 
@@ -87,6 +86,10 @@ private slots:
     void fieldsAreNamedInTheCurrentLanguage_data();
     void fieldsAreNamedInTheCurrentLanguage();
     void titlesLabelTheirFields();
+    void windowsAreAFrameAndDialogs_data();
+    void windowsAreAFrameAndDialogs();
+    void dropDownsTellTheItemTheyShow_data();
+    void dropDownsTellTheItemTheyShow();
 };
 
 void AccessibilityTest::fieldsAreNamedInTheCurrentLanguage_data() {
@@ -101,7 +104,10 @@ void AccessibilityTest::fieldsAreNamedInTheCurrentLanguage_data() {
     row("Form1.Edit2", "Data (rrrr-mm-dd)", "Date (yyyy-mm-dd)");
     row("Form1.ComboBox1", "Pasmo", "Band");
     row("Form1.ComboBox2", "Emisja", "Mode");
+    row("Form1.ComboBox2.edit", "Emisja", "Mode");
     row("Form1.Edit3", "Czas UTC (gg:mm)", "Time UTC (hh:mm)");
+    row("Form1.UpDown1.up", "Czas UTC, o minutę później", "Time UTC, one minute later");
+    row("Form1.UpDown1.down", "Czas UTC, o minutę wcześniej", "Time UTC, one minute earlier");
     row("Form1.Edit4", "Znak 1, znak", "Call 1, call sign");
     row("Form1.Edit7", "Znak 1, Raport nad.", "Call 1, Report Sent");
     row("Form1.Edit8", "Znak 1, Grupa nad.", "Call 1, Group Sent");
@@ -172,6 +178,83 @@ void AccessibilityTest::titlesLabelTheirFields() {
             QCOMPARE(labelledBy(field), title->text());
         }
     }
+}
+
+void AccessibilityTest::windowsAreAFrameAndDialogs_data() {
+    QTest::addColumn<QString>("name");  // a control of the window
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("main window") << "Form1.Edit1" << int(QAccessible::Window) << "Ondalog"
+                                 << "Ondalog";
+    QTest::newRow("header dialog") << "Form2.Edit1" << int(QAccessible::Dialog)
+                                   << QString::fromUtf8("Nagłówek Cabrillo") << "Cabrillo Header";
+    QTest::newRow("edit dialog") << "Edit.call1Field" << int(QAccessible::Dialog) << "Popraw raport"
+                                 << "Edit report";
+}
+
+// A screen reader names the window the focus is in by its title, in the language it
+// shows, and takes a dialog for a dialog.
+void AccessibilityTest::windowsAreAFrameAndDialogs() {
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    for (const auto &[button, title] :
+         {std::pair{p.f1->RadioButton2, english}, std::pair{p.f1->RadioButton1, polish}}) {
+        button->click();
+        showWindowOf(p, name);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(control(p, name)->window());
+        QVERIFY(window);
+        QCOMPARE(int(window->role()), role);
+        QCOMPARE(window->text(QAccessible::Name), title);
+        closeWindowOf(p, name);
+    }
+}
+
+void AccessibilityTest::dropDownsTellTheItemTheyShow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");  // at start, or as the report was logged
+    QTest::addColumn<QString>("next");   // after the Down key
+    QTest::newRow("band") << "Form1.ComboBox1" << "20M" << "15M";
+    QTest::newRow("mode") << "Form1.ComboBox2" << "SSB" << "CW";
+    QTest::newRow("report's band") << "Edit.bandBox" << "20M" << "15M";
+    QTest::newRow("report's mode") << "Edit.modeBox" << "SSB" << "CW";
+}
+
+// Named by its title, a drop-down box still gives a screen reader the item it shows:
+// as its value, and as the text of the box or of its edit box.
+void AccessibilityTest::dropDownsTellTheItemTheyShow() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, next);
+    Program p;
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    showWindowOf(p, name);
+    auto *box = qobject_cast<QComboBox *>(control(p, name));
+    QVERIFY(box);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(int(field->role()), int(QAccessible::ComboBox));
+    auto shownText = [field] {
+        QAccessibleInterface *text = field;
+        if (!text->textInterface())  // an editable box: its edit box holds the text
+            text = field->child(1);
+        return text && text->textInterface()
+                   ? text->textInterface()->text(0, text->textInterface()->characterCount())
+                   : QStringLiteral("(no text)");
+    };
+    QCOMPARE(field->text(QAccessible::Value), shown);
+    QCOMPARE(shownText(), shown);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(field->text(QAccessible::Value), next);
+    QCOMPARE(shownText(), next);
+    QVERIFY(field->text(QAccessible::Name) != next);
+    closeWindowOf(p, name);
 }
 
 QTEST_MAIN(AccessibilityTest)
