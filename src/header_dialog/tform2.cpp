@@ -8,6 +8,7 @@
 #include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
+#include "main_window/window_place.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/memo.h"
@@ -61,9 +62,9 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
 }
 
 void TForm2::setupControls() {
-    // 424 x 510 outside, at (295, 130).
+    // 424 x 510 outside, at (295, 130) where the screen has room for it there.
     resize(416, 483);
-    move(295, 130);
+    move(placeOnScreen(QRect(295, 130, 424, 510)));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont sans(QStringLiteral("MS Sans Serif"), 8);

@@ -3,11 +3,9 @@
 #include "main_window/tform1.h"
 #include "main_window/window_place.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 
 namespace ondalog {
 namespace {
@@ -40,12 +38,7 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 }
 
 void TForm1::placeOnScreen() {
-    // On a small screen, or one scaled up, the classic place would leave part of the
-    // window off the screen.
-    QScreen *screen = QGuiApplication::screenAt(kClassicFrame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    move(screen ? placeInside(kClassicFrame, screen->availableGeometry()) : kClassicFrame.topLeft());
+    move(ondalog::placeOnScreen(kClassicFrame));
 }
 
 }  // namespace ondalog

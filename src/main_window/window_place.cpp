@@ -1,5 +1,8 @@
 #include "main_window/window_place.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace ondalog {
@@ -16,6 +19,15 @@ int placeAlong(int start, int length, int areaStart, int areaLength) {
 QPoint placeInside(const QRect &frame, const QRect &area) {
     return {placeAlong(frame.left(), frame.width(), area.left(), area.width()),
             placeAlong(frame.top(), frame.height(), area.top(), area.height())};
+}
+
+QPoint placeOnScreen(const QRect &frame) {
+    // On a small screen, or one scaled up, the classic place would leave part of the
+    // window off the screen.
+    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? placeInside(frame, screen->availableGeometry()) : frame.topLeft();
 }
 
 }  // namespace ondalog

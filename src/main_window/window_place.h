@@ -11,4 +11,8 @@ namespace ondalog {
 // edge, so that its title bar and first controls can be reached.
 QPoint placeInside(const QRect &frame, const QRect &area);
 
+// Where a window whose frame would stand at `frame` goes on the screen that holds its
+// top-left corner (or the primary one): inside that screen's free area.
+QPoint placeOnScreen(const QRect &frame);
+
 }  // namespace ondalog

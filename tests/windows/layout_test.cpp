@@ -173,11 +173,23 @@ private slots:
 
     // The window starts at its classic place where that leaves it on the screen, and
     // else inside the screen's free area: on a small screen, or one scaled up.
+    void windowStartsOnTheScreen_data() {
+        QTest::addColumn<bool>("headerDialog");
+        QTest::addColumn<QRect>("classic");
+        QTest::newRow("main window") << false << QRect(190, 106, 619, 464);
+        QTest::newRow("header dialog") << true << QRect(295, 130, 424, 510);
+    }
     void windowStartsOnTheScreen() {
+        QFETCH(bool, headerDialog);
+        QFETCH(QRect, classic);
         Program p;
-        const QRect area = p.f1->screen()->availableGeometry();
-        const QRect frame = p.f1->frameGeometry();
-        const QRect classic(190, 106, 619, 464);
+        QWidget *window = p.f1;
+        if (headerDialog) {
+            p.f1->Button1->click();
+            window = p.f2;
+        }
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
         if (area.contains(classic))
             QCOMPARE(frame.topLeft(), classic.topLeft());
         else if (frame.width() <= area.width() && frame.height() <= area.height())
