@@ -50,6 +50,9 @@ public:
     void replaceAll(LogBytes lines);
 
 signals:
+    // Before any line changes, while the lines' bytes are still where they were: a
+    // listener reading them on another thread is done with them before it returns.
+    void aboutToChange();
     // After rows [first, first + removed) were replaced by inserted rows from first on.
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     // After every line was replaced.
