@@ -44,6 +44,7 @@ void LogModel::replaceAll(LogBytes lines) {
     emit aboutToChange();
     // The old lines are let go before anyone looks at the new ones.
     { LogBytes old = std::exchange(m_lines, std::move(lines)); }
+    emit allLinesReplaced();
     countLengths();
     emit reset();
 }

@@ -14,6 +14,7 @@ RecoveryRecorder::RecoveryRecorder(LogModel &model, QString journalPath, Journal
       m_journal(std::move(journalPath), std::move(options)),
       m_state(std::move(state)) {
     connect(&m_model, &LogModel::aboutToChange, this, &RecoveryRecorder::onAboutToChange);
+    connect(&m_model, &LogModel::allLinesReplaced, this, &RecoveryRecorder::onAllLinesReplaced);
     connect(&m_model, &LogModel::rowsReplaced, this, &RecoveryRecorder::onRowsReplaced);
     connect(&m_model, &LogModel::reset, this, &RecoveryRecorder::onReset);
 }
@@ -24,14 +25,16 @@ RecoveryRecorder::~RecoveryRecorder() {
 }
 
 void RecoveryRecorder::followLoadedFile(const QString &path) {
-    onAboutToChange();
     m_loadedFile.reset();
-    const std::optional<FileStamp> stamp = stampOf(path);
-    if (!stamp)
-        return;
-    m_loadedFile = LoadedFile{QFileInfo(path).absoluteFilePath(), *stamp, {}};
-    // Reads the log, which stays as it is until it changes; a change waits for this
-    // first (onAboutToChange).
+    if (const std::optional<FileStamp> stamp = stampOf(path); stamp && m_loadedLog.valid())
+        m_loadedFile = LoadedFile{QFileInfo(path).absoluteFilePath(), *stamp, {}};
+}
+
+void RecoveryRecorder::onAllLinesReplaced() {
+    m_loadedFile.reset();
+    // Whether the new lines are a file's is told only after the load (followLoadedFile),
+    // but their fingerprint is taken at once, while the window takes them up. It reads
+    // the log, which stays as it is until it changes; a change waits for it first.
     m_loadedLog = std::async(std::launch::async, [&log = m_model.storage()] { return fingerprintOf(log); });
 }
 
@@ -54,7 +57,6 @@ void RecoveryRecorder::onRowsReplaced(qsizetype first, qsizetype removed, qsizet
 
 void RecoveryRecorder::onReset() {
     m_pending.clear();
-    m_loadedFile.reset();
     m_snapshotDue = true;
     scheduleFlush();
 }

@@ -67,6 +67,7 @@ signals:
 
 private:
     void onAboutToChange();
+    void onAllLinesReplaced();
     void onRowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void onReset();
     bool write(const LogState &state);
@@ -81,8 +82,9 @@ private:
     RecoveryJournal m_journal;
     std::function<LogState()> m_state;
     ChangeRecordBuilder m_pending;
-    // While the log is the loaded file's but for the changes pending: that file, and
-    // the fingerprint of its log, taken on another thread so that the load waits for none.
+    // While the log is the loaded file's but for the changes pending: that file; and the
+    // fingerprint of the lines that replaced the log last, taken on another thread so
+    // that a load waits for none of it.
     std::optional<LoadedFile> m_loadedFile;
     std::future<std::optional<LogFingerprint>> m_loadedLog;
     std::jthread m_copy;  // copies the loaded file into the journal
