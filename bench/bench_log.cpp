@@ -446,8 +446,9 @@ long pageFaults() {
 // read() of a whole file into memory fresh from the system: mapped for this read and
 // unmapped after it, so that every read fills pages never touched before, at any size
 // of the file (memory from the allocator may come back already touched, or not,
-// depending on the size). With largePages the mapping is asked for large pages, as the
-// program asks for a log's, which spares most of those page faults.
+// depending on the size). The mapping is of ordinary pages, even where the system
+// would give large ones unasked; with largePages it is asked for large pages, as the
+// program asks for a log's, which spares most of the page faults.
 void rawRead(const QByteArray &path, bool largePages) {
     const int fd = ::open(path.constData(), O_RDONLY);
     struct stat st;
@@ -457,6 +458,8 @@ void rawRead(const QByteArray &path, bool largePages) {
     char *buffer = static_cast<char *>(memory);
     if (largePages)
         preferLargePages(buffer, size);
+    else
+        (void)::madvise(memory, size, MADV_NOHUGEPAGE);
     for (size_t done = 0; done < size;) {
         const ssize_t got = ::read(fd, buffer + done, size - done);
         if (got <= 0)
