@@ -17,10 +17,18 @@ std::optional<FileStamp> stampOf(const QString &path) {
 }
 
 std::optional<LogFingerprint> fingerprintOf(const LogBytes &log) {
-    const QByteArrayView bytes = log.inOrderBytes();
-    if (!bytes.data())
+    if (const QByteArrayView bytes = log.inOrderBytes(); bytes.data())
+        return LogFingerprint{quint32(log.count()), bytes.size(), crc32(bytes)};
+    if (log.firstUnwritable() >= 0)
         return std::nullopt;
-    return LogFingerprint{quint32(log.count()), bytes.size(), crc32(bytes)};
+    // Lines ended otherwise in their file, or no longer in order, a line at a time.
+    LogFingerprint fingerprint{quint32(log.count()), 0, 0};
+    for (qsizetype r = 0; r < log.count(); ++r) {
+        const QByteArrayView line = log.bytes(r);
+        fingerprint.crc = crc32("\r\n", crc32(line, fingerprint.crc));
+        fingerprint.bytes += line.size() + 2;
+    }
+    return fingerprint;
 }
 
 std::optional<LogBytes> rereadLoadedFile(const LoadedFile &file) {

@@ -29,8 +29,9 @@ struct LogFingerprint {
     bool operator==(const LogFingerprint &) const = default;
 };
 
-// The fingerprint of a log whose lines stand in file order in its buffer, as they do
-// after a load; nothing for any other.
+// The fingerprint of a log's lines as a file holds them, whatever their line ends
+// were and wherever they stand in its buffer; nothing for a log with a line no file
+// can hold.
 std::optional<LogFingerprint> fingerprintOf(const LogBytes &log);
 
 // The file a log was loaded from, as it was then, and the log it gave. While the log

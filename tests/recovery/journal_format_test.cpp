@@ -242,11 +242,13 @@ TEST(JournalFormatTest, ASnapshotOfAnEditedLogIsTheSnapshotOfItsLines) {
 // holding its bytes, then a change. The file's log comes from the bytes held when they
 // give that very log, or else from the file read again; failing both, the journal gives
 // no lines and names the file it lost.
+enum class LogFrom { HeldBytes, File, Nowhere };
+
 struct LoadedFileCase {
     const char *name;
     std::optional<QByteArray> held;       // nothing: the record names the file only
     std::optional<QByteArray> fileGives;  // what reading the file again gives; nothing: it cannot
-    bool restored;
+    LogFrom from;
 };
 
 const QByteArray kLoadedContent = "START-OF-LOG: 2.0\r\nNAME: \xa3ukasz\r\nQSO: 1\r\nEND-OF-LOG:\r\n";
@@ -274,7 +276,7 @@ TEST_P(LoadedFileJournal, GivesTheFilesLogOrNamesTheFileLost) {
     EXPECT_EQ(log->intactBytes, journal.size());
     EXPECT_EQ(log->lastChangeMs, 2000);
     EXPECT_EQ(log->fields, fields);
-    if (c.restored) {
+    if (c.from != LogFrom::Nowhere) {
         EXPECT_EQ(log->lines, (QStringList{"START-OF-LOG: 2.0", QString::fromUtf8("NAME: Łukasz"), "QSO: 1", "QSO: 2"}));
         EXPECT_EQ(log->lostFile, QString());
     } else {
@@ -282,17 +284,21 @@ TEST_P(LoadedFileJournal, GivesTheFilesLogOrNamesTheFileLost) {
         EXPECT_EQ(log->lostFile, file.path);
     }
     // Bytes held that give the log need no file.
-    EXPECT_EQ(reads, c.held && c.held == kLoadedContent ? 0 : 1);
+    EXPECT_EQ(reads, c.from == LogFrom::HeldBytes ? 0 : 1);
 }
 
 const LoadedFileCase kLoadedFileCases[] = {
-    {"named, the file as loaded", std::nullopt, kLoadedContent, true},
-    {"named, the file gone or changed", std::nullopt, std::nullopt, false},
-    {"held, the file gone", kLoadedContent, std::nullopt, true},
-    {"held bytes of another log, the file as loaded", QByteArray("START-OF-LOG: 2.0\r\n"), kLoadedContent, true},
-    {"held bytes of another log, the file gone", QByteArray("START-OF-LOG: 2.0\r\n"), std::nullopt, false},
+    {"named, the file as loaded", std::nullopt, kLoadedContent, LogFrom::File},
+    {"named, the file gone or changed", std::nullopt, std::nullopt, LogFrom::Nowhere},
+    {"held, the file gone", kLoadedContent, std::nullopt, LogFrom::HeldBytes},
+    {"held with LF line ends, the file gone", QByteArray(kLoadedContent).replace("\r\n", "\n"), std::nullopt,
+     LogFrom::HeldBytes},
+    {"held bytes of another log, the file as loaded", QByteArray("START-OF-LOG: 2.0\r\n"), kLoadedContent,
+     LogFrom::File},
+    {"held bytes of another log, the file gone", QByteArray("START-OF-LOG: 2.0\r\n"), std::nullopt,
+     LogFrom::Nowhere},
     {"held bytes with one byte changed, the file gone", QByteArray(kLoadedContent).replace("QSO: 1", "QSO: 7"),
-     std::nullopt, false},
+     std::nullopt, LogFrom::Nowhere},
 };
 
 INSTANTIATE_TEST_SUITE_P(JournalFormat, LoadedFileJournal, ::testing::ValuesIn(kLoadedFileCases),

@@ -79,15 +79,22 @@ const RereadCase kRereadCases[] = {
 INSTANTIATE_TEST_SUITE_P(LoadedFile, RereadLoadedFile, ::testing::ValuesIn(kRereadCases),
                          [](const auto &info) { return testName(info.param.name); });
 
-// Only a log whose lines stand in file order has a fingerprint: one edited in the
-// middle, or holding a line the file cannot hold, is never taken for its file.
-TEST(LoadedFileTest, OnlyALogInFileOrderHasAFingerprint) {
-    LogBytes log = LogBytes::fromFileContent(kContent);
-    ASSERT_TRUE(fingerprintOf(log));
-    EXPECT_EQ(fingerprintOf(log)->lines, 4u);
-    EXPECT_EQ(fingerprintOf(log)->bytes, kContent.size() - qsizetype(strlen("END-OF-LOG:\r\n")));
-    log.replaceRows(1, 1, {QStringLiteral("NAME: Jan")});
-    EXPECT_FALSE(fingerprintOf(log));
+// A fingerprint is of the lines as a file holds them: the same lines give the same
+// one whatever their line ends in the file and wherever they stand in the buffer, and
+// a log with a line no file can hold has none.
+TEST(LoadedFileTest, AFingerprintIsOfTheLinesAsTheFileHoldsThem) {
+    const LogBytes loaded = LogBytes::fromFileContent(kContent);
+    const std::optional<LogFingerprint> fingerprint = fingerprintOf(loaded);
+    ASSERT_TRUE(fingerprint);
+    EXPECT_EQ(fingerprint->lines, 4u);
+    EXPECT_EQ(fingerprint->bytes, kContent.size() - qsizetype(strlen("END-OF-LOG:\r\n")));
+    EXPECT_EQ(fingerprintOf(LogBytes::fromFileContent(QByteArray(kContent).replace("\r\n", "\n"))), fingerprint);
+    LogBytes edited = loaded;
+    edited.replaceRows(1, 1, {QStringLiteral("NAME: Jan")});
+    ASSERT_FALSE(edited.inOrderBytes().data());
+    EXPECT_NE(fingerprintOf(edited), fingerprint);
+    edited.replaceRows(1, 1, {QStringLiteral("NAME: Łukasz")});
+    EXPECT_EQ(fingerprintOf(edited), fingerprint);
     LogBytes foreign;
     foreign.append(QStringLiteral("QSO: 日本"));
     EXPECT_FALSE(fingerprintOf(foreign));

@@ -52,12 +52,15 @@ protected:
     }
     // Loads a log file of the header and some reports as the window does, the recorder
     // told which file it was.
-    QString load(int reports = 500) {
-        QStringList lines = kHeader;
-        for (int i = 0; i < reports; ++i)
-            lines << qso(i);
+    QString load(const QByteArray &lineEnd = "\r\n") {
+        QByteArray bytes;
+        for (const QString &line : kHeader)
+            bytes += line.toLatin1() + lineEnd;
+        for (int i = 0; i < 500; ++i)
+            bytes += qso(i).toLatin1() + lineEnd;
+        bytes += "END-OF-LOG:" + lineEnd;
         const QString file = dir.filePath(QStringLiteral("sp9-1234.cbr"));
-        writeLogFile(file, lines);
+        testing::writeBytes(file, bytes);
         model.replaceAll(readLogFileBytes(file));
         recorder->followLoadedFile(file);
         state.fields = {true, false, QStringLiteral("SP9-1234")};
@@ -158,12 +161,15 @@ TEST_F(RecoveryRecorderTest, ASaveEndsTheJournalAndTheNextChangeStartsOne) {
     expectJournalIsTheLog();
 }
 
+class LoadedWithLineEnds : public RecoveryRecorderTest, public ::testing::WithParamInterface<const char *> {};
+
 // The first change after a load writes what any change writes, at any length of the
 // log: the journal names the file, and takes in its bytes aside; then it needs the file
-// no more, and grows by its records as before.
-TEST_F(RecoveryRecorderTest, TheFirstChangeAfterALoadNamesTheFile) {
+// no more, and grows by its records as before. Also for a file of another program,
+// whose lines end in LF.
+TEST_P(LoadedWithLineEnds, TheFirstChangeAfterALoadNamesTheFile) {
     start();
-    const QString file = load();
+    const QString file = load(GetParam());
     EXPECT_TRUE(recorder->flush());
     EXPECT_FALSE(QFile::exists(path));  // nothing unsaved yet
     model.append(qso(1000));
@@ -186,6 +192,9 @@ TEST_F(RecoveryRecorderTest, TheFirstChangeAfterALoadNamesTheFile) {
     EXPECT_LT(QFileInfo(path).size() - before, 200);
     expectJournalIsTheLog();
 }
+
+INSTANTIATE_TEST_SUITE_P(RecoveryRecorder, LoadedWithLineEnds, ::testing::Values("\r\n", "\n"),
+                         [](const auto &info) { return std::string(info.param[0] == '\r' ? "CrLf" : "Lf"); });
 
 // Whenever the loaded file cannot stand for the log, the journal holds the whole log:
 // the file changed or gone before the first change, or while its bytes are copied in,
