@@ -13,7 +13,7 @@ namespace ondalog::recovery {
 enum class RewriteStage {
     PartWritten,        // half of the new journal is in its scratch file
     WrittenNotRenamed,  // the new journal is whole on disk, the old one still in place
-    LoadedFileHalfCopied,  // half of a loaded file is copied into the scratch file
+    LoadedFileHalfCopied,  // half of a loaded file is copied in, on the copy's own thread
 };
 
 struct JournalOptions {
