@@ -28,6 +28,8 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -359,7 +361,7 @@ BENCHMARK(BM_AddReportWithRecovery)->Unit(benchmark::kMicrosecond)->ArgNames({"l
     ->Args({0, 1})->Args({kReports, 1})->Args({0, 0})->Args({kReports, 0});
 
 // Writing the whole log into the journal as one snapshot: what the first change after
-// a load or a save costs, and each compaction, which comes once the records appended
+// a save costs (after a load, the journal names the loaded file instead), and each compaction, which comes once the records appended
 // since the last snapshot have grown to the snapshot's size (at 100,000 lines, after
 // some 70,000 reports). With and without waiting for the disk.
 void BM_RecoverySnapshot(benchmark::State &state) {
@@ -434,22 +436,38 @@ QString distinctFileOf(int reports) {
     return at->second;
 }
 
-// read() of a whole file into new memory; with largePages, memory asked for large
-// pages as the program asks for a log's, which spares most of the page faults.
+// Minor page faults of this process so far: a page of memory touched for the first time.
+long pageFaults() {
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// read() of a whole file into memory fresh from the system: mapped for this read and
+// unmapped after it, so that every read fills pages never touched before, at any size
+// of the file (memory from the allocator may come back already touched, or not,
+// depending on the size). The mapping is of ordinary pages, even where the system
+// would give large ones unasked; with largePages it is asked for large pages, as the
+// program asks for a log's, which spares most of the page faults.
 void rawRead(const QByteArray &path, bool largePages) {
     const int fd = ::open(path.constData(), O_RDONLY);
     struct stat st;
     ::fstat(fd, &st);
-    std::unique_ptr<char[]> buffer(new char[size_t(st.st_size)]);
+    const size_t size = size_t(st.st_size);
+    void *memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    char *buffer = static_cast<char *>(memory);
     if (largePages)
-        preferLargePages(buffer.get(), size_t(st.st_size));
-    for (off_t done = 0; done < st.st_size;) {
-        const ssize_t got = ::read(fd, buffer.get() + done, size_t(st.st_size - done));
+        preferLargePages(buffer, size);
+    else
+        (void)::madvise(memory, size, MADV_NOHUGEPAGE);
+    for (size_t done = 0; done < size;) {
+        const ssize_t got = ::read(fd, buffer + done, size - done);
         if (got <= 0)
             break;
-        done += got;
+        done += size_t(got);
     }
-    benchmark::DoNotOptimize(buffer.get());
+    benchmark::DoNotOptimize(buffer);
+    ::munmap(memory, size);
     ::close(fd);
 }
 
@@ -476,19 +494,28 @@ void report(benchmark::State &state, const std::vector<double> &raw, const std::
     state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
 
-// Loading through the window (open, read, split, show, check) against read() of the
-// same file into new memory (ratio), and into new memory asked for large pages
-// (ratio_to_large_pages): the floor of reading those bytes on this machine.
+// Loading through the window (open, read, split, show, check) against the floor of
+// reading those bytes on this machine, measured two ways at both sizes, each in memory
+// fresh from the system every iteration: read() into plain memory (ratio) and into
+// memory asked for large pages (ratio_to_large_pages). The page faults of each, per
+// read, show that neither floor reuses memory already touched.
 void BM_LoadVsRead(benchmark::State &state) {
     const int reports = int(state.range(0));
     const QString file = fileOf(reports);
     const QByteArray native = QFile::encodeName(file);
     Program p;
     std::vector<double> raw, rawLarge, ours;
+    std::vector<double> rawFaults, rawLargeFaults, ourFaults;
+    const auto faultsOf = [](std::vector<double> &faults, auto &&f) {
+        const long before = pageFaults();
+        const double seconds = secondsOf(f);
+        faults.push_back(double(pageFaults() - before));
+        return seconds;
+    };
     for (auto _ : state) {
-        raw.push_back(secondsOf([&] { rawRead(native, false); }));
-        rawLarge.push_back(secondsOf([&] { rawRead(native, true); }));
-        ours.push_back(secondsOf([&] {
+        raw.push_back(faultsOf(rawFaults, [&] { rawRead(native, false); }));
+        rawLarge.push_back(faultsOf(rawLargeFaults, [&] { rawRead(native, true); }));
+        ours.push_back(faultsOf(ourFaults, [&] {
             p.dialogs.clear();
             p.dialogs.chooseFile(file);
             p.f1->Button6Click();
@@ -504,6 +531,9 @@ void BM_LoadVsRead(benchmark::State &state) {
         toLarge.push_back(ours[i] / rawLarge[i]);
     state.counters["system_large_pages_ms"] = median(rawLarge) * 1e3;
     state.counters["ratio_to_large_pages"] = median(toLarge);
+    state.counters["system_faults"] = median(rawFaults);
+    state.counters["system_large_pages_faults"] = median(rawLargeFaults);
+    state.counters["ours_faults"] = median(ourFaults);
 }
 BENCHMARK(BM_LoadVsRead)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(7)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -610,11 +640,21 @@ void BM_StartupVsLabel(benchmark::State &state) {
 }
 BENCHMARK(BM_StartupVsLabel)->Iterations(9)->Unit(benchmark::kMillisecond);
 
-// The first report after a load, with the recovery journal on: the journal then takes
-// a snapshot of the whole log, which a load itself does not wait for.
+// The first report after a load, with the recovery journal on, beside an ordinary add
+// (the median of five more in the same window). The first writes no copy of the log: the
+// journal names the loaded file and takes in its bytes on another thread; the adds
+// are timed once it has (file_copied_ms after the first report), as a listener's next
+// report comes, so that the ratio shows what the first costs more, at any length.
 void BM_FirstReportAfterLoad(benchmark::State &state) {
     const int reports = int(state.range(0));
-    std::vector<double> loads, firsts;
+    std::vector<double> loads, firsts, copies, ordinary, ratios;
+    const auto addReport = [](ProgramWithJournal &setup) {
+        return secondsOf([&] {
+            typeReport(setup.p->f1);
+            setup.p->f1->Button4Click();
+            setup.recorder->flush();
+        });
+    };
     for (auto _ : state) {
         ProgramWithJournal setup(0, true);
         TForm1 *f = setup.p->f1;
@@ -625,17 +665,25 @@ void BM_FirstReportAfterLoad(benchmark::State &state) {
             f->Button6Click();
             QApplication::processEvents();
         }));
-        firsts.push_back(secondsOf([&] {
-            typeReport(f);
-            f->Button4Click();
-            setup.recorder->flush();
-        }));
+        firsts.push_back(addReport(setup));
         state.SetIterationTime(firsts.back());
+        copies.push_back(secondsOf([&] {
+            while (setup.recorder->journalNamesLoadedFile())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }));
+        std::vector<double> adds;
+        for (int i = 0; i < 5; ++i)
+            adds.push_back(addReport(setup));
+        ordinary.push_back(median(adds));
+        ratios.push_back(firsts.back() / ordinary.back());
     }
     state.counters["load_ms"] = median(loads) * 1e3;
     state.counters["first_report_ms"] = median(firsts) * 1e3;
+    state.counters["ordinary_add_ms"] = median(ordinary) * 1e3;
+    state.counters["first_over_ordinary"] = median(ratios);
+    state.counters["file_copied_ms"] = median(copies) * 1e3;
 }
-BENCHMARK(BM_FirstReportAfterLoad)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(3)
+BENCHMARK(BM_FirstReportAfterLoad)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(5)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 QElapsedTimer &sinceMain() {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ RecoveryController::RecoveryController(TForm1 &form, const QString &folder, Jour
     });
     // The SWL call changes without a change of the log, on a load for instance.
     connect(m_form.Edit1, &EditBox::textChanged, m_recorder.get(), &RecoveryRecorder::scheduleFlush);
+    connect(&m_form, &TForm1::logLoaded, m_recorder.get(), &RecoveryRecorder::followLoadedFile);
     connect(&m_form, &TForm1::programEndRequested, this, &RecoveryController::onProgramEnd);
     qApp->installEventFilter(this);
 }
@@ -89,8 +91,22 @@ void RecoveryController::offerRestore() {
         QFile file(orphan.path());
         std::optional<ReplayedLog> log;
         if (file.open(QIODevice::ReadOnly))
-            log = replayJournal(file.readAll());
-        if (log) {
+            log = replayJournal(file.readAll(), rereadLoadedFile);
+        if (log && !log->lostFile.isEmpty()) {
+            // Its log leant on a file that has changed or gone since: say so, and keep it.
+            const Language now = m_form.language();
+            const QString when =
+                QDateTime::fromMSecsSinceEpoch(log->lastChangeMs).toString(recovery_text::kTimeFormat);
+            QString reason;
+            const QString keptAs = m_folder.setAside(orphan, &reason);
+            m_form.dialogs().message(&m_form, recovery_text::kLoadedFileLost.title.in(now),
+                                     recovery_text::kLoadedFileLost.text.in(now).arg(
+                                         when, QDir::toNativeSeparators(log->lostFile),
+                                         QDir::toNativeSeparators(keptAs.isEmpty() ? orphan.path() : keptAs)),
+                                     MessageIcon::Warning, MessageButtons::Ok);
+            if (keptAs.isEmpty())
+                warn(recovery_text::kSetAsideFailed, reason);
+        } else if (log) {
             found.push_back({std::move(orphan), std::move(*log)});
         } else {
             // Nothing in it can be restored; it is kept all the same.

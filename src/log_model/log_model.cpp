@@ -24,6 +24,7 @@ qsizetype LogModel::firstRowStartingWith(QByteArrayView asciiPrefix) const {
 }
 
 void LogModel::replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
+    emit aboutToChange();
     for (qsizetype row = first; row < first + removed; ++row)
         m_lengths.remove(m_lines.length(row));
     m_lines.replaceRows(first, removed, inserted);
@@ -40,8 +41,10 @@ void LogModel::replaceAll(const QStringList &lines) {
 }
 
 void LogModel::replaceAll(LogBytes lines) {
+    emit aboutToChange();
     // The old lines are let go before anyone looks at the new ones.
     { LogBytes old = std::exchange(m_lines, std::move(lines)); }
+    emit allLinesReplaced();
     countLengths();
     emit reset();
 }

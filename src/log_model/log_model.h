@@ -50,8 +50,14 @@ public:
     void replaceAll(LogBytes lines);
 
 signals:
+    // Before any line changes, while the lines' bytes are still where they were: a
+    // listener reading them on another thread is done with them before it returns.
+    void aboutToChange();
     // After rows [first, first + removed) were replaced by inserted rows from first on.
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
+    // As soon as every line was replaced, before reset is told: a listener that reads
+    // the new lines on another thread starts while the others take them up.
+    void allLinesReplaced();
     // After every line was replaced.
     void reset();
 

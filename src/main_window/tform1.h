@@ -170,6 +170,8 @@ public:
 signals:
     // The program is to end: Exit, or the window closed.
     void programEndRequested();
+    // The log is now the one loaded from the file at path.
+    void logLoaded(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

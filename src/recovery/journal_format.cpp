@@ -18,7 +18,7 @@ constexpr quint32 kVersion = 1;
 constexpr qsizetype kHeaderSize = kMagicSize + 4;
 constexpr qsizetype kFrameSize = 8;  // length and checksum before each record
 
-enum Kind : quint8 { Snapshot = 1, Change = 2, FileLinesSnapshot = 3 };
+enum Kind : quint8 { Snapshot = 1, Change = 2, FileLinesSnapshot = 3, LoadedFileLog = 4, LoadedFileBytes = 5 };
 enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2 };
 
 void putU32(QByteArray &out, quint32 value) {
@@ -88,6 +88,20 @@ void putFields(QByteArray &out, const JournalFields &fields) {
     out.append(char((fields.headerWritten ? HeaderWritten : 0) |
                     (fields.swlCallLocked ? SwlCallLocked : 0)));
     putString(out, fields.swlCall);
+}
+
+// The content of a record of a loaded file, up to the file's bytes, if it holds them.
+void putLoadedFileHead(QByteArray &out, Kind kind, qint64 timeMs, const JournalFields &fields,
+                       const LoadedFile &file) {
+    out.append(char(kind));
+    putI64(out, timeMs);
+    putFields(out, fields);
+    putString(out, file.path);
+    putI64(out, file.stamp.size);
+    putI64(out, file.stamp.modifiedMs);
+    putU32(out, file.log.lines);
+    putI64(out, file.log.bytes);
+    putU32(out, file.log.crc);
 }
 
 // A record is built in place: room for its frame, then its content, then the frame
@@ -178,6 +192,17 @@ private:
                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
 
+LoadedFile readFile(Reader &in) {
+    LoadedFile file;
+    file.path = in.string();
+    file.stamp.size = in.i64();
+    file.stamp.modifiedMs = in.i64();
+    file.log.lines = in.u32();
+    file.log.bytes = in.i64();
+    file.log.crc = in.u32();
+    return file;
+}
+
 JournalFields readFields(Reader &in) {
     JournalFields fields;
     const quint8 bits = in.u8();
@@ -222,24 +247,68 @@ std::optional<QStringList> fileLines(QByteArrayView body, quint32 n) {
     return lines;
 }
 
+QStringList linesOf(const LogBytes &log) {
+    QStringList lines;
+    lines.reserve(log.count());
+    for (qsizetype r = 0; r < log.count(); ++r)
+        lines.append(log.line(r));
+    return lines;
+}
+
+// The log of a loaded file: from the bytes a journal holds of it, when they give the
+// log it gave, or else from the file itself.
+std::optional<QStringList> loadedFileLines(const LoadedFile &file, std::optional<QByteArrayView> bytes,
+                                           const LoadedFileReader &reread) {
+    if (bytes) {
+        const LogBytes held = LogBytes::fromFileContent(QByteArray(bytes->data(), bytes->size()));
+        if (fingerprintOf(held) == file.log)
+            return linesOf(held);
+    }
+    if (reread)
+        if (const std::optional<LogBytes> read = reread(file))
+            return linesOf(*read);
+    return std::nullopt;
+}
+
 // Applies one record's content to the log; false, changing nothing, when the content
 // does not make sense.
-bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
+bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFileReader &reread) {
     Reader in(content);
     const quint8 kind = in.u8();
     const qint64 time = in.i64();
     const JournalFields fields = readFields(in);
-    if (kind == Snapshot) {
+    if (kind == LoadedFileLog || kind == LoadedFileBytes) {
+        const LoadedFile file = readFile(in);
+        std::optional<QByteArrayView> bytes;
+        if (kind == LoadedFileBytes)
+            bytes = in.rest();
+        if (!in.ok() || !in.atEnd())
+            return false;
+        std::optional<QStringList> lines = loadedFileLines(file, bytes, reread);
+        log.lines = lines ? std::move(*lines) : QStringList();
+        log.lostFile = lines ? QString() : file.path;
+    } else if (kind == Snapshot) {
         QStringList lines = in.strings(in.count(4));
         if (!in.ok() || !in.atEnd())
             return false;
         log.lines = std::move(lines);
+        log.lostFile.clear();
     } else if (kind == FileLinesSnapshot) {
         const quint32 n = in.count(2);
         std::optional<QStringList> lines = fileLines(in.rest(), n);
         if (!in.ok() || !lines)
             return false;
         log.lines = std::move(*lines);
+        log.lostFile.clear();
+    } else if (kind == Change && !first && !log.lostFile.isEmpty()) {
+        // Without the log they changed, the changes can only be told intact.
+        for (quint32 n = in.count(12); n > 0 && in.ok(); --n) {
+            in.u32();
+            in.u32();
+            in.strings(in.count(4));
+        }
+        if (!in.ok() || !in.atEnd())
+            return false;
     } else if (kind == Change && !first) {
         // Every change is checked against the log's length before any is applied, so
         // a record applies whole or not at all.
@@ -367,6 +436,25 @@ QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStr
     return SnapshotRecord(timeMs, fields, held).joined();
 }
 
+QByteArray loadedFileRecord(qint64 timeMs, const JournalFields &fields, const LoadedFile &file) {
+    QByteArray record = startRecord(64 + (fields.swlCall.size() + file.path.size()) * 3);
+    putLoadedFileHead(record, LoadedFileLog, timeMs, fields, file);
+    return finishRecord(std::move(record));
+}
+
+QByteArray loadedFileContentHead(qint64 timeMs, const JournalFields &fields, const LoadedFile &file) {
+    QByteArray head;
+    putLoadedFileHead(head, LoadedFileBytes, timeMs, fields, file);
+    return head;
+}
+
+QByteArray recordFrame(qint64 contentSize, quint32 contentCrc) {
+    QByteArray frame;
+    putU32(frame, quint32(contentSize));
+    putU32(frame, contentCrc);
+    return frame;
+}
+
 void ChangeRecordBuilder::addRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
     putU32(m_changes, quint32(first));
     putU32(m_changes, quint32(removed));
@@ -392,7 +480,7 @@ void ChangeRecordBuilder::clear() {
     m_count = 0;
 }
 
-std::optional<ReplayedLog> replayJournal(QByteArrayView bytes) {
+std::optional<ReplayedLog> replayJournal(QByteArrayView bytes, const LoadedFileReader &reread) {
     if (bytes.size() < kHeaderSize || bytes.first(kHeaderSize) != journalHeader())
         return std::nullopt;
     ReplayedLog log;
@@ -404,7 +492,7 @@ std::optional<ReplayedLog> replayJournal(QByteArrayView bytes) {
         if (length > quint64(bytes.size() - pos - kFrameSize))
             break;
         const QByteArrayView content = bytes.sliced(pos + kFrameSize, length);
-        if (crc32(content) != checksum || !apply(content, log, first))
+        if (crc32(content) != checksum || !apply(content, log, first, reread))
             break;
         first = false;
         pos += kFrameSize + length;

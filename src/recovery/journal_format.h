@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log_format/log_bytes.h"
+#include "recovery/loaded_file.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,7 +22,12 @@
 //            kind 3 (snapshot of file lines): u32 count, then count lines as the
 //                               log file holds them, each in Windows-1250 and
 //                               followed by CR LF
+//            kind 4 (a loaded file's log): file - the log that file gave when loaded
+//            kind 5 (a loaded file's log, with the file): file, then the file's bytes
 //   fields:  u8 bits (1 header written, 2 SWL call locked), string SWL call
+//   file:    string absolute path, i64 size, i64 time of its last change (ms since
+//            the epoch, UTC), then the log it gave: u32 lines, i64 bytes (each line
+//            followed by CR LF), u32 crc32 of those bytes
 //   string:  u32 (byte length * 2 + 1 when UTF-16LE), bytes in UTF-8 or UTF-16LE
 //
 // Integers are little-endian. Lines are kept in UTF-8, which gives every line back
@@ -30,6 +36,12 @@
 // always is but for a line the save refuses) is snapshot as kind 3, its bytes written
 // from where the log holds them, without being decoded. One change record holds every change of one user action,
 // so replay gives the log before or after that action, never a part of it.
+//
+// A log just loaded starts its journal with kind 4: the file stands for the log, so the
+// first change after a load writes no copy of it. The file's bytes are then copied in
+// aside, and the journal rewritten to start with kind 5 instead. Either gives its log
+// only when the lines read from it match the fingerprint, so a file changed or deleted
+// since never gives a log other than the one loaded.
 namespace ondalog::recovery {
 
 // What a journal keeps besides the lines.
@@ -68,6 +80,16 @@ private:
 // A record holding the whole log, as one piece.
 QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines);
 
+// A record naming the loaded file whose log the log is.
+QByteArray loadedFileRecord(qint64 timeMs, const JournalFields &fields, const LoadedFile &file);
+
+// The content of a record holding a loaded file's bytes, up to those bytes, which
+// follow it; the record's frame goes before it.
+QByteArray loadedFileContentHead(qint64 timeMs, const JournalFields &fields, const LoadedFile &file);
+
+// The frame that goes before a record's content: its length and CRC-32.
+QByteArray recordFrame(qint64 contentSize, quint32 contentCrc);
+
 // Collects the row changes of one user action into one change record.
 class ChangeRecordBuilder {
 public:
@@ -90,10 +112,18 @@ struct ReplayedLog {
     JournalFields fields;
     qint64 lastChangeMs = 0;  // time of the last intact record
     qsizetype intactBytes = 0;  // header and intact records; whatever follows is ignored
+    // The loaded file the log started from, when neither the journal nor the file
+    // gives that file's log any more (the file changed or was deleted before its bytes
+    // were copied in): the log cannot be given back, and lines is empty.
+    QString lostFile;
 };
 
-// Replays a journal. Nothing when it holds no intact header and first snapshot.
-std::optional<ReplayedLog> replayJournal(QByteArrayView bytes);
+// Reads the log of a loaded file that a journal names; nothing when it cannot.
+using LoadedFileReader = std::function<std::optional<LogBytes>(const LoadedFile &)>;
+
+// Replays a journal. Nothing when it holds no intact header and first snapshot. A
+// journal that names a loaded file gives its log only through reread.
+std::optional<ReplayedLog> replayJournal(QByteArrayView bytes, const LoadedFileReader &reread = {});
 
 // The CRC-32 of bytes; of bytes following others when given the CRC-32 of those.
 quint32 crc32(QByteArrayView bytes, quint32 previous = 0);

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <functional>
+#include <stop_token>
 
 namespace ondalog::recovery {
 
@@ -12,6 +13,7 @@ namespace ondalog::recovery {
 enum class RewriteStage {
     PartWritten,        // half of the new journal is in its scratch file
     WrittenNotRenamed,  // the new journal is whole on disk, the old one still in place
+    LoadedFileHalfCopied,  // half of a loaded file is copied in, on the copy's own thread
 };
 
 struct JournalOptions {
@@ -43,6 +45,27 @@ public:
     bool rewrite(qint64 timeMs, const JournalFields &fields, const LogBytes &lines);
     bool rewrite(qint64 timeMs, const JournalFields &fields, const QStringList &lines);
 
+    // Makes the journal name the loaded file whose log the log was, followed by the
+    // record of the changes since (none when empty); as a rewrite, but without a copy
+    // of the log. Until the file's bytes are put in (adoptLoadedFileCopy), a restore
+    // reads the log from the file.
+    bool startFromLoadedFile(qint64 timeMs, const JournalFields &fields, const LoadedFile &file,
+                             const QByteArray &changes);
+    // The journal starts with a loaded file's name rather than its log.
+    bool namesLoadedFile() const { return m_namesLoadedFile; }
+
+    // Writes into scratchPath a journal that starts with the loaded file's bytes in
+    // place of its name: the copy of the file that the journal is to hold. Touches
+    // nothing but those two files, so it runs on a thread of its own; stops early when
+    // asked to. Fails when the file is no longer as it was loaded. The reason it
+    // failed, or nothing.
+    static QString copyLoadedFile(const QString &scratchPath, qint64 timeMs, const JournalFields &fields,
+                                  const LoadedFile &file, const JournalOptions &options, std::stop_token stop);
+    // Puts the copy that copyLoadedFile left in the scratch file in the journal's place,
+    // with the records appended since the journal was started. After a failure the
+    // journal is as it was.
+    bool adoptLoadedFileCopy();
+
     // Appends one record and waits until it is on the disk. After a failure the file
     // may end in part of the record, so the journal is closed and only a rewrite
     // continues it.
@@ -63,12 +86,18 @@ public:
 private:
     bool fail(const QString &path, const QString &reason);
     bool openForAppend();
+    // Replaces the journal by the header followed by what writeRecords puts (size bytes
+    // in all) through the scratch file; firstRecordEnd is where the first record ends.
+    bool replaceWith(qsizetype size, qsizetype firstRecordEnd,
+                     const std::function<bool(const std::function<bool(QByteArrayView)> &)> &writeRecords);
+    bool putScratchInPlace(const QString &folder);
 
     QString m_path;
     JournalOptions m_options;
     QFile m_file;
     qint64 m_snapshotBytes = 0;
     qint64 m_appendedBytes = 0;
+    bool m_namesLoadedFile = false;
     QString m_error;
 };
 

@@ -12,6 +12,11 @@ const BilingualMessage kJournalUnwritable{
     {QStringLiteral("Nie można zapisać pliku odzyskiwania:\n%1\nDo czasu zapisania pliku Cabrillo nowe dane nie są chronione przed awarią."),
      QStringLiteral("The recovery file cannot be written:\n%1\nUntil the Cabrillo file is saved, new data is not protected against a crash.")}};
 
+const BilingualMessage kLoadedFileLost{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Nie można przywrócić niezapisanych danych z %1.\nDodawano je do załadowanego pliku Cabrillo:\n%2\nktóry od tego czasu zmieniono lub usunięto.\nPlik odzyskiwania zachowano jako:\n%3"),
+     QStringLiteral("The unsaved data from %1 cannot be restored.\nIt was added to the loaded Cabrillo file:\n%2\nwhich has since been changed or deleted.\nThe recovery file is kept as:\n%3")}};
+
 const BilingualMessage kSetAsideFailed{
     {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
     {QStringLiteral("Nie można odłożyć pliku odzyskiwania:\n%1\nProgram zapyta o niego ponownie przy następnym uruchomieniu."),

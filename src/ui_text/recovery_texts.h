@@ -11,6 +11,11 @@ extern const BilingualMessage kRestoreQuestion;
 // The recovery file could not be written; %1 names the file and the reason.
 extern const BilingualMessage kJournalUnwritable;
 
+// At start, for a log left unsaved that cannot be restored: it was continued from a
+// loaded file that has changed or been deleted since. %1 is the date and time of its
+// last change, %2 the loaded file, %3 the recovery file, kept.
+extern const BilingualMessage kLoadedFileLost;
+
 // A recovery file could not be renamed aside; %1 names the file and the reason.
 extern const BilingualMessage kSetAsideFailed;
 

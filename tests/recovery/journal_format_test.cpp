@@ -238,6 +238,93 @@ TEST(JournalFormatTest, ASnapshotOfAnEditedLogIsTheSnapshotOfItsLines) {
     EXPECT_EQ(log->fields, fields);
 }
 
+// A journal that starts from a loaded file: the record naming the file, or the one
+// holding its bytes, then a change. The file's log comes from the bytes held when they
+// give that very log, or else from the file read again; failing both, the journal gives
+// no lines and names the file it lost.
+enum class LogFrom { HeldBytes, File, Nowhere };
+
+struct LoadedFileCase {
+    const char *name;
+    std::optional<QByteArray> held;       // nothing: the record names the file only
+    std::optional<QByteArray> fileGives;  // what reading the file again gives; nothing: it cannot
+    LogFrom from;
+};
+
+const QByteArray kLoadedContent = "START-OF-LOG: 2.0\r\nNAME: \xa3ukasz\r\nQSO: 1\r\nEND-OF-LOG:\r\n";
+
+class LoadedFileJournal : public ::testing::TestWithParam<LoadedFileCase> {};
+
+TEST_P(LoadedFileJournal, GivesTheFilesLogOrNamesTheFileLost) {
+    const LoadedFileCase &c = GetParam();
+    const LoadedFile file{QStringLiteral("/logs/sp9-1234.cbr"), {kLoadedContent.size(), 7},
+                          *fingerprintOf(LogBytes::fromFileContent(kLoadedContent))};
+    const JournalFields fields{true, false, QStringLiteral("SP9-1234")};
+    QByteArray journal = journalHeader();
+    journal += c.held ? framed(loadedFileContentHead(1000, fields, file) + *c.held)
+                      : loadedFileRecord(1000, fields, file);
+    ChangeRecordBuilder change;
+    change.addRows(3, 0, {QStringLiteral("QSO: 2")});
+    journal += change.take(2000, fields);
+    int reads = 0;
+    const std::optional<ReplayedLog> log = replayJournal(journal, [&](const LoadedFile &named) {
+        ++reads;
+        EXPECT_EQ(named, file);
+        return c.fileGives ? std::optional(LogBytes::fromFileContent(*c.fileGives)) : std::nullopt;
+    });
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->intactBytes, journal.size());
+    EXPECT_EQ(log->lastChangeMs, 2000);
+    EXPECT_EQ(log->fields, fields);
+    if (c.from != LogFrom::Nowhere) {
+        EXPECT_EQ(log->lines, (QStringList{"START-OF-LOG: 2.0", QString::fromUtf8("NAME: Łukasz"), "QSO: 1", "QSO: 2"}));
+        EXPECT_EQ(log->lostFile, QString());
+    } else {
+        EXPECT_EQ(log->lines, QStringList());
+        EXPECT_EQ(log->lostFile, file.path);
+    }
+    // Bytes held that give the log need no file.
+    EXPECT_EQ(reads, c.from == LogFrom::HeldBytes ? 0 : 1);
+}
+
+const LoadedFileCase kLoadedFileCases[] = {
+    {"named, the file as loaded", std::nullopt, kLoadedContent, LogFrom::File},
+    {"named, the file gone or changed", std::nullopt, std::nullopt, LogFrom::Nowhere},
+    {"held, the file gone", kLoadedContent, std::nullopt, LogFrom::HeldBytes},
+    {"held with LF line ends, the file gone", QByteArray(kLoadedContent).replace("\r\n", "\n"), std::nullopt,
+     LogFrom::HeldBytes},
+    {"held bytes of another log, the file as loaded", QByteArray("START-OF-LOG: 2.0\r\n"), kLoadedContent,
+     LogFrom::File},
+    {"held bytes of another log, the file gone", QByteArray("START-OF-LOG: 2.0\r\n"), std::nullopt,
+     LogFrom::Nowhere},
+    {"held bytes with one byte changed, the file gone", QByteArray(kLoadedContent).replace("QSO: 1", "QSO: 7"),
+     std::nullopt, LogFrom::Nowhere},
+};
+
+INSTANTIATE_TEST_SUITE_P(JournalFormat, LoadedFileJournal, ::testing::ValuesIn(kLoadedFileCases),
+                         [](const auto &info) { return testName(info.param.name); });
+
+// Without a way to read files, a journal that names one cannot give its log; the
+// changes after it are still told intact up to a damaged one.
+TEST(JournalFormatTest, AJournalNamingAFileGivesNoLogWithoutTheFile) {
+    const LoadedFile file{QStringLiteral("/logs/sp9-1234.cbr"), {10, 7}, {2, 20, 0x1234}};
+    QByteArray journal = journalHeader() + loadedFileRecord(1000, {}, file);
+    ChangeRecordBuilder change;
+    change.addRows(5, 1, {QStringLiteral("QSO: 2")});  // rows the log may not have
+    journal += change.take(2000, {});
+    const qsizetype intact = journal.size();
+    change.addRows(0, 0, {QStringLiteral("QSO: 3")});
+    QByteArray damaged = change.take(3000, {});
+    damaged[damaged.size() - 1] = 'X';
+    journal += damaged;
+    const std::optional<ReplayedLog> log = replayJournal(journal);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->lostFile, file.path);
+    EXPECT_EQ(log->lines, QStringList());
+    EXPECT_EQ(log->lastChangeMs, 2000);
+    EXPECT_EQ(log->intactBytes, intact);
+}
+
 TEST(JournalFormatTest, Crc32IsTheStandardOne) {
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(crc32("56789", crc32("1234")), 0xCBF43926u);

@@ -1,5 +1,6 @@
 // The recorder keeps the journal equal to the log model while the log is unsaved:
 // one record per action, a snapshot after a load, nothing once the log is saved.
+#include "log_format/log_file.h"
 #include "log_model/log_model.h"
 #include "recovery/recovery_recorder.h"
 #include "support/file_size_limit.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +49,29 @@ protected:
         ASSERT_TRUE(log);
         EXPECT_EQ(log->lines, model.lines());
         EXPECT_EQ(log->fields, state.fields);
+    }
+    // Loads a log file of the header and some reports as the window does, the recorder
+    // told which file it was.
+    QString load(const QByteArray &lineEnd = "\r\n") {
+        QByteArray bytes;
+        for (const QString &line : kHeader)
+            bytes += line.toLatin1() + lineEnd;
+        for (int i = 0; i < 500; ++i)
+            bytes += qso(i).toLatin1() + lineEnd;
+        bytes += "END-OF-LOG:" + lineEnd;
+        const QString file = dir.filePath(QStringLiteral("sp9-1234.cbr"));
+        testing::writeBytes(file, bytes);
+        model.replaceAll(readLogFileBytes(file));
+        recorder->followLoadedFile(file);
+        state.fields = {true, false, QStringLiteral("SP9-1234")};
+        return file;
+    }
+    // Runs the event loop until the journal holds the loaded file's bytes.
+    bool waitForTheFileCopied() const {
+        QDeadlineTimer deadline(20000);
+        while (recorder->journalNamesLoadedFile() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return !recorder->journalNamesLoadedFile();
     }
     // The header dialog's OK: the header lines, then the flags.
     void writeHeader() {
@@ -135,6 +160,101 @@ TEST_F(RecoveryRecorderTest, ASaveEndsTheJournalAndTheNextChangeStartsOne) {
     ASSERT_TRUE(recorder->flush());
     expectJournalIsTheLog();
 }
+
+class LoadedWithLineEnds : public RecoveryRecorderTest, public ::testing::WithParamInterface<const char *> {};
+
+// The first change after a load writes what any change writes, at any length of the
+// log: the journal names the file, and takes in its bytes aside; then it needs the file
+// no more, and grows by its records as before. Also for a file of another program,
+// whose lines end in LF.
+TEST_P(LoadedWithLineEnds, TheFirstChangeAfterALoadNamesTheFile) {
+    start();
+    const QString file = load(GetParam());
+    EXPECT_TRUE(recorder->flush());
+    EXPECT_FALSE(QFile::exists(path));  // nothing unsaved yet
+    model.append(qso(1000));
+    state.unsaved = true;
+    ASSERT_TRUE(recorder->flush());
+    ASSERT_TRUE(recorder->journalNamesLoadedFile());
+    EXPECT_LT(QFileInfo(path).size(), 400);
+    EXPECT_EQ(replayJournal(readBytes(path), rereadLoadedFile)->lines, model.lines());
+    EXPECT_EQ(onDisk()->lostFile, file);
+    model.append(qso(1001));
+    ASSERT_TRUE(recorder->flush());
+
+    ASSERT_TRUE(waitForTheFileCopied());
+    EXPECT_GT(QFileInfo(path).size(), QFileInfo(file).size());
+    ASSERT_TRUE(QFile::remove(file));
+    expectJournalIsTheLog();
+    const qint64 before = QFileInfo(path).size();
+    model.append(qso(1002));
+    ASSERT_TRUE(recorder->flush());
+    EXPECT_LT(QFileInfo(path).size() - before, 200);
+    expectJournalIsTheLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(RecoveryRecorder, LoadedWithLineEnds, ::testing::Values("\r\n", "\n"),
+                         [](const auto &info) { return std::string(info.param[0] == '\r' ? "CrLf" : "Lf"); });
+
+// Whenever the loaded file cannot stand for the log, the journal holds the whole log:
+// the file changed or gone before the first change, or while its bytes are copied in,
+// or the log saved and changed since the load.
+struct NotTheLoadedFileCase {
+    const char *name;
+    std::function<void(const QString &file)> beforeFirstChange;
+    std::function<void(const QString &file)> whileCopying;  // on the copy's thread
+    bool savedAfterFirstChange;
+};
+
+class LoadedFileNotAsLoaded : public RecoveryRecorderTest,
+                              public ::testing::WithParamInterface<NotTheLoadedFileCase> {};
+
+TEST_P(LoadedFileNotAsLoaded, TheJournalHoldsTheWholeLog) {
+    const NotTheLoadedFileCase &c = GetParam();
+    const QString file = dir.filePath(QStringLiteral("sp9-1234.cbr"));
+    options.rewriteStageReached = [&](RewriteStage stage) {
+        if (stage == RewriteStage::LoadedFileHalfCopied && c.whileCopying)
+            c.whileCopying(file);
+    };
+    start();
+    QSignalSpy failures(recorder.get(), &RecoveryRecorder::writeFailed);
+    load();
+    if (c.beforeFirstChange)
+        c.beforeFirstChange(file);
+    model.append(qso(1000));
+    state.unsaved = true;
+    ASSERT_TRUE(recorder->flush());
+    if (c.savedAfterFirstChange) {
+        state.unsaved = false;
+        ASSERT_TRUE(recorder->flush());
+        EXPECT_FALSE(QFile::exists(path));
+        model.append(qso(1001));
+        state.unsaved = true;
+        ASSERT_TRUE(recorder->flush());
+    }
+    ASSERT_TRUE(waitForTheFileCopied());
+    QFile::remove(file);
+    expectJournalIsTheLog();
+    EXPECT_EQ(onDisk()->lostFile, QString());
+    EXPECT_EQ(failures.size(), 0);
+}
+
+void appendToFile(const QString &file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("QSO: added by another program\r\n");
+}
+
+const NotTheLoadedFileCase kNotTheLoadedFileCases[] = {
+    {"changed before the first change", appendToFile, {}, false},
+    {"deleted before the first change", [](const QString &file) { QFile::remove(file); }, {}, false},
+    {"changed while copied", {}, appendToFile, false},
+    {"deleted while copied", {}, [](const QString &file) { QFile::remove(file); }, false},
+    {"saved after the first change, then changed", {}, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(RecoveryRecorder, LoadedFileNotAsLoaded, ::testing::ValuesIn(kNotTheLoadedFileCases),
+                         [](const auto &info) { return testName(info.param.name); });
 
 TEST_F(RecoveryRecorderTest, AFlushIsScheduledForWhenTheActionIsDone) {
     start();

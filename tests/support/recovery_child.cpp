@@ -8,6 +8,12 @@
 //       with compaction after every few reports; once the reports are added, the next
 //       compaction stops half written ("part") or written but not renamed ("whole"),
 //       prints the log's bytes and "compacting", and waits there to be killed.
+//   recovery_child load <file> <held|copied> [saved-over]
+//       loads the file through the Load button and adds a report. The copy of the
+//       loaded file into the journal stops half way and waits there ("held"), or is
+//       waited for until the journal holds it ("copied"). With saved-over, the log is
+//       then saved over the loaded file and one more report added.
+#include "app/recovery_controller.h"
 #include "app/user_storage.h"
 #include "log_format/log_file.h"
 #include "platform/memo.h"
@@ -70,6 +76,41 @@ void addReport(Program &p, int i) {
 
 QByteArray logBytes(Program &p) { return logFileBytes(p.f1->ListBox1->lines()).toHex() + '\n'; }
 
+int loadAndAddReports(int argc, char *argv[], Persistence persistence) {
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    const bool held = std::string(argv[3]) == "held";
+    const bool savedOver = argc > 4 && std::string(argv[4]) == "saved-over";
+    if (held) {
+        // Runs on the copy's own thread, which stays here until the program is killed.
+        persistence.journal.rewriteStageReached = [](recovery::RewriteStage stage) {
+            if (stage == recovery::RewriteStage::LoadedFileHalfCopied)
+                for (;;)
+                    pause();
+        };
+    }
+    Program p(std::move(persistence));
+    p.program->offerRecovery();
+    p.dialogs.chooseFile(file);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    addReport(p, 0);
+    if (savedOver) {
+        p.dialogs.chooseFile(file);
+        p.dialogs.answer(Answer::Yes);  // replace the file
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        if (p.flags.LogModified)
+            return 4;
+        addReport(p, 1);
+    }
+    const recovery::RecoveryRecorder &recorder = p.program->recovery()->recorder();
+    if (!held)
+        while (recorder.journalNamesLoadedFile())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    else if (!recorder.journalNamesLoadedFile())
+        return 5;
+    say(logBytes(p) + "ready\n");
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -87,6 +128,8 @@ int main(int argc, char *argv[]) {
 
     UserStorage storage = userStorage();
     Persistence persistence{storage.settings.get(), storage.recoveryFolder, {}};
+    if (argc >= 4 && std::string(argv[1]) == "load")
+        return loadAndAddReports(argc, argv, std::move(persistence));
     bool armed = false;
     Program *program = nullptr;
     if (pauseInCompaction) {

@@ -5,9 +5,11 @@
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
 #include "log_format/log_file.h"
+#include "log_format/qso_line.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -66,7 +68,12 @@ private:
     QByteArray m_log;
 };
 
+// What another program does to the loaded file after the crash, before the start.
+enum class FileAfterCrash { Left, Deleted, EditedKeepingSizeAndTime };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(FileAfterCrash)
 
 class RecoveryCrashTest : public QObject {
     Q_OBJECT
@@ -90,6 +97,10 @@ private slots:
     void killedDuringCompaction_data();
     void killedDuringCompaction();
     void aRunningProgramKeepsItsJournal();
+    void killedRightAfterTheFirstReportAfterALoad_data();
+    void killedRightAfterTheFirstReportAfterALoad();
+    void aLoadedFileChangedBeforeItsCopyIsToldNotRestored_data();
+    void aLoadedFileChangedBeforeItsCopyIsToldNotRestored();
 
 private:
     // The program started again as a user starts it, answering Yes to the restore.
@@ -116,6 +127,38 @@ private:
     }
     QStringList filesInRecovery() const {
         return QDir(m_storage.recoveryFolder).entryList(QDir::Files, QDir::Name);
+    }
+    // A log file of another session: a header and reports of calls of their own, in
+    // order of time, so that nothing in it is marked.
+    QString writeLoadedFile() {
+        QStringList lines{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234"),
+                          QStringLiteral("NAME: Łukasz Żółć")};
+        for (int i = 0; i < 3000; ++i) {
+            Report r;
+            r.date = QStringLiteral("2003-04-%1").arg(5 + i / 1440, 2, 10, QChar(u'0'));
+            r.time = QStringLiteral("%1:%2").arg(i / 60 % 24, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+            r.call1 = {QStringLiteral("DL%1A").arg(i), QStringLiteral("59"), QString::number(i + 1)};
+            r.call2 = {QStringLiteral("G%1B").arg(i), QStringLiteral("59"), QString::number(i + 2)};
+            lines << composeQsoLine(r);
+        }
+        const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+        writeLogFile(file, lines);
+        return file;
+    }
+    static void changeAfterCrash(const QString &file, FileAfterCrash change) {
+        if (change == FileAfterCrash::Deleted) {
+            QVERIFY(QFile::remove(file));
+        } else if (change == FileAfterCrash::EditedKeepingSizeAndTime) {
+            // One serial changed in place: only the bytes tell the file from the one loaded.
+            QFile f(file);
+            const QDateTime modified = QFileInfo(file).lastModified();
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            const qsizetype at = bytes.lastIndexOf("59  ") + 6;
+            bytes[at] = bytes[at] == '7' ? '8' : '7';
+            QVERIFY(f.seek(0) && f.write(bytes) == bytes.size());
+            QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
     }
 
     QByteArray m_home;
@@ -184,6 +227,80 @@ void RecoveryCrashTest::aRunningProgramKeepsItsJournal() {
     child.kill();
     std::unique_ptr<Program> p = startAgainAndRestore();
     checkRestored(*p, child.log());
+}
+
+// The first report after a load writes no copy of the log: the journal names the file,
+// whose bytes are copied in afterwards. A crash at any point of that gives the log back,
+// also once the file has gone or changed, if its bytes are in.
+void RecoveryCrashTest::killedRightAfterTheFirstReportAfterALoad_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<FileAfterCrash>("change");
+    QTest::newRow("copy of the file under way") << QStringList{QStringLiteral("held")} << FileAfterCrash::Left;
+    QTest::newRow("file copied in, then deleted")
+        << QStringList{QStringLiteral("copied")} << FileAfterCrash::Deleted;
+    QTest::newRow("file copied in, then edited")
+        << QStringList{QStringLiteral("copied")} << FileAfterCrash::EditedKeepingSizeAndTime;
+    QTest::newRow("saved over the file, then one more report")
+        << QStringList{QStringLiteral("copied"), QStringLiteral("saved-over")} << FileAfterCrash::Left;
+}
+
+void RecoveryCrashTest::killedRightAfterTheFirstReportAfterALoad() {
+    QFETCH(QStringList, arguments);
+    QFETCH(FileAfterCrash, change);
+    const QString file = writeLoadedFile();
+    const QByteArray loaded = readBytes(file);
+    QByteArray expected;
+    {
+        Child child(m_dir->path(), QStringList{QStringLiteral("load"), file} + arguments);
+        QVERIFY(child.waitFor("ready"));
+        expected = child.log();
+        child.kill();
+        QVERIFY(child.killedBySignal());
+    }
+    QCOMPARE(expected.count("\r\nQSO: "), 3000 + (arguments.contains(QStringLiteral("saved-over")) ? 2 : 1));
+    QVERIFY(expected.startsWith(loaded.chopped(strlen("END-OF-LOG:\r\n"))));
+    changeAfterCrash(file, change);
+    std::unique_ptr<Program> p = startAgainAndRestore();
+    checkRestored(*p, expected);
+}
+
+// Killed before the loaded file's bytes were in the journal, with the file deleted or
+// changed before the next start: the log is not given back, never another log in its
+// place, and the listener is told why; the journal is kept.
+void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyIsToldNotRestored_data() {
+    QTest::addColumn<FileAfterCrash>("change");
+    QTest::newRow("deleted") << FileAfterCrash::Deleted;
+    QTest::newRow("edited, same size and time") << FileAfterCrash::EditedKeepingSizeAndTime;
+}
+
+void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyIsToldNotRestored() {
+    QFETCH(FileAfterCrash, change);
+    const QString file = writeLoadedFile();
+    {
+        Child child(m_dir->path(), {QStringLiteral("load"), file, QStringLiteral("held")});
+        QVERIFY(child.waitFor("ready"));
+        child.kill();
+    }
+    changeAfterCrash(file, change);
+    const QStringList journals = filesInRecovery().filter(QRegularExpression(QStringLiteral("\\.journal$")));
+    QCOMPARE(journals.size(), 1);
+    const QByteArray journal = readBytes(QDir(m_storage.recoveryFolder).filePath(journals[0]));
+
+    std::unique_ptr<Program> p = startAgainAndRestore();
+    QCOMPARE(p->dialogs.boxes.size(), 1);
+    const ShownBox &box = p->dialogs.boxes[0];
+    QCOMPARE(box.icon, MessageIcon::Warning);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(box.title, QStringLiteral("Odzyskiwanie"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Nie można przywrócić niezapisanych danych z ")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("\n%1\n").arg(QDir::toNativeSeparators(file))), qPrintable(box.text));
+    QCOMPARE(p->f1->ListBox1->count(), 0);
+    QVERIFY(!p->flags.LogModified);
+    const QStringList kept = filesInRecovery().filter(QStringLiteral("-set-aside-"));
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(box.text.endsWith(QDir::toNativeSeparators(QDir(m_storage.recoveryFolder).filePath(kept[0]))),
+             qPrintable(box.text));
+    QCOMPARE(readBytes(QDir(m_storage.recoveryFolder).filePath(kept[0])), journal);
 }
 
 QTEST_MAIN(RecoveryCrashTest)

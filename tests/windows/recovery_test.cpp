@@ -4,6 +4,7 @@
 // that kill a real program are in recovery_crash_test.cpp.
 #include "app/recovery_controller.h"
 #include "log_format/log_file.h"
+#include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
@@ -51,6 +52,8 @@ private slots:
     void exitAnsweredNoEndsTheJournal_data();
     void exitAnsweredNoEndsTheJournal();
     void aLoadedLogNeedsNoJournal();
+    void theFirstReportAfterALoadWritesNoCopyOfTheLog_data();
+    void theFirstReportAfterALoadWritesNoCopyOfTheLog();
     void newestFirstAndOneRestorePerStart();
     void twoProgramsKeepTheirOwnJournals();
     void aJournalThatGivesNothingIsSetAsideUnasked();
@@ -268,10 +271,71 @@ void RecoveryTest::aLoadedLogNeedsNoJournal() {
     p.addReport("DL2XX", "2", "G4AAA", "115");
     QApplication::processEvents();
     QCOMPARE(journals().size(), 1);
-    const auto log = recovery::replayJournal(readBytes(QDir(folder()).filePath(journals()[0])));
+    // Read as a restore reads it: the journal may name the loaded file for its lines.
+    const auto log = recovery::replayJournal(readBytes(QDir(folder()).filePath(journals()[0])),
+                                             recovery::rereadLoadedFile);
     QCOMPARE(log->lines, p.f1->ListBox1->lines());
     QCOMPARE(log->fields.swlCall, QStringLiteral("SP9-1234"));
     QVERIFY(log->fields.headerWritten);
+}
+
+void RecoveryTest::theFirstReportAfterALoadWritesNoCopyOfTheLog_data() {
+    QTest::addColumn<bool>("fileBytesIn");
+    QTest::newRow("ended before the file's bytes are in") << false;
+    QTest::newRow("ended once they are in, the file deleted") << true;
+}
+
+// The first report after a load costs what any report costs, at any length of the log:
+// the journal names the loaded file instead of holding a copy of the log, and takes in
+// the file's bytes afterwards. Either way a start gives the log back.
+void RecoveryTest::theFirstReportAfterALoadWritesNoCopyOfTheLog() {
+    QFETCH(bool, fileBytesIn);
+    QStringList loaded{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+    for (int i = 0; i < 2000; ++i) {
+        Report r;
+        r.date = QStringLiteral("2003-04-05");
+        r.time = QStringLiteral("%1:%2").arg(i / 60 % 24, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+        r.call1 = {QStringLiteral("DL%1A").arg(i), QStringLiteral("59"), QString::number(i + 1)};
+        r.call2 = {QStringLiteral("G%1B").arg(i), QStringLiteral("59"), QString::number(i + 2)};
+        loaded << composeQsoLine(r);
+    }
+    const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    writeLogFile(file, loaded);
+    QStringList lines;
+    {
+        Program p(persistence());
+        p.dialogs.chooseFile(file);
+        QTest::mouseClick(p.f1->Button6, Qt::LeftButton);
+        QCOMPARE(p.f1->ListBox1->count(), loaded.size());
+        qint64 journalAtKey = -1;
+        const auto keyDown = p.f1->Edit4->onKeyDown;
+        p.f1->Edit4->onKeyDown = [&](int key, Qt::KeyboardModifiers shift) {
+            if (liveJournals().size() == 1)
+                journalAtKey = QFileInfo(QDir(folder()).filePath(liveJournals()[0])).size();
+            keyDown(key, shift);
+        };
+        QCOMPARE(QApplication::focusWidget(), p.f1->Edit4);
+        for (const char *text : {"sp5zzz", "1", "ok1abc", "017"}) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(p.f1->Edit4, Qt::Key_D);
+        QVERIFY(journalAtKey > 0);
+        QVERIFY2(journalAtKey < 1024, qPrintable(QString::number(journalAtKey)));
+        lines = p.f1->ListBox1->lines();
+        QCOMPARE(lines.size(), loaded.size() + 1);
+        if (fileBytesIn) {
+            const QString journal = QDir(folder()).filePath(liveJournals()[0]);
+            QTRY_VERIFY(QFileInfo(journal).size() > QFileInfo(file).size());
+            QVERIFY(QFile::remove(file));
+        }
+    }  // ends as a crashed program ends
+    Program p(persistence());
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.f1->ListBox1->lines(), lines);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
 }
 
 void RecoveryTest::newestFirstAndOneRestorePerStart() {
