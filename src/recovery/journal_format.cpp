@@ -1,6 +1,6 @@
 #include "recovery/journal_format.h"
 
-#include "log_format/cp1250.h"
+#include "log_format/text_encoding.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -19,7 +19,7 @@ constexpr qsizetype kHeaderSize = kMagicSize + 4;
 constexpr qsizetype kFrameSize = 8;  // length and checksum before each record
 
 enum Kind : quint8 { Snapshot = 1, Change = 2, FileLinesSnapshot = 3 };
-enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2 };
+enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2, Utf8Log = 4 };
 
 void putU32(QByteArray &out, quint32 value) {
     char bytes[4];
@@ -84,9 +84,13 @@ void putString(QByteArray &out, QStringView text) {
     }
 }
 
-void putFields(QByteArray &out, const JournalFields &fields) {
+// A snapshot also tells how the log held its lines, so that a restored log is saved in
+// the encoding of the file it was loaded from.
+void putFields(QByteArray &out, const JournalFields &fields,
+               TextEncoding encoding = TextEncoding::Windows1250) {
     out.append(char((fields.headerWritten ? HeaderWritten : 0) |
-                    (fields.swlCallLocked ? SwlCallLocked : 0)));
+                    (fields.swlCallLocked ? SwlCallLocked : 0) |
+                    (encoding == TextEncoding::Utf8 ? Utf8Log : 0)));
     putString(out, fields.swlCall);
 }
 
@@ -178,11 +182,12 @@ private:
                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
 
-JournalFields readFields(Reader &in) {
+JournalFields readFields(Reader &in, TextEncoding &encoding) {
     JournalFields fields;
     const quint8 bits = in.u8();
     fields.headerWritten = bits & HeaderWritten;
     fields.swlCallLocked = bits & SwlCallLocked;
+    encoding = bits & Utf8Log ? TextEncoding::Utf8 : TextEncoding::Windows1250;
     fields.swlCall = in.string();
     return fields;
 }
@@ -205,7 +210,7 @@ void replaceRows(QStringList &lines, const RowsChange &change) {
 }
 
 // n lines each followed by CR LF, which make up the whole of body.
-std::optional<QStringList> fileLines(QByteArrayView body, quint32 n) {
+std::optional<QStringList> fileLines(QByteArrayView body, quint32 n, TextEncoding encoding) {
     QStringList lines;
     lines.reserve(n);
     const char *at = body.data();
@@ -214,7 +219,7 @@ std::optional<QStringList> fileLines(QByteArrayView body, quint32 n) {
         const auto *lf = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
         if (!lf || lf == at || lf[-1] != '\r')
             return std::nullopt;
-        lines.append(cp1250::decode(QByteArrayView(at, lf - 1 - at)));
+        lines.append(text_encoding::decode(encoding, QByteArrayView(at, lf - 1 - at)));
         at = lf + 1;
     }
     if (at != end)
@@ -228,18 +233,21 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first) {
     Reader in(content);
     const quint8 kind = in.u8();
     const qint64 time = in.i64();
-    const JournalFields fields = readFields(in);
+    TextEncoding encoding;
+    const JournalFields fields = readFields(in, encoding);
     if (kind == Snapshot) {
         QStringList lines = in.strings(in.count(4));
         if (!in.ok() || !in.atEnd())
             return false;
         log.lines = std::move(lines);
+        log.encoding = encoding;
     } else if (kind == FileLinesSnapshot) {
         const quint32 n = in.count(2);
-        std::optional<QStringList> lines = fileLines(in.rest(), n);
+        std::optional<QStringList> lines = fileLines(in.rest(), n, encoding);
         if (!in.ok() || !lines)
             return false;
         log.lines = std::move(*lines);
+        log.encoding = encoding;
     } else if (kind == Change && !first) {
         // Every change is checked against the log's length before any is applied, so
         // a record applies whole or not at all.
@@ -309,7 +317,7 @@ SnapshotRecord::SnapshotRecord(qint64 timeMs, const JournalFields &fields, const
     m_head = startRecord(64 + fields.swlCall.size() * 3);
     m_head.append(char(m_fileLines ? FileLinesSnapshot : Snapshot));
     putI64(m_head, timeMs);
-    putFields(m_head, fields);
+    putFields(m_head, fields, lines.encoding());
     putU32(m_head, quint32(lines.count()));
     if (!m_fileLines) {
         qsizetype estimate = 0;
@@ -360,8 +368,9 @@ QByteArray SnapshotRecord::joined() const {
     return record;
 }
 
-QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
-    LogBytes held;
+QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines,
+                          TextEncoding encoding) {
+    LogBytes held(encoding);
     for (const QString &line : lines)
         held.append(line);
     return SnapshotRecord(timeMs, fields, held).joined();

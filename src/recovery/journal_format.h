@@ -19,9 +19,10 @@
 //            kind 2 (change):   u32 count, count times {u32 first, u32 removed,
 //                               u32 inserted, inserted strings}
 //            kind 3 (snapshot of file lines): u32 count, then count lines as the
-//                               log file holds them, each in Windows-1250 and
-//                               followed by CR LF
-//   fields:  u8 bits (1 header written, 2 SWL call locked), string SWL call
+//                               log file holds them, each in Windows-1250 (in
+//                               UTF-8 with bit 4) and followed by CR LF
+//   fields:  u8 bits (1 header written, 2 SWL call locked, 4 in a snapshot: the log
+//            is held in UTF-8), string SWL call
 //   string:  u32 (byte length * 2 + 1 when UTF-16LE), bytes in UTF-8 or UTF-16LE
 //
 // Integers are little-endian. Lines are kept in UTF-8, which gives every line back
@@ -66,7 +67,8 @@ private:
 };
 
 // A record holding the whole log, as one piece.
-QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines);
+QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines,
+                          TextEncoding encoding = TextEncoding::Windows1250);
 
 // Collects the row changes of one user action into one change record.
 class ChangeRecordBuilder {
@@ -87,6 +89,7 @@ private:
 // The log a journal gives back.
 struct ReplayedLog {
     QStringList lines;
+    TextEncoding encoding = TextEncoding::Windows1250;  // as the log held its lines
     JournalFields fields;
     qint64 lastChangeMs = 0;  // time of the last intact record
     qsizetype intactBytes = 0;  // header and intact records; whatever follows is ignored
