@@ -22,7 +22,8 @@ public:
     QStringList lines() const { return lines(0, count()); }
     QStringList lines(qsizetype first, qsizetype n) const;
 
-    // The line's length in characters, without decoding it.
+    // The line's length in characters, without decoding it (LogBytes::length: in a
+    // UTF-8 log its bytes, so that a long line's width is never too small).
     qsizetype lineLength(qsizetype row) const { return m_lines.length(row); }
     // The length of the longest line in characters, known without measuring the lines.
     qsizetype longestLineLength() const { return m_lengths.longest(); }
