@@ -34,7 +34,7 @@ bool isClosingLine(QStringView line) {
     return withoutTrailingSpace(line) == kClosingLine;
 }
 
-bool ClosingLineFilter::leavesOut(QByteArrayView line) {
+bool ClosingLineFilter::leavesOutAfterLook(QByteArrayView line) {
     if (isClosingLine(line)) {
         m_afterClosingLine = true;
         return true;

@@ -15,9 +15,16 @@ bool isClosingLine(QStringView line);
 // load come before the one closing line the save writes, and a robot reads them.
 class ClosingLineFilter {
 public:
-    bool leavesOut(QByteArrayView line);
+    bool leavesOut(QByteArrayView line) {
+        // Asked of every line of a load: most are told by their first byte.
+        if (!m_afterClosingLine && !line.startsWith('E'))
+            return false;
+        return leavesOutAfterLook(line);
+    }
 
 private:
+    bool leavesOutAfterLook(QByteArrayView line);
+
     bool m_afterClosingLine = false;
 };
 

@@ -5,24 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cstring>
-
 namespace ondalog::text_encoding {
 namespace {
-
-bool isAscii(QByteArrayView bytes) {
-    const char *data = bytes.data();
-    qsizetype n = bytes.size();
-    quint64 any = 0;
-    for (; n >= 8; n -= 8, data += 8) {
-        quint64 word;
-        std::memcpy(&word, data, 8);
-        any |= word;
-    }
-    for (; n > 0; --n, ++data)
-        any |= uchar(*data);
-    return (any & 0x8080808080808080ULL) == 0;
-}
 
 qsizetype firstLoneSurrogate(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -72,9 +56,7 @@ bool encodeAppend(TextEncoding encoding, QStringView text, QByteArray &out) {
     return true;
 }
 
-void EncodingDetector::see(QByteArrayView line) {
-    if (m_notUtf8 || isAscii(line))
-        return;
+void EncodingDetector::seeNonAscii(QByteArrayView line) {
     m_sawNonAscii = true;
     m_notUtf8 = !line.isValidUtf8();
 }
