@@ -18,10 +18,10 @@ constexpr qsizetype roomToGrow(qsizetype size) { return size / 16 + 64; }
 // The lines of a log held as the file holds them: its bytes (Windows-1250, or UTF-8 for
 // a log loaded from a UTF-8 file) in one growing buffer, each line followed by CR LF,
 // with a table of where each line starts. A line is decoded only when it is asked for
-// as text. Lines appended go to the end of the
-// buffer; a line replaced in the middle is written anew at the end and the old bytes
-// become garbage, collected once they are half the buffer. While the lines stand in
-// file order, one after the other, the buffer is the file's content as it is.
+// as text. Lines appended go to the end of the buffer; a line replaced in the middle is
+// written anew at the end and the old bytes become garbage, collected once they are
+// half the buffer. While the lines stand in file order, one after the other, the
+// buffer is the file's content as it is.
 //
 // A line that cannot be one line of a file (a character the encoding lacks, a line
 // end or the end-of-file mark) is kept as its UTF-16 text, so that nothing is lost,
