@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a log file, reads back the columns of its last line, and
 // checks that saving what was read gives every line back byte for byte, less the
-// closing lines. Each input is read whole and also a few bytes at a time, as a slow
+// closing lines and the blank lines after them, both as a list of lines and as a load
+// holds them (in UTF-8 or Windows-1250, as it finds the file). Each input is read whole and also a few bytes at a time, as a slow
 // device gives it; an input whose size is a multiple of 512 is repeated past the
 // reader's chunk first, so that large files are read too (rarely: that is slow).
 #include "log_format/app_error.h"
@@ -86,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         }
     }
 
-    check(logFileBytes(lines) == expectedFile(expectedLines(bytes)));
+    const QByteArray expected = expectedFile(expectedLines(bytes));
+    check(logFileBytes(lines) == expected);
+
+    const LogBytes loaded = LogBytes::fromFileContent(bytes);
+    check(loaded.count() == lines.size());
+    QByteArray saved;
+    QBuffer out(&saved);
+    out.open(QIODevice::WriteOnly);
+    writeLogBytes(out, loaded, QStringLiteral("fuzz"));
+    check(saved == expected);
     return 0;
 }

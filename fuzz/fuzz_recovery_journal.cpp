@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::optional<ReplayedLog> log = replayJournal(journal);
     if (!log)
         return 0;
-    const std::optional<ReplayedLog> again =
-        replayJournal(journalHeader() + snapshotRecord(log->lastChangeMs, log->fields, log->lines));
-    if (!again || again->lines != log->lines || again->fields != log->fields)
+    const std::optional<ReplayedLog> again = replayJournal(
+        journalHeader() + snapshotRecord(log->lastChangeMs, log->fields, log->lines, log->encoding));
+    if (!again || again->lines != log->lines || again->fields != log->fields ||
+        again->encoding != log->encoding)
         std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "edit_dialog/edit_dialog.h"
 
 #include "edit_dialog/edit_dialog_texts.h"
+#include "log_format/closing_line.h"
 #include "log_format/cp1250.h"
 #include "log_format/qso_line.h"
 #include "main_window/date_time.h"
@@ -144,9 +145,10 @@ void EditDialog::relabel() {
     cancelButton->setText(c.cancel);
 }
 
-void EditDialog::edit(qsizetype row, const QString &line) {
+void EditDialog::edit(qsizetype row, const QString &line, TextEncoding encoding) {
     m_row = row;
     m_line = line;
+    m_encoding = encoding;
     const std::optional<Report> report = readReport(line);
     m_editsReport = report.has_value();
     relabel();
@@ -199,6 +201,18 @@ bool EditDialog::refuse(const BilingualMessage &message, EditBox *field, const Q
     return false;
 }
 
+// True when text holds a character the log's file cannot hold, which is then refused.
+// A log held in UTF-8 holds every character there is to type.
+bool EditDialog::refusedAsUnwritable(EditBox *field, const QString &text) {
+    if (m_encoding != TextEncoding::Windows1250)
+        return false;
+    const qsizetype bad = cp1250::firstUnencodable(text);
+    if (bad < 0)
+        return false;
+    refuse(edit_dialog_text::kUnwritable, field, text.mid(bad, 1));
+    return true;
+}
+
 bool EditDialog::acceptReport() {
     using namespace main_window_text;
     switch (checkDate(clean(dateField))) {
@@ -217,9 +231,8 @@ bool EditDialog::acceptReport() {
             return refuse(kNoCall, call);
     for (EditBox *field : {dateField, timeField, call1Field, report1Field, serial1Field,
                            call2Field, report2Field, serial2Field}) {
-        const QString text = clean(field);
-        if (const qsizetype bad = cp1250::firstUnencodable(text); bad >= 0)
-            return refuse(edit_dialog_text::kUnwritable, field, text.mid(bad, 1));
+        if (refusedAsUnwritable(field, clean(field)))
+            return false;
     }
     Report report;
     report.band = bandBox->itemIndex();
@@ -239,9 +252,9 @@ bool EditDialog::acceptLine() {
         emit edited(m_row, m_line);
         return true;
     }
-    if (const qsizetype bad = cp1250::firstUnencodable(text); bad >= 0)
-        return refuse(edit_dialog_text::kUnwritable, lineField, text.mid(bad, 1));
-    if (text == kClosingLine)
+    if (refusedAsUnwritable(lineField, text))
+        return false;
+    if (isClosingLine(text))
         return refuse(edit_dialog_text::kClosingLine, lineField);
     emit edited(m_row, text);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log_format/text_encoding.h"
 #include "platform/dialogs.h"
 #include "ui_text/language.h"
 
@@ -25,8 +26,9 @@ class EditDialog : public QDialog {
 public:
     EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent);
 
-    // Relabels the dialog in the current language and shows it on the line of a row.
-    void edit(qsizetype row, const QString &line);
+    // Relabels the dialog in the current language and shows it on the line of a row of
+    // a log held in encoding.
+    void edit(qsizetype row, const QString &line, TextEncoding encoding);
 
     // Whether the line being edited was read as a report (else it is edited as text).
     bool editsReport() const { return m_editsReport; }
@@ -76,6 +78,7 @@ private:
     bool refuse(const BilingualMessage &message, EditBox *field, const QString &detail = {});
     bool acceptReport();
     bool acceptLine();
+    bool refusedAsUnwritable(EditBox *field, const QString &text);
 
     Dialogs &m_dialogs;
     std::function<Language()> m_language;
@@ -84,6 +87,7 @@ private:
     qsizetype m_row = -1;
     QString m_line;       // the line as it was
     QString m_shownLine;  // its text as the line field showed it
+    TextEncoding m_encoding = TextEncoding::Windows1250;
     bool m_editsReport = false;
 };
 

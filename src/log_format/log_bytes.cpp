@@ -1,6 +1,6 @@
 #include "log_format/log_bytes.h"
 
-#include "log_format/cp1250.h"
+#include "log_format/closing_line.h"
 #include "log_format/large_pages.h"
 #include "log_format/line_splitter.h"
 
@@ -9,8 +9,6 @@
 
 namespace ondalog {
 namespace {
-
-const QByteArrayView kClosingBytes("END-OF-LOG:");
 
 bool endsLineOrFile(QChar c) {
     return c == u'\r' || c == u'\n' || c == u'\x1a';
@@ -22,7 +20,29 @@ QString LogBytes::line(qsizetype row) const {
     const Span &s = m_spans[size_t(row)];
     if (s.foreign())
         return QString(reinterpret_cast<const QChar *>(m_buffer.constData() + s.start()), s.length());
-    return cp1250::decode(QByteArrayView(m_buffer.constData() + s.start(), s.length()));
+    return text_encoding::decode(m_encoding, QByteArrayView(m_buffer.constData() + s.start(), s.length()));
+}
+
+QString LogBytes::linePart(qsizetype row, qsizetype from, qsizetype n) const {
+    if (!isWritable(row))
+        return line(row).mid(from, n);
+    QByteArrayView part = bytes(row).sliced(from, n);
+    if (m_encoding == TextEncoding::Utf8) {
+        auto continues = [](char c) { return (uchar(c) & 0xC0) == 0x80; };
+        while (!part.isEmpty() && continues(part.front()))
+            part = part.sliced(1);
+        // The last character's first byte, and whether its bytes go on past the part.
+        qsizetype last = part.size() - 1;
+        while (last > 0 && last > part.size() - 4 && continues(part[last]))
+            --last;
+        if (last >= 0 && !continues(part[last])) {
+            const uchar c = uchar(part[last]);
+            const qsizetype length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            if (last + length > part.size())
+                part.truncate(last);
+        }
+    }
+    return text_encoding::decode(m_encoding, part);
 }
 
 qsizetype LogBytes::firstUnwritable() const {
@@ -37,9 +57,10 @@ qsizetype LogBytes::firstUnwritable() const {
 LogBytes::Span LogBytes::store(QStringView text) {
     const qint64 start = m_buffer.size();
     if (std::none_of(text.begin(), text.end(), endsLineOrFile) &&
-        cp1250::encodeAppend(text, m_buffer)) {
+        text_encoding::encodeAppend(m_encoding, text, m_buffer)) {
+        const qsizetype length = m_buffer.size() - start;
         m_buffer.append("\r\n", 2);
-        return Span::of(start, text.size(), false);
+        return Span::of(start, length, false);
     }
     // Kept as text, aligned for QChar.
     m_buffer.resize(start + (start & 1));
@@ -84,7 +105,7 @@ void LogBytes::replaceRows(qsizetype first, qsizetype removed, const QStringList
 }
 
 void LogBytes::collectGarbage() {
-    LogBytes kept;
+    LogBytes kept(m_encoding);
     kept.m_buffer.reserve(m_buffer.size() - m_garbage + 16);
     kept.m_spans.reserve(m_spans.size());
     for (qsizetype r = 0; r < count(); ++r) {
@@ -122,10 +143,13 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     log.m_spans.reserve(size_t(end / 64 + 1));
     preferLargePages(log.m_spans.data(), log.m_spans.capacity() * sizeof(Span));
     LineSplitter splitter;
+    ClosingLineFilter closing;
+    text_encoding::EncodingDetector detector;
     bool finishing = false;
     auto take = [&](QByteArrayView line) {
-        if (line == kClosingBytes)
+        if (closing.leavesOut(line))
             return;
+        detector.see(line);
         // The one line of an empty file is handed over from no content.
         const qint64 start = finishing ? end - line.size() : line.data() - base;
         log.m_spans.push_back(Span::of(start, line.size(), false));
@@ -137,6 +161,7 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     // the lines added after the load. Short lines may have outgrown the guess.
     if (log.m_spans.capacity() < log.m_spans.size() + size_t(roomToGrow(log.count())))
         log.m_spans.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
+    log.m_encoding = detector.encoding();
     log.m_buffer = std::move(content);
     // What follows the last line (the closing line, anything after byte 26) is cut
     // off, and the last line gets its CR LF, so that lines added later follow on in

@@ -1,5 +1,6 @@
 #include "log_format/log_file.h"
 
+#include "log_format/closing_line.h"
 #include "log_format/cp1250.h"
 #include "log_format/file_system.h"
 #include "log_format/large_pages.h"
@@ -67,6 +68,11 @@ QString UnwritableLineError::describe(Language language) const {
                        "(strona kodowa Windows-1250):\n%2\nPlik nie został zapisany."),
         QStringLiteral("Line %1 holds a character that cannot be written to a Cabrillo file "
                        "(Windows-1250 code page):\n%2\nThe file has not been saved.")};
+    static const Bilingual kNoUtf8{
+        QStringLiteral("Wiersz %1 zawiera znak, którego nie można zapisać w pliku Cabrillo "
+                       "w UTF-8:\n%2\nPlik nie został zapisany."),
+        QStringLiteral("Line %1 holds a character that cannot be written to a Cabrillo file "
+                       "in UTF-8:\n%2\nThe file has not been saved.")};
     static const Bilingual kLineOrFileEnd{
         QStringLiteral("Wiersz %1 zawiera znak końca wiersza lub końca pliku, którego nie może "
                        "zawierać wiersz pliku Cabrillo:\n%2\nPlik nie został zapisany."),
@@ -74,16 +80,20 @@ QString UnwritableLineError::describe(Language language) const {
                        "a Cabrillo file cannot hold:\n%2\nThe file has not been saved.")};
     // Named by the first character at fault.
     const qsizetype end = firstLineOrFileEnd(m_line);
-    const qsizetype unencodable = cp1250::firstUnencodable(m_line);
+    const qsizetype unencodable = text_encoding::firstUnencodable(m_encoding, m_line);
     const bool endFirst = end >= 0 && (unencodable < 0 || end < unencodable);
-    return (endFirst ? kLineOrFileEnd : kNoCodePage).in(language).arg(m_index + 1).arg(m_line);
+    const Bilingual &text = endFirst                                 ? kLineOrFileEnd
+                            : m_encoding == TextEncoding::Windows1250 ? kNoCodePage
+                                                                      : kNoUtf8;
+    return text.in(language).arg(m_index + 1).arg(m_line);
 }
 
 QStringList readLogLines(QIODevice &device, const QString &path) {
     QStringList lines;
     LineSplitter splitter;
-    auto take = [&lines](QByteArrayView line) {
-        if (line != kClosingBytes)
+    ClosingLineFilter closing;
+    auto take = [&](QByteArrayView line) {
+        if (!closing.leavesOut(line))
             lines.append(cp1250::decode(line));
     };
     // Room for the whole of a small file, rather than a chunk's worth for every load; a
@@ -185,7 +195,7 @@ void writeLogLines(QIODevice &device, const QStringList &lines, const QString &p
 
 void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path) {
     if (const qsizetype bad = lines.firstUnwritable(); bad >= 0)
-        throw UnwritableLineError(bad, lines.line(bad));
+        throw UnwritableLineError(bad, lines.line(bad), lines.encoding());
     if (const QByteArrayView whole = lines.inOrderBytes(); whole.data() || lines.isEmpty()) {
         // The lines stand as the file will: written as they are.
         writeWhole(device, whole, path);

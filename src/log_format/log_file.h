@@ -18,12 +18,13 @@ namespace ondalog {
 // before it writes.
 inline constexpr qsizetype kLogFileChunk = 256 * 1024;
 
-// A line that holds a character the file's code page cannot hold, or a line end or
+// A line that holds a character the file's encoding cannot hold, or a line end or
 // the end-of-file mark, which would split the line or end the file when read back.
 class UnwritableLineError : public AppError {
 public:
-    UnwritableLineError(qsizetype index, QString line)
-        : m_index(index), m_line(std::move(line)) {}
+    UnwritableLineError(qsizetype index, QString line,
+                        TextEncoding encoding = TextEncoding::Windows1250)
+        : m_index(index), m_line(std::move(line)), m_encoding(encoding) {}
     QString describe(Language language) const override;
 
     qsizetype index() const { return m_index; }  // counted from 0
@@ -31,10 +32,12 @@ public:
 private:
     qsizetype m_index;
     QString m_line;
+    TextEncoding m_encoding;
 };
 
-// The lines of a log file, less every line that is exactly the closing line.
-// Throws FileError when the device cannot be read; path only names the file.
+// The lines of a log file read as Windows-1250, less the lines a load leaves out
+// (ClosingLineFilter). Throws FileError when the device cannot be read; path only
+// names the file.
 QStringList readLogLines(QIODevice &device, const QString &path);
 
 // Opens and reads a log file; only a regular file is read. Throws FileError or
@@ -42,7 +45,8 @@ QStringList readLogLines(QIODevice &device, const QString &path);
 QStringList readLogFile(const QString &path);
 
 // Opens and reads a log file into the lines as the file holds them, reading the file
-// whole in one go. Throws FileError or NotAFileError.
+// whole in one go, in the encoding LogBytes::fromFileContent finds in it. Throws
+// FileError or NotAFileError.
 LogBytes readLogFileBytes(const QString &path);
 
 // Index of the first line that cannot be written as one line of the file, or -1.

@@ -14,13 +14,25 @@ QStringList LogModel::lines(qsizetype first, qsizetype n) const {
     return out;
 }
 
+bool LogModel::startsWith(qsizetype row, QByteArrayView asciiPrefix) const {
+    return isWritable(row) ? lineBytes(row).startsWith(asciiPrefix)
+                           : line(row).startsWith(QLatin1StringView(asciiPrefix));
+}
+
 qsizetype LogModel::firstRowStartingWith(QByteArrayView asciiPrefix) const {
     for (qsizetype row = 0; row < count(); ++row) {
-        if (isWritable(row) ? lineBytes(row).startsWith(asciiPrefix)
-                            : line(row).startsWith(QLatin1StringView(asciiPrefix)))
+        if (startsWith(row, asciiPrefix))
             return row;
     }
     return count();
+}
+
+qsizetype LogModel::lastRowStartingWith(QByteArrayView asciiPrefix) const {
+    for (qsizetype row = count() - 1; row >= 0; --row) {
+        if (startsWith(row, asciiPrefix))
+            return row;
+    }
+    return -1;
 }
 
 void LogModel::replaceRows(qsizetype first, qsizetype removed, const QStringList &inserted) {
@@ -33,8 +45,8 @@ void LogModel::replaceRows(qsizetype first, qsizetype removed, const QStringList
     emit rowsReplaced(first, removed, inserted.size());
 }
 
-void LogModel::replaceAll(const QStringList &lines) {
-    LogBytes fresh;
+void LogModel::replaceAll(const QStringList &lines, TextEncoding encoding) {
+    LogBytes fresh(encoding);
     for (const QString &line : lines)
         fresh.append(line);
     replaceAll(std::move(fresh));

@@ -22,18 +22,25 @@ public:
     QStringList lines() const { return lines(0, count()); }
     QStringList lines(qsizetype first, qsizetype n) const;
 
-    // The line's length in characters, without decoding it.
+    // The line's length in characters, without decoding it (LogBytes::length: in a
+    // UTF-8 log its bytes, so that a long line's width is never too small).
     qsizetype lineLength(qsizetype row) const { return m_lines.length(row); }
     // The length of the longest line in characters, known without measuring the lines.
     qsizetype longestLineLength() const { return m_lengths.longest(); }
     // False for a line that cannot be written as one line of the file.
     bool isWritable(qsizetype row) const { return m_lines.isWritable(row); }
-    // The Windows-1250 bytes of a writable line.
+    // The file bytes of a writable line.
     QByteArrayView lineBytes(qsizetype row) const { return m_lines.bytes(row); }
+    // A part of a line for drawing (LogBytes::linePart).
+    QString linePart(qsizetype row, qsizetype from, qsizetype n) const {
+        return m_lines.linePart(row, from, n);
+    }
     // The first row that cannot be written, or -1; quick while every row can be.
     qsizetype firstUnwritableRow() const { return m_lines.firstUnwritable(); }
     // The first row that starts with the ASCII prefix, or count().
     qsizetype firstRowStartingWith(QByteArrayView asciiPrefix) const;
+    // The last row that starts with the ASCII prefix, or -1.
+    qsizetype lastRowStartingWith(QByteArrayView asciiPrefix) const;
     const LogBytes &storage() const { return m_lines; }
 
     // The rows [first, first + removed) give way to inserted. first may equal count().
@@ -45,8 +52,8 @@ public:
     void replaceLine(qsizetype row, const QString &line) { replaceRows(row, 1, {line}); }
     void removeLine(qsizetype row) { replaceRows(row, 1, {}); }
 
-    // Replaces every line at once, as a load does.
-    void replaceAll(const QStringList &lines);
+    // Replaces every line at once, as a load does; the lines are held in encoding.
+    void replaceAll(const QStringList &lines, TextEncoding encoding = TextEncoding::Windows1250);
     void replaceAll(LogBytes lines);
 
 signals:
@@ -62,6 +69,7 @@ signals:
     void reset();
 
 private:
+    bool startsWith(qsizetype row, QByteArrayView asciiPrefix) const;
     void countLengths();
 
     LogBytes m_lines;

@@ -112,7 +112,7 @@ void TForm1::editSelectedLine() {
     if (row < m_log.firstRowStartingWith("QSO:"))
         Form2->editHeader();
     else
-        editDialog()->edit(row, m_log.line(row));
+        editDialog()->edit(row, m_log.line(row), m_log.storage().encoding());
 }
 
 void TForm1::lineEdited(qsizetype row, const QString &line) {

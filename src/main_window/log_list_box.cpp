@@ -1,6 +1,5 @@
 #include "main_window/log_list_box.h"
 
-#include "log_format/cp1250.h"
 #include "log_model/log_model.h"
 #include "main_window/log_list_accessible.h"
 
@@ -243,10 +242,7 @@ void LogListBox::drawLine(QPainter &painter, int row, int left, int baseline) {
         from = std::clamp<qsizetype>(-left / advance - 1, 0, length);
         n = std::min<qsizetype>(length - from, viewport()->width() / advance + 3);
     }
-    const QString text = from == 0 && n == length ? m_model.line(row)
-                         : m_model.isWritable(row)
-                             ? cp1250::decode(m_model.lineBytes(row).sliced(from, n))
-                             : m_model.line(row).mid(from, n);
+    const QString text = from == 0 && n == length ? m_model.line(row) : m_model.linePart(row, from, n);
     m_paintedCharacters += text.size();
     painter.drawText(left + int(from) * advance, baseline, text);
 }

@@ -43,10 +43,11 @@ void TForm1::restoreFromLastLine() {
     // Read as contest robots read a line, so that a log of another program, with single
     // spaces between its fields, is continued as well as one of Ondalog's own. What
     // cannot be read leaves its field as it is.
-    // Only a report line is read, and the bytes tell one without decoding the line,
-    // which may be a whole file that is no log.
-    const qsizetype last = m_log.count() - 1;
-    if (m_log.isWritable(last) && !m_log.lineBytes(last).startsWith("QSO:"))
+    // The last report line is read, wherever it stands: other programs write lines of
+    // other kinds after it (X-QSO:, SOAPBOX:, blank lines). The bytes tell a report
+    // line without decoding lines that may be a whole file that is no log.
+    const qsizetype last = m_log.lastRowStartingWith("QSO:");
+    if (last < 0)
         return;
     const std::optional<QsoFields> fields = readQsoFields(m_log.line(last));
     if (!fields)

@@ -32,10 +32,10 @@ void TForm1::Button2Click() {
             showMessage(main_window_text::kNoHeader, MessageIcon::Error, MessageButtons::Ok);
             return;
         }
-        // A line that the file's code page cannot hold is refused before anything is
+        // A line that the file's encoding cannot hold is refused before anything is
         // chosen or written, rather than written with a substitute.
         if (const qsizetype bad = m_log.firstUnwritableRow(); bad >= 0) {
-            const UnwritableLineError refusal(bad, m_log.line(bad));
+            const UnwritableLineError refusal(bad, m_log.line(bad), m_log.storage().encoding());
             const Language now = language();
             m_dialogs.message(this, main_window_text::kErrorTitle.in(now),
                               refusal.describe(now), MessageIcon::Error, MessageButtons::Ok);

@@ -7,7 +7,7 @@
 namespace ondalog {
 
 void TForm1::restoreRecoveredLog(const recovery::ReplayedLog &recovered) {
-    m_log.replaceAll(recovered.lines);
+    m_log.replaceAll(recovered.lines, recovered.encoding);
     m_history.clear();  // as after a load: nothing before it can be undone
     m_flags.HeaderWritten = recovered.fields.headerWritten;
     m_flags.LogModified = true;  // the restored lines are in no file

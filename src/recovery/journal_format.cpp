@@ -1,6 +1,6 @@
 #include "recovery/journal_format.h"
 
-#include "log_format/cp1250.h"
+#include "log_format/text_encoding.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -19,7 +19,7 @@ constexpr qsizetype kHeaderSize = kMagicSize + 4;
 constexpr qsizetype kFrameSize = 8;  // length and checksum before each record
 
 enum Kind : quint8 { Snapshot = 1, Change = 2, FileLinesSnapshot = 3, LoadedFileLog = 4, LoadedFileBytes = 5 };
-enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2 };
+enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2, Utf8Log = 4 };
 
 void putU32(QByteArray &out, quint32 value) {
     char bytes[4];
@@ -84,9 +84,13 @@ void putString(QByteArray &out, QStringView text) {
     }
 }
 
-void putFields(QByteArray &out, const JournalFields &fields) {
+// A snapshot also tells how the log held its lines, so that a restored log is saved in
+// the encoding of the file it was loaded from.
+void putFields(QByteArray &out, const JournalFields &fields,
+               TextEncoding encoding = TextEncoding::Windows1250) {
     out.append(char((fields.headerWritten ? HeaderWritten : 0) |
-                    (fields.swlCallLocked ? SwlCallLocked : 0)));
+                    (fields.swlCallLocked ? SwlCallLocked : 0) |
+                    (encoding == TextEncoding::Utf8 ? Utf8Log : 0)));
     putString(out, fields.swlCall);
 }
 
@@ -203,11 +207,12 @@ LoadedFile readFile(Reader &in) {
     return file;
 }
 
-JournalFields readFields(Reader &in) {
+JournalFields readFields(Reader &in, TextEncoding &encoding) {
     JournalFields fields;
     const quint8 bits = in.u8();
     fields.headerWritten = bits & HeaderWritten;
     fields.swlCallLocked = bits & SwlCallLocked;
+    encoding = bits & Utf8Log ? TextEncoding::Utf8 : TextEncoding::Windows1250;
     fields.swlCall = in.string();
     return fields;
 }
@@ -230,7 +235,7 @@ void replaceRows(QStringList &lines, const RowsChange &change) {
 }
 
 // n lines each followed by CR LF, which make up the whole of body.
-std::optional<QStringList> fileLines(QByteArrayView body, quint32 n) {
+std::optional<QStringList> fileLines(QByteArrayView body, quint32 n, TextEncoding encoding) {
     QStringList lines;
     lines.reserve(n);
     const char *at = body.data();
@@ -239,7 +244,7 @@ std::optional<QStringList> fileLines(QByteArrayView body, quint32 n) {
         const auto *lf = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
         if (!lf || lf == at || lf[-1] != '\r')
             return std::nullopt;
-        lines.append(cp1250::decode(QByteArrayView(at, lf - 1 - at)));
+        lines.append(text_encoding::decode(encoding, QByteArrayView(at, lf - 1 - at)));
         at = lf + 1;
     }
     if (at != end)
@@ -257,16 +262,15 @@ QStringList linesOf(const LogBytes &log) {
 
 // The log of a loaded file: from the bytes a journal holds of it, when they give the
 // log it gave, or else from the file itself.
-std::optional<QStringList> loadedFileLines(const LoadedFile &file, std::optional<QByteArrayView> bytes,
-                                           const LoadedFileReader &reread) {
+std::optional<LogBytes> loadedFileLog(const LoadedFile &file, std::optional<QByteArrayView> bytes,
+                                      const LoadedFileReader &reread) {
     if (bytes) {
-        const LogBytes held = LogBytes::fromFileContent(QByteArray(bytes->data(), bytes->size()));
+        LogBytes held = LogBytes::fromFileContent(QByteArray(bytes->data(), bytes->size()));
         if (fingerprintOf(held) == file.log)
-            return linesOf(held);
+            return held;
     }
     if (reread)
-        if (const std::optional<LogBytes> read = reread(file))
-            return linesOf(*read);
+        return reread(file);
     return std::nullopt;
 }
 
@@ -276,7 +280,8 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFil
     Reader in(content);
     const quint8 kind = in.u8();
     const qint64 time = in.i64();
-    const JournalFields fields = readFields(in);
+    TextEncoding encoding;
+    const JournalFields fields = readFields(in, encoding);
     if (kind == LoadedFileLog || kind == LoadedFileBytes) {
         const LoadedFile file = readFile(in);
         std::optional<QByteArrayView> bytes;
@@ -284,21 +289,25 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFil
             bytes = in.rest();
         if (!in.ok() || !in.atEnd())
             return false;
-        std::optional<QStringList> lines = loadedFileLines(file, bytes, reread);
-        log.lines = lines ? std::move(*lines) : QStringList();
-        log.lostFile = lines ? QString() : file.path;
+        std::optional<LogBytes> held = loadedFileLog(file, bytes, reread);
+        log.lines = held ? linesOf(*held) : QStringList();
+        // The file's own bytes say how its lines are held, as they did at the load.
+        log.encoding = held ? held->encoding() : TextEncoding::Windows1250;
+        log.lostFile = held ? QString() : file.path;
     } else if (kind == Snapshot) {
         QStringList lines = in.strings(in.count(4));
         if (!in.ok() || !in.atEnd())
             return false;
         log.lines = std::move(lines);
+        log.encoding = encoding;
         log.lostFile.clear();
     } else if (kind == FileLinesSnapshot) {
         const quint32 n = in.count(2);
-        std::optional<QStringList> lines = fileLines(in.rest(), n);
+        std::optional<QStringList> lines = fileLines(in.rest(), n, encoding);
         if (!in.ok() || !lines)
             return false;
         log.lines = std::move(*lines);
+        log.encoding = encoding;
         log.lostFile.clear();
     } else if (kind == Change && !first && !log.lostFile.isEmpty()) {
         // Without the log they changed, the changes can only be told intact.
@@ -378,7 +387,7 @@ SnapshotRecord::SnapshotRecord(qint64 timeMs, const JournalFields &fields, const
     m_head = startRecord(64 + fields.swlCall.size() * 3);
     m_head.append(char(m_fileLines ? FileLinesSnapshot : Snapshot));
     putI64(m_head, timeMs);
-    putFields(m_head, fields);
+    putFields(m_head, fields, lines.encoding());
     putU32(m_head, quint32(lines.count()));
     if (!m_fileLines) {
         qsizetype estimate = 0;
@@ -429,8 +438,9 @@ QByteArray SnapshotRecord::joined() const {
     return record;
 }
 
-QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines) {
-    LogBytes held;
+QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines,
+                          TextEncoding encoding) {
+    LogBytes held(encoding);
     for (const QString &line : lines)
         held.append(line);
     return SnapshotRecord(timeMs, fields, held).joined();

@@ -20,11 +20,12 @@
 //            kind 2 (change):   u32 count, count times {u32 first, u32 removed,
 //                               u32 inserted, inserted strings}
 //            kind 3 (snapshot of file lines): u32 count, then count lines as the
-//                               log file holds them, each in Windows-1250 and
-//                               followed by CR LF
+//                               log file holds them, each in Windows-1250 (in
+//                               UTF-8 with bit 4) and followed by CR LF
 //            kind 4 (a loaded file's log): file - the log that file gave when loaded
 //            kind 5 (a loaded file's log, with the file): file, then the file's bytes
-//   fields:  u8 bits (1 header written, 2 SWL call locked), string SWL call
+//   fields:  u8 bits (1 header written, 2 SWL call locked, 4 in a snapshot: the log
+//            is held in UTF-8), string SWL call
 //   file:    string absolute path, i64 size, i64 time of its last change (ms since
 //            the epoch, UTC), then the log it gave: u32 lines, i64 bytes (each line
 //            followed by CR LF), u32 crc32 of those bytes
@@ -78,7 +79,8 @@ private:
 };
 
 // A record holding the whole log, as one piece.
-QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines);
+QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStringList &lines,
+                          TextEncoding encoding = TextEncoding::Windows1250);
 
 // A record naming the loaded file whose log the log is.
 QByteArray loadedFileRecord(qint64 timeMs, const JournalFields &fields, const LoadedFile &file);
@@ -109,6 +111,7 @@ private:
 // The log a journal gives back.
 struct ReplayedLog {
     QStringList lines;
+    TextEncoding encoding = TextEncoding::Windows1250;  // as the log held its lines
     JournalFields fields;
     qint64 lastChangeMs = 0;  // time of the last intact record
     qsizetype intactBytes = 0;  // header and intact records; whatever follows is ignored

@@ -44,19 +44,57 @@ TEST(LogFile, WritesEachLineWithCrLfAndOneClosingLine) {
     EXPECT_EQ(logFileBytes({}), QByteArray("END-OF-LOG:\r\n"));
 }
 
-TEST(LogFile, ReadingDropsExactClosingLinesOnly) {
-    const QStringList lines = readBuffer(
-        "A\r\nEND-OF-LOG:\r\n END-OF-LOG:\r\nEND-OF-LOG: \r\nB\r\nEND-OF-LOG:\r\n\r\n");
-    EXPECT_EQ(lines, (QStringList{"A", " END-OF-LOG:", "END-OF-LOG: ", "B", ""}));
-    EXPECT_EQ(readBuffer(""), QStringList{""});
-    EXPECT_EQ(readBuffer("END-OF-LOG:\r\n"), QStringList{});
+namespace {
+
+struct ClosingCase {
+    const char *name;
+    QByteArray file;
+    QStringList lines;  // what a load keeps
+};
+
+class ClosingLines : public ::testing::TestWithParam<ClosingCase> {};
+
+// Both readers leave out the same lines: the lines of a load, and those of a plain list.
+TEST_P(ClosingLines, AreLeftOutWithTheBlankLinesAfterThem) {
+    const ClosingCase &c = GetParam();
+    EXPECT_EQ(readBuffer(c.file), c.lines);
+    const LogBytes log = LogBytes::fromFileContent(c.file);
+    QStringList loaded;
+    for (qsizetype r = 0; r < log.count(); ++r)
+        loaded << log.line(r);
+    EXPECT_EQ(loaded, c.lines);
 }
+
+const ClosingCase kClosingCases[] = {
+    {"exact", "A\r\nEND-OF-LOG:\r\n", {"A"}},
+    {"trailing space", "A\r\nEND-OF-LOG: \r\n", {"A"}},
+    {"trailing tab and spaces", "A\r\nEND-OF-LOG:\t  \r\n", {"A"}},
+    {"no line end", "A\r\nEND-OF-LOG: ", {"A"}},
+    {"blank lines after", "A\r\nEND-OF-LOG:\r\n\r\n  \r\n\t\r\n", {"A"}},
+    {"in the middle", "A\r\nEND-OF-LOG: \r\n\r\nB\r\n\r\nEND-OF-LOG:\r\n", {"A", "B", ""}},
+    {"blank line before kept", "A\r\n\r\nEND-OF-LOG:\r\n", {"A", ""}},
+    {"space before is no closing line", "A\r\n END-OF-LOG:\r\n\r\n", {"A", " END-OF-LOG:", ""}},
+    {"text after is no closing line", "END-OF-LOG: 2\r\n\r\n", {"END-OF-LOG: 2", ""}},
+    {"lower case is no closing line", "end-of-log:\r\n", {"end-of-log:"}},
+    {"only closing lines", "END-OF-LOG:\r\n\r\nEND-OF-LOG: \r\n", {}},
+    {"empty file", "", {""}},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ClosingLines, ::testing::ValuesIn(kClosingCases), [](const auto &info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 TEST(LogFile, LinesEndedByLfAloneLoadLineByLine) {
     EXPECT_EQ(readBuffer("START-OF-LOG: 2.0\nCALLSIGN: SP9ABC\nEND-OF-LOG:\n"),
               (QStringList{"START-OF-LOG: 2.0", "CALLSIGN: SP9ABC"}));
 }
 
+// Read as a list of lines and as a load reads them, and saved again. Every other round
+// is text in UTF-8 (ASCII and letters beyond it), which a load holds in UTF-8.
 TEST(LogFile, ArbitraryBytesComeBackLineForLine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -64,21 +102,34 @@ TEST(LogFile, ArbitraryBytesComeBackLineForLine) {
     const QString out = dir.filePath("out.cbr");
     auto *random = QRandomGenerator::global();
     for (int round = 0; round < 200; ++round) {
+        const bool utf8 = round % 2;
         QByteArray bytes;
         const int size = int(random->bounded(400));
         for (int i = 0; i < size; ++i) {
             // Plenty of line ends and closing lines among arbitrary bytes.
-            switch (random->bounded(12)) {
+            switch (random->bounded(13)) {
             case 0: bytes += "\r\n"; break;
             case 1: bytes += '\n'; break;
             case 2: bytes += '\r'; break;
             case 3: bytes += "\r\nEND-OF-LOG:\r\n"; break;
-            default: bytes += char(random->bounded(256)); break;
+            case 4: bytes += "\r\nEND-OF-LOG: \t\r\n \r\n"; break;
+            case 5: bytes += utf8 ? QByteArray("\xc5\x81\xe2\x82\xac\xf0\x9f\x98\x80") : "\xc5"; break;
+            default: bytes += char(random->bounded(utf8 ? 128 : 256)); break;
             }
         }
         ASSERT_TRUE(writeBytes(in, bytes));
         writeLogFile(out, readLogFile(in));
         ASSERT_EQ(readBytes(out), expectedFile(expectedLines(bytes))) << "round " << round;
+        const LogBytes loaded = readLogFileBytes(in);
+        writeLogFile(out, loaded);
+        ASSERT_EQ(readBytes(out), expectedFile(expectedLines(bytes))) << "loaded, round " << round;
+        const qsizetype eof = bytes.indexOf('\x1a');
+        const QByteArray read = eof < 0 ? bytes : bytes.first(eof);
+        if (utf8) {
+            EXPECT_EQ(loaded.encoding() == TextEncoding::Utf8,
+                      std::any_of(read.begin(), read.end(), [](char c) { return c < 0; }))
+                << "round " << round;
+        }
     }
 }
 

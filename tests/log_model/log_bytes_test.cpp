@@ -141,5 +141,77 @@ TEST(LogBytes, KeepsALineTheFileCannotHoldAndTheSaveRefusesItByName) {
     EXPECT_TRUE(savedBytes(log) == QByteArray("A\r\nEND-OF-LOG:\r\n"));
 }
 
+// A log loaded from UTF-8 writes every line added or changed in UTF-8, also once its
+// old bytes are collected, and its save is the file's lines with those changes.
+TEST(LogBytes, AUtf8LogStaysInUtf8ThroughEveryChange) {
+    const QByteArray name = "NAME: Kr\xc3\xbcger \xe2\x9c\x93";
+    LogBytes log = LogBytes::fromFileContent("START-OF-LOG: 3.0\r\n" + name + "\r\nQSO: a\r\n");
+    ASSERT_EQ(log.encoding(), TextEncoding::Utf8);
+    QList<QByteArray> expected{"START-OF-LOG: 3.0", name, "QSO: a"};
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = QStringLiteral("SOAPBOX: Żółć %1 ✓").arg(i);
+        log.replaceRows(2, 1, {text});
+        expected[2] = text.toUtf8();
+        log.append(text);
+        expected << text.toUtf8();
+        log.replaceRows(log.count() - 2, 1, {});
+        expected.removeAt(expected.size() - 2);
+    }
+    ASSERT_EQ(log.encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(log.line(1), QString::fromUtf8(name));
+    EXPECT_EQ(log.line(3), QStringLiteral("SOAPBOX: Żółć 2999 ✓"));
+    QByteArray file;
+    for (const QByteArray &line : expected)
+        file += line + "\r\n";
+    EXPECT_TRUE(savedBytes(log) == file + "END-OF-LOG:\r\n");
+    EXPECT_LT(log.bufferCapacity(), 64 * 1024) << "old bytes collected";
+}
+
+// A part of a long line, as the list draws it: in a UTF-8 log the part is counted in
+// bytes, and a character cut at either end is left out rather than drawn as a stand-in.
+TEST(LogBytes, APartOfAUtf8LineHoldsWholeCharactersOnly) {
+    const QString line = QString::fromUtf8("ab ł€😀 cd");  // bytes: 3, 2, 3, 4, 3
+    LogBytes log = LogBytes::fromFileContent(line.toUtf8() + "\r\n");
+    ASSERT_EQ(log.encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(log.linePart(0, 0, 3), QStringLiteral("ab "));
+    EXPECT_EQ(log.linePart(0, 3, 5), QStringLiteral("ł€"));
+    EXPECT_EQ(log.linePart(0, 4, 5), QStringLiteral("€"));
+    EXPECT_EQ(log.linePart(0, 3, 4), QStringLiteral("ł"));
+    EXPECT_EQ(log.linePart(0, 5, 7), QString::fromUtf8("€😀"));
+    EXPECT_EQ(log.linePart(0, 6, 9), QString::fromUtf8("😀 cd"));
+    LogBytes windows1250 = LogBytes::fromFileContent("ab \xb3\x80 cd\r\n");
+    EXPECT_EQ(windows1250.linePart(0, 3, 2), QStringLiteral("ł€"));
+}
+
+// The save names the line it refuses, and why, in the words of the log's encoding.
+TEST(LogBytes, TheRefusedLineIsNamedForTheLogsEncoding) {
+    QString half = QStringLiteral("NAME: ab");
+    half.insert(7, QChar(0xD83D));
+    struct Case {
+        TextEncoding encoding;
+        QString line;
+        const char *reason;
+    } cases[] = {
+        {TextEncoding::Windows1250, QStringLiteral("NAME: ✓"), "(Windows-1250 code page)"},
+        {TextEncoding::Utf8, half, "a Cabrillo file in UTF-8"},
+        {TextEncoding::Utf8, QStringLiteral("NAME: ✓ a\rb"), "a line break"},
+    };
+    for (const Case &c : cases) {
+        LogBytes log(c.encoding);
+        log.append(u"START-OF-LOG: 3.0");
+        log.append(QString::fromUtf8("NAME: Łódź"));
+        log.append(c.line);
+        ASSERT_EQ(log.firstUnwritable(), 2) << c.reason;
+        try {
+            savedBytes(log);
+            ADD_FAILURE() << "saved a line it cannot write";
+        } catch (const UnwritableLineError &e) {
+            const QString text = e.describe(Language::English);
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Line 3 holds "))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ondalog

@@ -167,12 +167,13 @@ QByteArray framed(const QByteArray &content) {
     return record + content;
 }
 
-// The start of a snapshot of file lines: kind, time, empty fields, the count.
-QByteArray fileLinesSnapshotStart(quint32 count) {
+// The start of a snapshot of file lines: kind, time, fields (empty but for their
+// bits), the count.
+QByteArray fileLinesSnapshotStart(quint32 count, quint8 bits = 0) {
     QByteArray content;
     content.append(char(3));
     content.append(QByteArray(8, '\0'));
-    content.append(char(0));
+    content.append(char(bits));
     content.append(QByteArray(4, '\0'));
     char n[4];
     qToLittleEndian(count, n);
@@ -185,6 +186,8 @@ struct FileLinesCase {
     quint32 count;
     QByteArray body;
     std::optional<QStringList> lines;  // nothing: the record is refused
+    quint8 bits = 0;
+    TextEncoding encoding = TextEncoding::Windows1250;
 };
 
 class FileLinesSnapshot : public ::testing::TestWithParam<FileLinesCase> {};
@@ -194,10 +197,11 @@ class FileLinesSnapshot : public ::testing::TestWithParam<FileLinesCase> {};
 TEST_P(FileLinesSnapshot, GivesItsLinesOrNothing) {
     const FileLinesCase &c = GetParam();
     const std::optional<ReplayedLog> log =
-        replayJournal(journalHeader() + framed(fileLinesSnapshotStart(c.count) + c.body));
+        replayJournal(journalHeader() + framed(fileLinesSnapshotStart(c.count, c.bits) + c.body));
     ASSERT_EQ(log.has_value(), c.lines.has_value());
     if (log) {
         EXPECT_EQ(log->lines, *c.lines);
+        EXPECT_EQ(log->encoding, c.encoding);
     }
 }
 
@@ -205,6 +209,10 @@ const FileLinesCase kFileLinesCases[] = {
     {"no lines", 0, "", QStringList()},
     {"lines in the code page", 3, "START-OF-LOG: 2.0\r\n\r\nNAME: \xa3ukasz \xaf\xf3\xb3\xe6\r\n",
      QStringList{"START-OF-LOG: 2.0", "", QString::fromUtf8("NAME: Łukasz Żółć")}},
+    {"lines in UTF-8", 2, "START-OF-LOG: 3.0\r\nNAME: \xc5\x81ukasz \xe2\x9c\x93\r\n",
+     QStringList{"START-OF-LOG: 3.0", QString::fromUtf8("NAME: Łukasz ✓")}, 4, TextEncoding::Utf8},
+    {"lines in UTF-8 without the mark", 1, "NAME: \xc5\x81\r\n",
+     QStringList{QString::fromUtf8("NAME: Ĺ\xc2\x81")}},
     {"one line fewer than counted", 2, "a\r\n", std::nullopt},
     {"one line more than counted", 1, "a\r\nb\r\n", std::nullopt},
     {"last line without its line end", 2, "a\r\nb", std::nullopt},
@@ -323,6 +331,56 @@ TEST(JournalFormatTest, AJournalNamingAFileGivesNoLogWithoutTheFile) {
     EXPECT_EQ(log->lines, QStringList());
     EXPECT_EQ(log->lastChangeMs, 2000);
     EXPECT_EQ(log->intactBytes, intact);
+}
+
+// A loaded UTF-8 file stands for its log in UTF-8, whether the journal holds its bytes
+// or names it only, so the restored log saves back the bytes it was loaded from.
+TEST(JournalFormatTest, ALoadedUtf8FileComesBackInUtf8) {
+    const QByteArray content = "START-OF-LOG: 3.0\r\nNAME: Kr\xc3\xbcger\r\nQSO: 1\r\n";
+    const LogBytes loaded = LogBytes::fromFileContent(content);
+    ASSERT_EQ(loaded.encoding(), TextEncoding::Utf8);
+    const LoadedFile file{QStringLiteral("/logs/dl1abc.cbr"), {content.size(), 7}, *fingerprintOf(loaded)};
+    for (const bool held : {false, true}) {
+        QByteArray journal = journalHeader();
+        journal += held ? framed(loadedFileContentHead(1000, {}, file) + content)
+                        : loadedFileRecord(1000, {}, file);
+        const std::optional<ReplayedLog> log = replayJournal(
+            journal, [&](const LoadedFile &) { return std::optional(LogBytes::fromFileContent(content)); });
+        ASSERT_TRUE(log) << held;
+        EXPECT_EQ(log->encoding, TextEncoding::Utf8) << held;
+        EXPECT_EQ(log->lines, (QStringList{"START-OF-LOG: 3.0", QString::fromUtf8("NAME: Krüger"), "QSO: 1"}))
+            << held;
+    }
+}
+
+// A log loaded from a UTF-8 file comes back from its journal in UTF-8, its snapshot and
+// the lines typed after it alike, so that it is saved as the killed program would
+// have saved it. A log with a line its file cannot hold is snapshot as text.
+TEST(JournalFormatTest, AUtf8LogComesBackInUtf8) {
+    for (const bool textSnapshot : {false, true}) {
+        JournalUnderTest j;
+        j.model.replaceAll(LogBytes::fromFileContent(
+            "START-OF-LOG: 3.0\r\nNAME: Kr\xc3\xbcger \xe2\x9c\x93\r\nQSO: 1\r\n"));
+        ASSERT_EQ(j.model.storage().encoding(), TextEncoding::Utf8);
+        if (textSnapshot)
+            j.model.append(QStringLiteral("SOAPBOX: a\rb"));
+        j.pending.clear();
+        j.add(SnapshotRecord(1, j.fields, j.model.storage()).joined());
+        j.model.append(QStringLiteral("SOAPBOX: Żółć"));
+        j.model.replaceLine(1, QStringLiteral("NAME: Łukasz"));
+        j.action();
+        const std::optional<ReplayedLog> log = replayJournal(j.bytes);
+        ASSERT_TRUE(log);
+        EXPECT_EQ(log->encoding, TextEncoding::Utf8) << textSnapshot;
+        EXPECT_EQ(log->lines, j.model.lines());
+        LogModel restored;
+        restored.replaceAll(log->lines, log->encoding);
+        for (qsizetype r = 0; r < restored.count(); ++r) {
+            if (restored.isWritable(r)) {
+                EXPECT_TRUE(restored.lineBytes(r) == j.model.lineBytes(r)) << r;
+            }
+        }
+    }
 }
 
 TEST(JournalFormatTest, Crc32IsTheStandardOne) {

@@ -13,12 +13,16 @@
 //       loaded file into the journal stops half way and waits there ("held"), or is
 //       waited for until the journal holds it ("copied"). With saved-over, the log is
 //       then saved over the loaded file and one more report added.
+//   recovery_child <reports> load <file>
+//       loads the file instead of writing a header, and corrects the name in its
+//       header (its fifth line) to "Żółć" through the header dialog.
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
 #include "log_format/log_file.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"
 
+#include <QBuffer>
 #include <QSettings>
 
 #include <cstdio>
@@ -74,7 +78,28 @@ void addReport(Program &p, int i) {
     Q_UNUSED(p);
 }
 
-QByteArray logBytes(Program &p) { return logFileBytes(p.f1->ListBox1->lines()).toHex() + '\n'; }
+QByteArray logBytes(Program &p) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeLogBytes(buffer, p.f1->log().storage(), QStringLiteral("child"));
+    return bytes.toHex() + '\n';
+}
+
+void loadAndCorrectTheName(Program &p, const QString &file) {
+    p.dialogs.chooseFile(file);
+    QTest::mouseClick(p.f1->Button6, Qt::LeftButton);
+    focusTo(p.f1->ListBox1);
+    p.f1->ListBox1->select(4);
+    QTest::keyClick(p.f1->ListBox1, Qt::Key_Return);
+    activate(p.f2);
+    focusTo(p.f2->Edit2);
+    p.f2->Edit2->selectAll();
+    typeText(p.f2->Edit2, QStringLiteral("Żółć"));
+    QTest::mouseClick(p.f2->Button3, Qt::LeftButton);
+    activate(p.f1);
+    focusTo(p.f1->Edit4);
+}
 
 int loadAndAddReports(int argc, char *argv[], Persistence persistence) {
     const QString file = QString::fromLocal8Bit(argv[2]);
@@ -122,6 +147,7 @@ int main(int argc, char *argv[]) {
         return 2;
     const int reports = std::atoi(argv[1]);
     const bool pauseInCompaction = argc == 4 && std::string(argv[2]) == "pause-in-compaction";
+    const bool load = argc == 4 && std::string(argv[2]) == "load";
     const recovery::RewriteStage stage = pauseInCompaction && std::string(argv[3]) == "part"
                                              ? recovery::RewriteStage::PartWritten
                                              : recovery::RewriteStage::WrittenNotRenamed;
@@ -145,7 +171,10 @@ int main(int argc, char *argv[]) {
     Program p(std::move(persistence));
     program = &p;
     p.program->offerRecovery();
-    writeHeader(p);
+    if (load)
+        loadAndCorrectTheName(p, QString::fromLocal8Bit(argv[3]));
+    else
+        writeHeader(p);
     for (int i = 0; i < reports; ++i)
         addReport(p, i);
     if (pauseInCompaction) {

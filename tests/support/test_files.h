@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace ondalog::testing {
@@ -18,8 +19,8 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes) {
 }
 
 // The lines of a file's bytes by the program's line rules, worked out independently,
-// without the lines that are exactly the closing line: what a load and a save must
-// give back, byte for byte.
+// without the closing lines (also with spaces or tabs after them) and the blank lines
+// that follow one: what a load and a save must give back, byte for byte.
 inline QList<QByteArray> expectedLines(const QByteArray &bytes) {
     QList<QByteArray> lines;
     QByteArray current;
@@ -40,8 +41,24 @@ inline QList<QByteArray> expectedLines(const QByteArray &bytes) {
     }
     if (open || lines.isEmpty())
         lines << current;
-    lines.removeAll(QByteArray("END-OF-LOG:"));
-    return lines;
+    static const QRegularExpression closing(
+        QRegularExpression::anchoredPattern(QStringLiteral("END-OF-LOG:[ \\t\\x0b\\f]*")));
+    static const QRegularExpression blank(
+        QRegularExpression::anchoredPattern(QStringLiteral("[ \\t\\x0b\\f]*")));
+    QList<QByteArray> kept;
+    bool afterClosing = false;
+    for (const QByteArray &line : lines) {
+        const QString text = QString::fromLatin1(line);
+        if (closing.match(text).hasMatch()) {
+            afterClosing = true;
+            continue;
+        }
+        if (afterClosing && blank.match(text).hasMatch())
+            continue;
+        afterClosing = false;
+        kept << line;
+    }
+    return kept;
 }
 
 // The file a save of those lines writes.

@@ -103,6 +103,7 @@ private slots:
     void editDialogCaptionsFollowTheLanguage_data();
     void editDialogCaptionsFollowTheLanguage();
     void foreignLineIsEditedAsText();
+    void utf8LogTakesEditsInUtf8();
     void selectionStaysInViewAfterEditingFarUp();
     void headerIsEditedInPlace();
     void headerEditKeepsLinesTheDialogDoesNotKnow();
@@ -406,16 +407,19 @@ void LogEditingTest::foreignLineIsEditedAsText() {
     QVERIFY(!d->call1Field->isVisible());
     QCOMPARE(d->lineField->text(), QString::fromLatin1(foreign));
 
-    // The closing line and characters the file cannot hold are refused.
-    retype(d->lineField, "END-OF-LOG:");
-    QTest::mouseClick(d->okButton, Qt::LeftButton);
-    QCOMPARE(p.lastBox().text,
-             QStringLiteral("Wiersz „END-OF-LOG:” zamyka plik; program dopisuje go sam przy zapisie."));
+    // The closing line (also with spaces after it, which a load would leave out) and
+    // characters the file cannot hold are refused.
+    for (const char *closing : {"END-OF-LOG:", "END-OF-LOG:  "}) {
+        retype(d->lineField, closing);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QCOMPARE(p.lastBox().text,
+                 QStringLiteral("Wiersz „END-OF-LOG:” zamyka plik; program dopisuje go sam przy zapisie."));
+    }
     d->lineField->setText(QStringLiteral("QSO: ✓"));
     QTest::mouseClick(d->okButton, Qt::LeftButton);
     QCOMPARE(p.lastBox().text, QStringLiteral("Znaku „✓” nie można zapisać w pliku Cabrillo "
                                               "(strona kodowa Windows-1250)."));
-    QCOMPARE(p.dialogs.boxes.size(), 2);
+    QCOMPARE(p.dialogs.boxes.size(), 3);
     QVERIFY(d->isVisible());
     QCOMPARE(list->lines().at(2), QString::fromLatin1(foreign));
 
@@ -429,6 +433,32 @@ void LogEditingTest::foreignLineIsEditedAsText() {
     activate(p.f1);
     ctrl(list, Qt::Key_Z);
     QCOMPARE(list->lines().at(2), QString::fromLatin1(foreign));
+}
+
+// A log loaded from UTF-8 holds characters Windows-1250 lacks: a line holding one is
+// corrected as any other, and saved in UTF-8 with what was typed into it.
+void LogEditingTest::utf8LogTakesEditsInUtf8() {
+    Program p;
+    const QByteArray other = "X-QSO: \xe2\x9c\x93 \xc5\x81\xc3\xb3\x64\xc5\xba";  // "✓ Łódź"
+    load(p, {"START-OF-LOG: 3.0", "CALLSIGN: SP9-1234", kReport1.toLatin1(), other, "END-OF-LOG:"});
+    LogListBox *list = focusList(p);
+    QCOMPARE(list->lines().at(3), QStringLiteral("X-QSO: ✓ Łódź"));
+    list->select(3);
+    QTest::keyClick(list, Qt::Key_Return);
+    EditDialog *d = p.f1->editDialog();
+    QVERIFY(!d->editsReport());
+    QTest::keyClick(d->lineField, Qt::Key_End);
+    typeText(d->lineField, QStringLiteral(" ż"));
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QVERIFY(!d->isVisible());
+    QCOMPARE(list->lines().at(3), QStringLiteral("X-QSO: ✓ Łódź ż"));
+    p.dialogs.chooseFile(path("saved.cbr"));
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(readBytes(path("saved.cbr")), "START-OF-LOG: 3.0\r\nCALLSIGN: SP9-1234\r\n" +
+                                               kReport1.toLatin1() + "\r\n" + other +
+                                               " \xc5\xbc\r\nEND-OF-LOG:\r\n");
 }
 
 void LogEditingTest::selectionStaysInViewAfterEditingFarUp() {

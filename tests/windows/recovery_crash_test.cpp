@@ -9,6 +9,7 @@
 #include "support/program_fixture.h"
 #include "support/test_files.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
@@ -94,6 +95,7 @@ private slots:
     void cleanupTestCase() { qputenv("HOME", m_home); }
 
     void killedAfterAddingReports();
+    void killedAfterChangingALoadedUtf8Log();
     void killedDuringCompaction_data();
     void killedDuringCompaction();
     void aRunningProgramKeepsItsJournal();
@@ -114,7 +116,11 @@ private:
     void checkRestored(Program &p, const QByteArray &expected) {
         QCOMPARE(p.dialogs.boxes.size(), 1);
         QCOMPARE(p.dialogs.boxes[0].buttons, MessageButtons::YesNo);
-        QCOMPARE(logFileBytes(p.f1->ListBox1->lines()), expected);
+        QByteArray held;
+        QBuffer buffer(&held);
+        buffer.open(QIODevice::WriteOnly);
+        writeLogBytes(buffer, p.f1->log().storage(), QStringLiteral("restored"));
+        QCOMPARE(held, expected);
         QVERIFY(p.flags.HeaderWritten);
         QVERIFY(p.flags.LogModified);
         QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
@@ -177,6 +183,30 @@ void RecoveryCrashTest::killedAfterAddingReports() {
     }
     QVERIFY(expected.contains("NAME: \xa3ukasz \xaf\xf3\xb3\xe6\r\n"));  // Windows-1250
     QCOMPARE(expected.count("\r\nQSO: "), 25);
+    std::unique_ptr<Program> p = startAgainAndRestore();
+    checkRestored(*p, expected);
+}
+
+// A log loaded from UTF-8 comes back in UTF-8: the file's own lines, the name typed into
+// its header and the reports added, as the killed program would have saved them.
+void RecoveryCrashTest::killedAfterChangingALoadedUtf8Log() {
+    const QByteArray soapbox = "SOAPBOX: Kr\xc3\xbcger \xe2\x9c\x93\r\n";  // "Krüger ✓"
+    const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: SP9-1234\r\n"
+                             "CATEGORY: SWL\r\nNAME: Jan\r\nADDRESS: Polna 1\r\n" + soapbox +
+                                 "QSO: 14200 PH 2009-05-30 1200 SP9-1234 59 1 SP5ZZZ 59 2\r\n"
+                                 "END-OF-LOG:\r\n"));
+    QByteArray expected;
+    {
+        Child child(m_dir->path(), {QStringLiteral("6"), QStringLiteral("load"), file});
+        QVERIFY(child.waitFor("ready"));
+        expected = child.log();
+        child.kill();
+        QVERIFY(child.killedBySignal());
+    }
+    QVERIFY(expected.contains("\r\nNAME: \xc5\xbb\xc3\xb3\xc5\x82\xc4\x87\r\n"));  // UTF-8
+    QVERIFY(expected.contains("\r\n" + soapbox));
+    QCOMPARE(expected.count("\r\nQSO: "), 7);
     std::unique_ptr<Program> p = startAgainAndRestore();
     checkRestored(*p, expected);
 }

@@ -57,6 +57,13 @@ private slots:
     void minutesThatAreNoNumber();
     void logOfAnotherProgramContinues_data();
     void logOfAnotherProgramContinues();
+    void continuesFromTheLastReportLine_data();
+    void continuesFromTheLastReportLine();
+    void newReportsGoBeforeAnotherProgramsEndLine_data();
+    void newReportsGoBeforeAnotherProgramsEndLine();
+    void logKeepsTheEncodingOfItsFile_data();
+    void logKeepsTheEncodingOfItsFile();
+    void cabrillo3SaveOfAUtf8Log();
     void loadAsksBeforeReplacingUnsavedReports();
     void openDialogOffersTheLastName();
     void extensionInCapitalsGivesTheCall();
@@ -469,8 +476,11 @@ void SaveLoadTest::loadOfOtherFiles_data() {
     QTest::newRow("unknown band kept") << QByteArray("QSO: 50100 PH 2003-04-05 1530 A\r\n") << "x.txt"
                                        << QStringList{"QSO: 50100 PH 2003-04-05 1530 A"} << "20M" << "SSB" << "";
     QTest::newRow("blank line after end") << QByteArray("QSO:  7000 CW 2003-04-05 1530\r\nEND-OF-LOG:\r\n\r\n")
-                                          << "b.cbr" << QStringList{"QSO:  7000 CW 2003-04-05 1530", ""}
-                                          << "20M" << "SSB" << "B";
+                                          << "b.cbr" << QStringList{"QSO:  7000 CW 2003-04-05 1530"}
+                                          << "40M" << "CW" << "B";
+    QTest::newRow("spaces after end") << QByteArray("QSO:  7000 CW 2003-04-05 1530\r\nEND-OF-LOG:  \r\n")
+                                      << "d.cbr" << QStringList{"QSO:  7000 CW 2003-04-05 1530"}
+                                      << "40M" << "CW" << "D";
     QTest::newRow("only end lines") << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << "c.cbr"
                                     << QStringList{} << "20M" << "SSB" << "C";
 }
@@ -553,6 +563,136 @@ void SaveLoadTest::logOfAnotherProgramContinues() {
     QCOMPARE(p.f1->Edit3->text(), time);
     QCOMPARE(p.f1->UpDown1->position(), counter);
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("AA1ZZZ"));
+}
+
+void SaveLoadTest::continuesFromTheLastReportLine_data() {
+    QTest::addColumn<QByteArray>("after");  // lines after the last report line
+    QTest::newRow("X-QSO line") << QByteArray("X-QSO: 14200 PH 2009-05-31 1200 AA1ZZZ 59 3 K1AA 59 4\r\n");
+    QTest::newRow("soapbox line") << QByteArray("SOAPBOX: 73 to all\r\n");
+    QTest::newRow("blank line") << QByteArray("\r\n");
+    QTest::newRow("several") << QByteArray("X-QSO: 14200 PH 2009-05-31 1200 AA1ZZZ 59 3 K1AA 59 4\r\n"
+                                           "SOAPBOX: 73\r\n\r\n");
+}
+
+// Other programs write lines of other kinds after the last report; the load continues
+// from the last report line all the same, and the last line stays selected.
+void SaveLoadTest::continuesFromTheLastReportLine() {
+    QFETCH(QByteArray, after);
+    QVERIFY(writeBytes(path("aa1zzz.cbr"), "START-OF-LOG: 3.0\r\nCALLSIGN: AA1ZZZ\r\n"
+                                           "QSO: 3510 CW 2009-05-30 0015 AA1ZZZ 599 1 EF8M 599 33\r\n"
+                                           "QSO: 7006 CW 2009-05-30 0017 AA1ZZZ 599 2 EF8M 599 34\r\n" +
+                                               after + "END-OF-LOG:\r\n"));
+    Program p;
+    p.dialogs.chooseFile(path("aa1zzz.cbr"));
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("40M"));
+    QCOMPARE(p.f1->ComboBox2->currentText(), QStringLiteral("CW"));
+    QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2009-05-30"));
+    QCOMPARE(p.f1->Edit3->text(), QStringLiteral("00:17"));
+    QCOMPARE(p.f1->UpDown1->position(), 17);
+    QCOMPARE(p.f1->ListBox1->selectedRow(), p.f1->ListBox1->count() - 1);
+}
+
+void SaveLoadTest::newReportsGoBeforeAnotherProgramsEndLine_data() {
+    QTest::addColumn<QByteArray>("ending");  // what the file has after its last report
+    QTest::newRow("spaces after the end line") << QByteArray("END-OF-LOG:   \r\n");
+    QTest::newRow("a tab after the end line") << QByteArray("END-OF-LOG:\t\r\n");
+    QTest::newRow("blank lines after the end line") << QByteArray("END-OF-LOG:\r\n\r\n  \r\n");
+    QTest::newRow("both, no last line end") << QByteArray("END-OF-LOG: \r\n\r\n ");
+}
+
+// A robot stops at the first end line: a report added to a loaded log is saved before
+// the one end line, and the rest of the file stays as it was, byte for byte.
+void SaveLoadTest::newReportsGoBeforeAnotherProgramsEndLine() {
+    QFETCH(QByteArray, ending);
+    const QByteArray head = "START-OF-LOG: 3.0\r\nCALLSIGN: AA1ZZZ\r\nSOAPBOX:  two  spaces \r\n"
+                            "QSO: 7006 CW 2009-05-30 0015 AA1ZZZ 599 2 EF8M 599 34\r\n";
+    const QString file = path("aa1zzz.cbr");
+    QVERIFY(writeBytes(file, head + ending));
+    Program p;
+    p.dialogs.chooseFile(file);
+    p.f1->Button6->click();
+    QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("40M"));
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QByteArray added = p.f1->ListBox1->lines().constLast().toLatin1();
+    QVERIFY(added.startsWith("QSO:  7000 CW 2009-05-30 0015 SP5ZZZ"));
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);  // replace the file
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(readBytes(file), head + added + "\r\nEND-OF-LOG:\r\n");
+}
+
+void SaveLoadTest::logKeepsTheEncodingOfItsFile_data() {
+    QTest::addColumn<QByteArray>("name");  // "Krüger Łódź" as the file holds it
+    QTest::addColumn<QByteArray>("added");  // "Łukasz" as the header dialog adds it
+    QTest::newRow("UTF-8") << QByteArray("Kr\xc3\xbcger \xc5\x81\xc3\xb3\x64\xc5\xba")
+                           << QByteArray("\xc5\x81ukasz");
+    QTest::newRow("Windows-1250") << QByteArray("Kr\xfcger \xa3\xf3\x64\x9f") << QByteArray("\xa3ukasz");
+}
+
+// A log shows its letters whichever of the two its file is in, and the save writes
+// them back as they were, lines added to it too in the file's own encoding.
+void SaveLoadTest::logKeepsTheEncodingOfItsFile() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, added);
+    const QByteArray head = "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: DL1ABC\r\nCATEGORY: SWL\r\n"
+                            "NAME: " + name + "\r\nADDRESS: Polna 1\r\n";
+    const QByteArray report = "QSO: 14200 PH 2009-05-30 1200 DL1ABC 59 1 SP5ZZZ 59 2\r\n";
+    const QString file = path("dl1abc.cbr");
+    QVERIFY(writeBytes(file, head + report + "END-OF-LOG:\r\n"));
+    Program p;
+    p.dialogs.chooseFile(file);
+    p.f1->Button6->click();
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    QCOMPARE(p.f1->ListBox1->lines().at(4), QStringLiteral("NAME: Krüger Łódź"));
+
+    // The header corrected in the header dialog, a letter beyond ASCII typed in.
+    activate(p.f1);
+    focusTo(p.f1->ListBox1);
+    p.f1->ListBox1->select(4);
+    QTest::keyClick(p.f1->ListBox1, Qt::Key_Return);
+    QVERIFY(p.f2->isVisible());
+    p.f2->Edit2->setFocus();
+    p.f2->Edit2->selectAll();
+    typeText(p.f2->Edit2, QStringLiteral("Łukasz"));
+    QTest::mouseClick(p.f2->Button3, Qt::LeftButton);
+    QVERIFY(p.f1->ListBox1->lines().contains(QStringLiteral("NAME: Łukasz")));
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+
+    p.dialogs.chooseFile(path("saved.cbr"));
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    const QByteArray saved = readBytes(path("saved.cbr"));
+    QVERIFY2(saved.contains("\r\nNAME: " + added + "\r\n"), saved.constData());
+    QVERIFY(saved.contains("\r\n" + report));
+    QVERIFY(saved.endsWith(" SP5ZZZ        59       1 OK1ABC        59     123 \r\nEND-OF-LOG:\r\n"));
+
+    // Saved again unchanged, loaded again: the same lines, the same bytes.
+    Program q;
+    q.dialogs.chooseFile(path("saved.cbr"));
+    q.f1->Button6->click();
+    QCOMPARE(q.f1->ListBox1->lines(), p.f1->ListBox1->lines());
+    q.dialogs.chooseFile(path("again.cbr"));
+    q.f1->Button2->click();
+    QCOMPARE(readBytes(path("again.cbr")), saved);
+}
+
+// The Cabrillo 3.0 save writes a UTF-8 log's letters as their base letters, as it
+// writes those of a log of its own.
+void SaveLoadTest::cabrillo3SaveOfAUtf8Log() {
+    const QString file = path("dl1abc.cbr");
+    QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nCALLSIGN: DL1ABC\r\nNAME: Kr\xc3\xbcger\r\n"
+                             "QSO: 14200 PH 2009-05-30 1200 DL1ABC 59 1 SP5ZZZ 59 2\r\nEND-OF-LOG:\r\n"));
+    Program p;
+    p.dialogs.chooseFile(file);
+    p.f1->Button6->click();
+    p.dialogs.chooseFile(path("log3.cbr"), 3);
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().title, QStringLiteral("Informacja"));
+    const QByteArray written = readBytes(path("log3.cbr"));
+    QVERIFY2(written.contains("\r\nNAME: Kruger\r\n"), written.constData());
 }
 
 void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
