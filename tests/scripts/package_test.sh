@@ -17,7 +17,7 @@ for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate update-desktop-da
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "missing: ${missing[*]}; run scripts/install-deps --test"
+  echo "missing: ${missing[*]}; run scripts/install-deps"
   exit 1
 fi
 
