@@ -221,7 +221,8 @@ void writeSafely(const QString &path, const SaveFileFactory &makeFile, Write &&w
     // Qt 6.4 does not report a failed flush inside commit(), and would put the short
     // temporary file in place of the old one.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError(FileError::Operation::Write, path, file->errorString());
+        throw FileError(FileError::Operation::Write, path,
+                        writeRefusal(path).value_or(file->errorString()));
 
     try {
         write(*file);
