@@ -24,7 +24,7 @@ public:
     explicit HelpOptionTexts(Language language) : m_language(language) {}
 
     QString translate(const char *context, const char *sourceText, const char *, int) const override {
-        if (std::strcmp(context, "QCommandLineParser") != 0)
+        if (!context || !sourceText || std::strcmp(context, "QCommandLineParser") != 0)
             return {};
         for (const Bilingual *text : {&command_line_text::kHelpHelp, &command_line_text::kHelpAllHelp}) {
             if (text->english == QLatin1String(sourceText))

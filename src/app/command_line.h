@@ -8,8 +8,8 @@ namespace ondalog {
 
 // What the command line asks of this run.
 struct CommandLine {
-    // Set when the process is to end at once with this code: a refused argument, whose
-    // reason has been printed on standard error.
+    // Set when the process is to end at once with this code: after --version, or for a
+    // refused argument, whose reason has been printed on standard error.
     std::optional<int> exitCode;
     // The log file to load at start, as an absolute path; empty for none.
     QString fileToLoad;
