@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a log file, reads back the columns of its last line, and
 // checks that saving what was read gives every line back byte for byte, less the
 // closing lines. Each input is read whole and also a few bytes at a time, as a slow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_name.h"
 #include "app/build_info.h"
 #include "app/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Cabrillo file type in the shared MIME database, installed as the package installs
 // it: a Cabrillo log is told from a comic book archive of the same extension by its
 // content.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing log files: exact bytes, round trips and atomic replacement.
 #include "log_format/log_file.h"
 

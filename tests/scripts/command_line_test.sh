@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line as a user meets it in a terminal: --help and --version
 # print and end the program; an unknown option or a second file is refused with a
 # reason on standard error, in the system's language, and no window opens. All of it

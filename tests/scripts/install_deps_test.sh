@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The set-up as a user without root and without sudo meets it: he is told the one
 # command to run as root, and nothing is half done; and that one command installs what
 # every later make target needs, so root is asked once.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make run` builds the program alone before it starts it, so that a first run does not
 # wait for the tests, benchmarks and screenshot tool; `make test` builds them all.
 set -uo pipefail

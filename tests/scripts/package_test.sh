@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as `make package` builds it: it holds every file of the desktop
 # program, its control fields are right, the validators of its desktop files and
 # lintian find no fault, and on a desktop a Cabrillo log opens in Ondalog while a

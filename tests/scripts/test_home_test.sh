@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A test run leaves the home of whoever runs it untouched: CTest gives every test a home
 # and XDG folders of its own. The file dialog's tests, which leave Qt's settings of the
 # dialog behind, are run here as CTest runs them, by a user whose home and XDG folders

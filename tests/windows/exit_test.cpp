@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the program: the Exit button and closing the main window.
 #include "support/program_fixture.h"
 #include "support/test_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the log to a file and loading it back, through the main window.
 #include "support/program_fixture.h"
 #include "support/real_failures.h"
