@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Entry points for building, running and testing Ondalog.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -10,19 +11,20 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Everything: the program, its tests, benchmarks and screenshot tool.
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The program alone, so that the window comes up without waiting for the tests.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target ondalog
 	./$(BUILD_DIR)/ondalog
 
 test: build
-	./scripts/install-deps --test
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The Debian package, $(BUILD_DIR)/ondalog_<version>_<arch>.deb.
 package: build
-	./scripts/install-deps --package
 	cmake --build $(BUILD_DIR) --target package
 
 # Renders the PNG icons from the SVG; run after changing the SVG, and commit the result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and memory of logs of 100,000 and 1,000,000 reports: composing lines, saving,
 // loading, adding, editing and scrolling through the main window, each beside the
 // system's own calls on the same bytes; start-up beside plain Qt windows; and what the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of Ondalog, built by CPack: `make package` (or `cmake --build build
 # --target package`) gives build/ondalog_<version>_<arch>.deb.
 

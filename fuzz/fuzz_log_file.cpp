@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a log file, reads back the columns of its last line, and
 // checks that saving what was read gives every line back byte for byte, less the
 // closing lines and the blank lines after them, both as a list of lines and as a load

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composes a header block and QSO: lines from arbitrary field texts, writes them into
 // memory as the save writes a file, a few bytes per write, and reads them back: every
 // line must come back as it was, or the writer must have refused the log with the

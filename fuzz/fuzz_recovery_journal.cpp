@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays arbitrary bytes as a recovery journal. The input is taken twice: as a whole
 // file, and as record contents framed with their right lengths and checksums, so that
 // the replay reads into the contents instead of stopping at the first checksum. A log

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window, the edit dialog and a log with marked lines in Polish and
 // in English into PNG files for the README.
 #include "app/ondalog_app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_name.h"
 #include "app/build_info.h"
 #include "app/command_line.h"
@@ -14,12 +15,60 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <vector>
+
+namespace {
+
+// The arguments as an application may take them: it takes out the options it knows,
+// while main()'s own stay whole for the next application.
+struct ArgumentCopy {
+    explicit ArgumentCopy(int argc, char *argv[], std::vector<const char *> extra = {})
+        : pointers(argv, argv + argc) {
+        pointers.insert(pointers.end(), extra.begin(), extra.end());
+        count = int(pointers.size());
+        pointers.push_back(nullptr);
+    }
+    std::vector<const char *> pointers;
+    int count;
+    char **values() { return const_cast<char **>(pointers.data()); }
+};
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// A terminal may have no display, and Qt's minimal platform needs none.
+const std::vector<const char *> kPlatformWithoutDisplay{"-platform", "minimal"};
+#else
+const std::vector<const char *> kPlatformWithoutDisplay{};  // the system's own is always there
+#endif
+
+// Answers --help, --version and refused arguments without the window system, so that
+// they work in a terminal without a display; only the window needs one.
+ondalog::CommandLine answerCommandLine(int argc, char *argv[]) {
+    {
+        ArgumentCopy arguments(argc, argv);
+        const QCoreApplication terminal(arguments.count, arguments.values());
+        const QStringList read = QCoreApplication::arguments();
+        if (ondalog::answeredWithoutWindowSystem(read))
+            return ondalog::readCommandLine(read);
+    }
+    // Qt's own options of the window system are known to a window system application
+    // alone, and --help-all lists them; one that shows nothing reads them.
+    ArgumentCopy arguments(argc, argv, kPlatformWithoutDisplay);
+    const QApplication withoutDisplay(arguments.count, arguments.values());
+    return ondalog::readCommandLine(QApplication::arguments());
+}
+
+}  // namespace
+
 int main(int argc, char *argv[]) {
-    QApplication application(argc, argv);
     ondalog::nameApplication();
     // Settings and the data folder are found by these names.
-    QApplication::setOrganizationName(QStringLiteral("Ondalog"));
-    QApplication::setApplicationVersion(QString::fromLatin1(ondalog::kVersion));
+    QCoreApplication::setOrganizationName(QStringLiteral("Ondalog"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ondalog::kVersion));
+    const ondalog::CommandLine commandLine = answerCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
+    QApplication application(argc, argv);
     // The window belongs to the installed menu entry, whose icon the desktop shows for it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ondalog::kApplicationId));
     // The same icon where the desktop takes it from the window.
@@ -34,10 +83,6 @@ int main(int argc, char *argv[]) {
     if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
-
-    const ondalog::CommandLine commandLine = ondalog::readCommandLine(QApplication::arguments());
-    if (commandLine.exitCode)
-        return *commandLine.exitCode;
 
     ondalog::UserStorage storage = ondalog::userStorage();
     ondalog::QtDialogs dialogs;

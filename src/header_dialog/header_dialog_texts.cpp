@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "header_dialog/header_dialog_texts.h"
 
 namespace ondalog {

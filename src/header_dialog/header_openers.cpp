@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two openers of the header dialog on the main window.
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"

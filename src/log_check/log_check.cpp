@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_check/log_check.h"
 
 #include "log_check/time_order.h"

@@ -1,16 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/app_error.h"
 
 #include <QDir>
 
 namespace ondalog {
 
-FileError::FileError(Operation operation, QString path, QString reason)
-    : m_operation(operation), m_path(std::move(path)), m_reason(std::move(reason)) {
-    while (m_reason.endsWith(u'.'))
-        m_reason.chop(1);
-    if (m_reason.isEmpty())
-        m_reason = QStringLiteral("Unknown error");
-}
+FileError::FileError(Operation operation, QString path, SystemReason reason)
+    : m_operation(operation), m_path(std::move(path)), m_reason(std::move(reason)) {}
 
 QString FileError::describe(Language language) const {
     static const Bilingual kOpen{QStringLiteral("Nie można otworzyć pliku %1: %2."),
@@ -22,7 +18,7 @@ QString FileError::describe(Language language) const {
     const Bilingual &form = m_operation == Operation::Open   ? kOpen
                             : m_operation == Operation::Read ? kRead
                                                              : kWrite;
-    return form.in(language).arg(QDir::toNativeSeparators(m_path), m_reason);
+    return form.in(language).arg(QDir::toNativeSeparators(m_path), m_reason.in(language));
 }
 
 QString NotAFileError::describe(Language language) const {

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "log_format/system_reason.h"
 #include "ui_text/language.h"
 
 #include <QString>
@@ -22,7 +24,7 @@ class FileError : public AppError {
 public:
     enum class Operation { Open, Read, Write };
 
-    FileError(Operation operation, QString path, QString reason);
+    FileError(Operation operation, QString path, SystemReason reason);
     QString describe(Language language) const override;
 
     Operation operation() const { return m_operation; }
@@ -31,7 +33,7 @@ public:
 private:
     Operation m_operation;
     QString m_path;
-    QString m_reason;
+    SystemReason m_reason;
 };
 
 // A path that names something other than a regular file, which a load does not read.

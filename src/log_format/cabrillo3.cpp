@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/cabrillo3.h"
 
 #include "log_format/category_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/file_names.h"
 
 namespace ondalog {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/file_system.h"
 
 #include "log_format/app_error.h"
@@ -57,7 +58,7 @@ void openRegularFile(QFile &file, const QString &path) {
     struct stat info {};
     if (::stat(native.constData(), &info) != 0) {
         const int error = errno;
-        throw FileError(FileError::Operation::Open, path, qt_error_string(error));
+        throw FileError(FileError::Operation::Open, path, SystemReason::fromErrorCode(error));
     }
     if (!S_ISREG(info.st_mode))
         throw NotAFileError(path, kindOf(info.st_mode));
@@ -66,12 +67,12 @@ void openRegularFile(QFile &file, const QString &path) {
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        throw FileError(FileError::Operation::Open, path, qt_error_string(error));
+        throw FileError(FileError::Operation::Open, path, SystemReason::fromErrorCode(error));
     }
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        throw FileError(FileError::Operation::Open, path, qt_error_string(error));
+        throw FileError(FileError::Operation::Open, path, SystemReason::fromErrorCode(error));
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -103,6 +104,25 @@ bool folderTakesNewFiles(const QString &path) {
 #else
     Q_UNUSED(path);
     return true;
+#endif
+}
+
+std::optional<SystemReason> writeRefusal(const QString &path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0)
+        return std::nullopt;
+    if (S_ISDIR(info.st_mode))
+        return SystemReason::fromErrorCode(EISDIR);
+    // The effective user decides, as it does when the file is opened.
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
+        return SystemReason::fromErrorCode(errno);
+    return std::nullopt;
+#else
+    if (QFileInfo(path).isDir())
+        return SystemReason::fromErrorCode(EISDIR);
+    return std::nullopt;
 #endif
 }
 

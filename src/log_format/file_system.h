@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "log_format/system_reason.h"
+
 #include <QString>
+
+#include <optional>
 
 class QFile;
 class QFileDevice;
@@ -16,6 +21,12 @@ void openRegularFile(QFile &file, const QString &path);
 // True when a new file can be created beside the file at path (the file a symbolic
 // link points to, when path is one).
 bool folderTakesNewFiles(const QString &path);
+
+// What keeps the existing file or folder at path from being written to: a folder, or
+// the system's refusal of write access (no permission, a read-only file system).
+// Nothing when path names nothing yet or a file that may be written. Qt refuses these
+// with texts of its own, which name no reason the program can tell in its language.
+std::optional<SystemReason> writeRefusal(const QString &path);
 
 // Making writes survive a crash or a power cut. Each gives the system's reason when
 // it fails and an empty text otherwise; a file system that cannot sync at all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/log_file.h"
 
 #include "log_format/closing_line.h"
@@ -231,7 +232,8 @@ void writeSafely(const QString &path, const SaveFileFactory &makeFile, Write &&w
     // Qt 6.4 does not report a failed flush inside commit(), and would put the short
     // temporary file in place of the old one.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError(FileError::Operation::Write, path, file->errorString());
+        throw FileError(FileError::Operation::Write, path,
+                        writeRefusal(path).value_or(file->errorString()));
 
     try {
         write(*file);

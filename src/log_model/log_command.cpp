@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_model/log_command.h"
 
 #include "ui_text/log_list_texts.h"

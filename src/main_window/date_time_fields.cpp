@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time fields: their checks on leaving, and the one-minute step of the
 // arrows and of PgUp and PgDn.
 #include "log_format/qso_line.h"

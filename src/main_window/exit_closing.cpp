@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program: the Exit button and closing the main window.
 #include "main_window/tform1.h"
 #include "ui_text/main_window_texts.h"

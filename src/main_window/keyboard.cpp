@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard workflow: the Enter chain of the call and serial fields, the letter filter
 // of the Call 2 report, and the shortcuts of the four call and serial fields.
 #include "main_window/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the log from the log list: editing and deleting lines, undo and redo,
 // by keys while the list has the focus and by its context menu.
 #include "edit_dialog/edit_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a Cabrillo file to continue a log.
 #include "log_format/file_names.h"
 #include "log_format/log_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the log to a Cabrillo file.
 #include "app/build_info.h"
 #include "log_format/cabrillo3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking up a log that a program left unsaved.
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"

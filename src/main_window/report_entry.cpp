@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a report: one QSO: line at the end of the log list.
 #include "log_format/qso_line.h"
 #include "log_model/log_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/tform1.h"
 
 #include "header_dialog/tform2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys every desktop program has: save, open, help, quit and close.
 #include "main_window/tform1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/exit_events.h"
 
 #include "platform/edit_box.h"

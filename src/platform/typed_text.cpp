@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/typed_text.h"
 
 #include "log_format/cp1250.h"

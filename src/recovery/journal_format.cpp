@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/journal_format.h"
 
 #include "log_format/text_encoding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui_text/language.h"
@@ -16,6 +17,11 @@ extern const Bilingual kFileArgument;  // name of the file argument
 extern const Bilingual kFileHelp;      // what the file argument does
 extern const Bilingual kOneFileOnly;   // refusal of more than one file
 extern const Bilingual kSeeHelp;       // the line after every refusal
+extern const Bilingual kVersionHelp;   // what -v, --version does
+extern const Bilingual kVersionText;   // what --version prints: %1 name, %2 version
+// Qt's own descriptions of its help options, which Qt's translations lack.
+extern const Bilingual kHelpHelp;      // -h, --help
+extern const Bilingual kHelpAllHelp;   // --help-all
 }  // namespace command_line_text
 
 }  // namespace ondalog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_text/log_check_texts.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_text/recovery_texts.h"
 
 namespace ondalog::recovery_text {

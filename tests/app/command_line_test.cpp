@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: one optional log file, made absolute; anything else is refused
 // with a reason on standard error.
 #include "app/command_line.h"

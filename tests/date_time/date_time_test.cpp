@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time checks and the one-minute steps.
 #include "log_format/app_error.h"
 #include "main_window/date_time.h"

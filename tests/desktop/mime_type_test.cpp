@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Cabrillo file type in the shared MIME database, installed as the package installs
 // it: a Cabrillo log is told from a comic book archive of the same extension by its
 // content.
@@ -31,7 +32,7 @@ void MimeTypeTest::initTestCase() {
     QVERIFY(data.mkpath("share/mime/packages") && data.mkpath("home"));
     const QDir systemPackages("/usr/share/mime/packages");
     QVERIFY2(systemPackages.exists("freedesktop.org.xml"),
-             "the shared MIME database is missing: scripts/install-deps --test");
+             "the shared MIME database is missing: scripts/install-deps");
     const QString package = QStringLiteral(ONDALOG_MIME_PACKAGE);
     const QStringList packages{systemPackages.filePath("freedesktop.org.xml"), package};
     for (const QString &file : packages)
@@ -43,7 +44,7 @@ void MimeTypeTest::initTestCase() {
     environment.insert("PKGSYSTEM_ENABLE_FSYNC", "0");  // a throw-away folder needs no sync
     update.setProcessEnvironment(environment);
     update.start("update-mime-database", {data.filePath("share/mime")});
-    QVERIFY2(update.waitForFinished(), "update-mime-database is missing: scripts/install-deps --test");
+    QVERIFY2(update.waitForFinished(), "update-mime-database is missing: scripts/install-deps");
     QCOMPARE(update.exitCode(), 0);
     QCOMPARE(update.readAllStandardError(), QByteArray());  // no complaint about our package
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log check: which QSO: lines a robot would refuse or misread, kept up to date line
 // by line as the log changes.
 #include "log_check/log_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the bytes of a file become lines.
 #include "log_format/line_splitter.h"
 

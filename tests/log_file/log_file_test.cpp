@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing log files: exact bytes, round trips and atomic replacement.
 #include "log_format/log_file.h"
 
@@ -13,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <functional>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -341,6 +344,10 @@ public:
             umount(m_folder.constData());
     }
     bool mounted() const { return m_mounted; }
+    // Mounts it again read-only, as a write-protected card or a damaged disk is.
+    bool makeReadOnly() {
+        return mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
 
 private:
     QByteArray m_folder;
@@ -489,5 +496,156 @@ TEST(LogFile, WhatIsNoRegularFileIsRefusedByKind) {
     }
     close(unixSocket);
 }
+
+
+namespace {
+
+// A failure met for real in an empty folder, and the reason it must be told with.
+struct ReasonCase {
+    const char *name;
+    // Meets the failure; sets skip where this process cannot make it happen.
+    std::function<std::optional<FileError>(const QString &folder, std::string &skip)> meet;
+    QString polish;
+    QString english;
+};
+
+void PrintTo(const ReasonCase &c, std::ostream *out) { *out << c.name; }
+
+std::optional<FileError> loadError(const QString &path) {
+    try {
+        readLogFileBytes(path);
+    } catch (const FileError &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> saveError(const QString &path) {
+    try {
+        writeLogFile(path, numberedLines(20));
+    } catch (const FileError &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+const char kNeedsUser[] = "root may not give up its privileges here (no CAP_SETUID), and root "
+                          "ignores permission bits";
+const char kNeedsMount[] = "this process may not mount a file system (needs CAP_SYS_ADMIN)";
+
+// Lets the user "nobody" reach folder, which only its owner may enter.
+void openToOthers(const QString &folder, QFile::Permissions more = {}) {
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther |
+                                      QFile::ReadGroup | QFile::ExeGroup | more);
+}
+
+class FileErrorReason : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(FileErrorReason, IsToldInEachLanguage) {
+    const ReasonCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string skip;
+    const std::optional<FileError> error = c.meet(dir.path(), skip);
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(error) << "the operation did not fail";
+    const QString polish = error->describe(Language::Polish);
+    const QString english = error->describe(Language::English);
+    EXPECT_TRUE(polish.endsWith(": " + c.polish + ".")) << polish.toStdString();
+    EXPECT_TRUE(english.endsWith(": " + c.english + ".")) << english.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogFile, FileErrorReason,
+    ::testing::Values(
+        ReasonCase{"load of a missing file",
+                   [](const QString &folder, std::string &) {
+                       return loadError(folder + "/missing.cbr");
+                   },
+                   "nie ma takiego pliku ani folderu", "No such file or directory"},
+        ReasonCase{"save into a missing folder",
+                   [](const QString &folder, std::string &) {
+                       return saveError(folder + "/missing/log.cbr");
+                   },
+                   "nie ma takiego pliku ani folderu", "No such file or directory"},
+        ReasonCase{"load of a file without read permission",
+                   [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+                       const QString file = folder + "/log.cbr";
+                       openToOthers(folder);
+                       if (!writeBytes(file, "QSO:\r\n") || !QFile::setPermissions(file, {}))
+                           return std::nullopt;
+                       WithoutRootPrivileges user;
+                       if (!user.active()) {
+                           skip = kNeedsUser;
+                           return std::nullopt;
+                       }
+                       return loadError(file);
+                   },
+                   "brak uprawnień", "Permission denied"},
+        ReasonCase{"save of a new file into a folder without write permission",
+                   [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+                       openToOthers(folder);
+                       WithoutRootPrivileges user;
+                       if (!user.active()) {
+                           skip = kNeedsUser;
+                           return std::nullopt;
+                       }
+                       return saveError(folder + "/log.cbr");
+                   },
+                   "brak uprawnień", "Permission denied"},
+        ReasonCase{"save to the name of a folder",
+                   [](const QString &folder, std::string &) { return saveError(folder); },
+                   "to jest folder, a nie plik", "it is a folder, not a file"},
+        ReasonCase{"save onto a full file system",
+                   [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+                       SmallFilesystem small(folder);
+                       if (!small.mounted()) {
+                           skip = kNeedsMount;
+                           return std::nullopt;
+                       }
+                       fillUp(folder);
+                       return saveError(folder + "/log.cbr");
+                   },
+                   "brak miejsca na dysku", "No space left on device"},
+        ReasonCase{"save of a new file onto a read-only file system",
+                   [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+                       SmallFilesystem small(folder);
+                       if (!small.mounted() || !small.makeReadOnly()) {
+                           skip = kNeedsMount;
+                           return std::nullopt;
+                       }
+                       return saveError(folder + "/log.cbr");
+                   },
+                   "system plików jest tylko do odczytu", "Read-only file system"},
+        // Qt refuses this one with a text of its own, before the system is asked.
+        ReasonCase{"save over a file on a read-only file system",
+                   [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+                       SmallFilesystem small(folder);
+                       if (!small.mounted() || !writeBytes(folder + "/log.cbr", "OLD\r\n") ||
+                           !small.makeReadOnly()) {
+                           skip = kNeedsMount;
+                           return std::nullopt;
+                       }
+                       return saveError(folder + "/log.cbr");
+                   },
+                   "system plików jest tylko do odczytu", "Read-only file system"},
+        ReasonCase{"save of a file larger than a file may grow",
+                   [](const QString &folder, std::string &) {
+                       FileSizeLimit limit(0);
+                       return saveError(folder + "/log.cbr");
+                   },
+                   "plik jest za duży", "File too large"},
+        // Any other reason is told in the system's own words.
+        ReasonCase{"load through a file as if it were a folder",
+                   [](const QString &folder, std::string &) -> std::optional<FileError> {
+                       if (!writeBytes(folder + "/log.cbr", "QSO:\r\n"))
+                           return std::nullopt;
+                       return loadError(folder + "/log.cbr/log.cbr");
+                   },
+                   qt_error_string(ENOTDIR), qt_error_string(ENOTDIR)}),
+    [](const auto &info) { return testName(info.param.name); });
+
+}  // namespace
 
 #endif  // Q_OS_UNIX

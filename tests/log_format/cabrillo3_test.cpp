@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cabrillo 3.0 files: the header's tags and category values as 3.0 publishes them, the
 // QSO: lines as a whitespace-splitting parser reads them, and ASCII throughout.
 #include "log_format/cabrillo3.h"

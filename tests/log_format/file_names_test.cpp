@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names proposed by a save and SWL calls taken from a loaded file's name.
 #include "log_format/file_names.h"
 

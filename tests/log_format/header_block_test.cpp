@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header block.
 #include "log_format/header_block.h"
 #include "log_format/cabrillo3.h"

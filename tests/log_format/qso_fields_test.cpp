@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields a load takes back from the last QSO: line, from Ondalog's own fixed columns
 // and from the single-spaced lines of other programs alike.
 #include "log_format/qso_fields.h"

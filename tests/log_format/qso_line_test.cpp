@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-column QSO: line and the columns a load reads back.
 #include "log_format/qso_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log held as the file's bytes: every change leaves the same lines as a plain list
 // would hold, and the save writes the same bytes, whether the lines still stand in
 // file order or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo commands of the log: each change, undone and done again, on a real stack.
 #include "log_model/log_command.h"
 #include "support/gtest_qt_printers.h"

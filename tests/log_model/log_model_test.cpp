@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log model: every change is one replacement of a run of rows, told to listeners.
 #include "log_model/log_model.h"
 #include "support/gtest_qt_printers.h"

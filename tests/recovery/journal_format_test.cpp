@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the recovery journal: replay gives back every line exactly, and a
 // record cut short or damaged is ignored with everything after it.
 #include "log_model/log_model.h"

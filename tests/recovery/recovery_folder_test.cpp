@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder of journals: each program its own journal under a lock, the journals of
 // programs that are gone found by their locks, and nothing deleted unasked.
 #include "recovery/recovery_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal file: records on disk, rewrites that replace it in one step, and
 // failing writes that leave it as it was.
 #include "recovery/recovery_journal.h"

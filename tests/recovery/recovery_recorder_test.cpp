@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder keeps the journal equal to the log model while the log is unsaved:
 // one record per action, a snapshot after a load, nothing once the log is saved.
 #include "log_format/log_file.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as `make package` builds it: it holds every file of the desktop
 # program, its control fields are right, the validators of its desktop files and
 # lintian find no fault, and on a desktop a Cabrillo log opens in Ondalog while a
@@ -17,7 +18,7 @@ for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate update-desktop-da
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "missing: ${missing[*]}; run scripts/install-deps --test"
+  echo "missing: ${missing[*]}; run scripts/install-deps"
   exit 1
 fi
 
@@ -96,6 +97,26 @@ grep -qF "<id>$id</id>" "$metainfo" && pass || fail "the metainfo's id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" && pass || fail "the metainfo's launchable"
 grep -qF "<release version=\"$version\"" "$metainfo" && pass || fail "the metainfo's release is not $version"
 gzip -dc "$share/doc/ondalog/changelog.gz" | head -1 | grep -qF "ondalog ($version)" && pass || fail "the change log's version"
+
+# Free software under the GNU GPL, version 3 or later, wherever a licence is named.
+cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 && pass || fail "LICENSE is not the full text of the GPL version 3"
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" && pass \
+  || fail "the metainfo's licence: $(grep -F project_license "$metainfo")"
+copyright="$share/doc/ondalog/copyright"
+licences=$(awk '/^Files: \*$/ { whole = 1; next } whole && /^License:/ { print $2; exit }' "$copyright")
+[ "$licences" = GPL-3+ ] && pass || fail "the copyright file gives the program the licence '$licences'"
+grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" && pass || fail "the copyright file does not point at the GPL's text"
+# The manual pages name the licence and the files the program keeps.
+for page in man1/ondalog.1.gz:COPYRIGHT:FILES pl/man1/ondalog.1.gz:'"PRAWA AUTORSKIE"':PLIKI; do
+  IFS=: read -r file licence_section files_section <<< "$page"
+  text=$(gzip -dc "$share/man/$file")
+  grep -qxF ".SH $licence_section" <<< "$text" && grep -qF "GNU General Public License" <<< "$text" \
+    && pass || fail "$file has no licence section"
+  files=$(awk -v heading=".SH $files_section" '$0 == heading { on = 1; next } /^\.SH / { on = 0 } on' <<< "$text")
+  for path in '~/.config/Ondalog/Ondalog.conf' '~/.local/share/Ondalog/Ondalog/recovery/'; do
+    grep -qxF ".I $path" <<< "$files" && pass || fail "$file: the section $files_section does not name $path"
+  done
+done
 
 # A desktop using GLib's file types: the system's and the package's in one database, as
 # installing the package makes it, and the menu entry as the application for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest's main for core tests that need Qt's event loop.
 #include <gtest/gtest.h>
 

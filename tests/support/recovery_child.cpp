@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program the crash tests kill: Ondalog with its real windows and the recovery
 // journal in the user's data folder (the test points HOME at a folder of its own).
 // It writes a header and adds reports through the real widgets, prints the bytes a save

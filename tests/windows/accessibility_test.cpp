@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader calls each field of the three windows, in both languages, after
 // the language has been switched, and what it takes the windows and drop-down boxes for.
 #include "edit_dialog/edit_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push buttons of both windows as the keyboard and the mouse use them.
 #include "platform/qt_dialogs.h"
 #include "support/program_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time fields as the listener meets them: checks on leaving, the arrows.
 #include "support/program_fixture.h"
 

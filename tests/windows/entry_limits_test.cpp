@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The call and serial fields take what the columns of a QSO: line hold, and the
 // header's contest name what a CONTEST line may hold; a character more beeps.
 #include "edit_dialog/edit_dialog.h"

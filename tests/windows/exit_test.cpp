@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the program: the Exit button and closing the main window.
 #include "support/program_fixture.h"
 #include "support/test_files.h"
@@ -200,7 +201,7 @@ void ExitTest::yesWithFailingSaveKeepsRunning() {
     QVERIFY(!leave(p, way));
     QVERIFY(p.f1->isVisible());
     QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
-    QVERIFY(p.lastBox().text.contains(QStringLiteral("No space left on device")));
+    QVERIFY(p.lastBox().text.contains(QStringLiteral("brak miejsca na dysku")));
     QCOMPARE(p.f1->ListBox1->lines(), log);
     QVERIFY(p.flags.LogModified);
     QCOMPARE(files(), QStringList());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering reports from the keyboard alone: the Enter chain and the shortcuts.
 #include "platform/memo.h"
 #include "support/program_fixture.h"

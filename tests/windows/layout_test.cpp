@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption fits its place in both languages, whatever width the platform's fonts
 // draw: no title runs under a field, no button clips its caption. CTest runs it twice:
 // as on an ordinary screen, and scaled to twice the size as on a high-density one.

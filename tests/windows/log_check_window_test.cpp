@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log check in the main window: marked lines with their reasons, the question
 // before a marked log is saved, Sort by time, and the Cabrillo 3.0 save.
 #include "app/build_info.h"

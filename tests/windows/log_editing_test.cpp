@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the log from the log list: the edit dialog, the header edited in place,
 // deleting, undo and redo by keys and by the context menu, and the list's focus.
 #include "app/build_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main window's fields and defaults, the mode coupling, the help box and
 // switching languages.
 #include "support/program_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's message boxes as the program shows them: their titles, and which
 // answer Esc and the close box give.
 #include "app/application_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A log file named on the command line is loaded at start exactly as the Load button
 // loads the file chosen in its Open dialog.
 #include "support/program_fixture.h"

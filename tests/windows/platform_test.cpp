@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: edit boxes, exit events, up-down arrows, drop-downs, the memo
 // and the top-level error box.
 #include "platform/drop_down.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real program killed with SIGKILL, then started again: the log it had comes back
 // byte for byte. The killed program is recovery_child, the real windows with the
 // journal in the user's data folder; both it and this test take HOME from a temporary

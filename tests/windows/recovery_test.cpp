@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal through the windows: what keeps it, what ends it, and how a
 // start takes up the log that a program left unsaved. A program destroyed without
 // leaving ends as a crashed one does, as far as its journal is concerned; the tests

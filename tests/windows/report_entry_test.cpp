@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a report with the Add button.
 #include "support/program_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the log to a file and loading it back, through the main window.
 #include "support/program_fixture.h"
 #include "support/real_failures.h"
@@ -5,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -45,6 +49,8 @@ private slots:
     void saveThatCannotGrowTheFile_data();
     void saveThatCannotGrowTheFile();
     void saveIntoFolderThatTakesNoNewFile();
+    void errorBoxGivesTheSystemsReasonInTheLanguage_data();
+    void errorBoxGivesTheSystemsReasonInTheLanguage();
     void unwritableCharacterRefusesTheSave();
     void loadRestoresTheLastReport();
     void loadThenSaveGivesTheSameLines();
@@ -195,7 +201,7 @@ void SaveLoadTest::failedSaveKeepsOldFileAndModifiedFlag() {
     p.f1->Button2->click();
     QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
-    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: No space left on device.")
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: brak miejsca na dysku.")
                                    .arg(QDir::toNativeSeparators(file)));
     QVERIFY(p.flags.LogModified);
     QCOMPARE(readBytes(file), QByteArray("OLD\r\n"));
@@ -231,7 +237,7 @@ void SaveLoadTest::saveThatCannotGrowTheFile() {
     QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
     QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
-    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: File too large.")
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: plik jest za duży.")
                                    .arg(QDir::toNativeSeparators(file)));
 #else
     QSKIP("a file size limit is a Unix resource limit");
@@ -279,6 +285,74 @@ void SaveLoadTest::saveIntoFolderThatTakesNoNewFile() {
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
 #else
     QSKIP("folder permissions of this kind are Unix permissions");
+#endif
+}
+
+void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("name");  // in the test's folder
+    QTest::addColumn<bool>("asUser");   // permission bits, which root ignores
+    QTest::addColumn<QString>("polish");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("load of a missing file")
+        << false << "missing.cbr" << false
+        << "Nie można otworzyć pliku %1: nie ma takiego pliku ani folderu."
+        << "Cannot open file %1: No such file or directory.";
+    QTest::newRow("load of a file without read permission")
+        << false << "locked.cbr" << true << "Nie można otworzyć pliku %1: brak uprawnień."
+        << "Cannot open file %1: Permission denied.";
+    QTest::newRow("save into a folder without write permission")
+        << true << "locked/log.cbr" << true << "Nie można zapisać pliku %1: brak uprawnień."
+        << "Cannot write file %1: Permission denied.";
+    QTest::newRow("save to the name of a folder")
+        << true << "folder.cbr" << false << "Nie można zapisać pliku %1: to jest folder, a nie plik."
+        << "Cannot write file %1: it is a folder, not a file.";
+}
+
+// The reasons a listener commonly meets are told in the language of the window, not
+// in the system's English.
+void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, save);
+    QFETCH(QString, name);
+    QFETCH(bool, asUser);
+    QFETCH(QString, polish);
+    QFETCH(QString, english);
+    QDir folder(m_dir->path());
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(writeBytes(path("locked.cbr"), kSavedLog));
+    QVERIFY(QFile::setPermissions(path("locked.cbr"), {}));
+    QVERIFY(folder.mkdir("locked"));
+    QVERIFY(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(folder.mkdir("folder.cbr"));
+    const QString file = path(name);
+
+    Program p;
+    p.writeHeader();
+    for (const Language language : {Language::Polish, Language::English}) {
+        if (language == Language::English)
+            p.f1->RadioButton2->click();
+        p.dialogs.chooseFile(file);
+        if (save && QFileInfo::exists(file))
+            p.dialogs.answer(Answer::Yes);  // the question about replacing it
+        {
+            std::optional<WithoutRootPrivileges> user;
+            if (asUser) {
+                user.emplace();
+                if (!user->active())
+                    QSKIP("root may not give up its privileges here (no CAP_SETUID)");
+            }
+            (save ? p.f1->Button2 : p.f1->Button6)->click();
+        }
+        QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+        QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+        QCOMPARE(p.lastBox().text, (language == Language::Polish ? polish : english)
+                                       .arg(QDir::toNativeSeparators(file)));
+    }
+#else
+    QSKIP("permission bits and their errors are Unix ones");
 #endif
 }
 

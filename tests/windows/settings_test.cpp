@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program remembers between runs: the language, the SWL call, the header
 // dialog's fields but the claimed score and the soapbox comments, and the folder of
 // the file dialogs. Every settings file here is a temporary one.

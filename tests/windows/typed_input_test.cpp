@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the listener can enter into the edit boxes, the mode box and the memo: only
 // characters that the log file can hold, whether typed, pasted, dropped or composed.
 #include "log_format/log_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the whole main window: Ctrl+S saves, Ctrl+O loads, F1 shows the help,
 // Ctrl+Q and Alt+F4 leave; from every control, typing nothing.
 #include "edit_dialog/edit_dialog.h"
