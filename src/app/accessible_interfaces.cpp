@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessible_interfaces.h"
 
 #include "header_dialog/tform2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/closing_line.h"
 
 #include "log_format/qso_line.h"

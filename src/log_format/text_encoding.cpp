@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/text_encoding.h"
 
 #include "log_format/cp1250.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/log_list_accessible.h"
 
 #include "log_model/log_model.h"

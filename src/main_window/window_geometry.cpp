@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's size and its place on the screen.
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"

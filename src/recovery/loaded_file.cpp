@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/loaded_file.h"
 
 #include "log_format/app_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which encoding a loaded file is held in, and that a UTF-8 file comes back byte for byte.
 #include "log_format/log_bytes.h"
 #include "log_format/log_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A loaded file stands for its log only while it is as it was loaded: read again, it
 // gives the log when its size, time and lines are the same, and nothing otherwise.
 #include "log_format/log_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets of the log list: the lines as the items of a list, the
 // reasons of each marked line, the line the keys act on announced as it moves and as
 // the log changes, the selection, and actions that select, edit, delete and undo.
