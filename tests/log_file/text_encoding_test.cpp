@@ -67,13 +67,7 @@ const EncodingCase kEncodingCases[] = {
      "NAME: Kruger"},
 };
 
-INSTANTIATE_TEST_SUITE_P(, LoadedEncoding, ::testing::ValuesIn(kEncodingCases), [](const auto &info) {
-    std::string name = info.param.name;
-    for (char &ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(, LoadedEncoding, ::testing::ValuesIn(kEncodingCases), [](const auto &info) { return testName(info.param.name); });
 
 // Every character there is, in lines of a UTF-8 file: each shows as itself and the file
 // saves back unchanged. Line ends and byte 26 stand out, as they split lines.

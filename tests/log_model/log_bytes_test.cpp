@@ -105,13 +105,7 @@ const StorageCase kStorageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, LogBytesTest, ::testing::ValuesIn(kStorageCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto &info) { return testName(info.param.name); });
 
 TEST(LogBytes, KeepsTheFileBytesOfALoadByteForByte) {
     const QByteArray file = "START-OF-LOG: 2.0\r\n" + kPolish + "\r\nEND-OF-LOG:\r\n";
