@@ -13,9 +13,9 @@ struct CategoryTag {
     QStringList values;
 };
 
-// The category tags of Cabrillo 3.0 and the values each takes, as the 3.0 header
-// specification of the contest community lists them (with OVER-50, an overlay of its
-// first edition). The rows are in the order their lines are written.
+// The category tags of Cabrillo 3.0 and the values each takes, as the published 3.0
+// header tables list them (with OVER-50, an overlay of their first edition). The rows
+// are in the order their lines are written.
 const std::array<CategoryTag, 9> kCategoryTags3{{
     {"CATEGORY-OPERATOR", {"SINGLE-OP", "MULTI-OP", "CHECKLOG"}},
     {"CATEGORY-ASSISTED", {"ASSISTED", "NON-ASSISTED"}},
