@@ -55,14 +55,21 @@ void Memo::inputMethodEvent(QInputMethodEvent *event) {
 }
 
 void Memo::insertFromMimeData(const QMimeData *source) {
-    if (!source || !source->hasText() || fileCanHold(source->text())) {
-        QPlainTextEdit::insertFromMimeData(source);
+    // Only the plain text of a paste or drop comes in, passed on in data of our own.
+    // The text control would otherwise read the source's formats itself: it takes a
+    // first format of Markdown as formatting, and it takes the first of no formats at
+    // all, which is what an empty clipboard offers, and crashes.
+    if (!source || !source->hasText())
         return;
+    const QString text = source->text();
+    const QString kept = withoutUnwritableCharacters(text);
+    if (!kept.isEmpty()) {
+        QMimeData writable;
+        writable.setText(kept);
+        QPlainTextEdit::insertFromMimeData(&writable);
     }
-    QMimeData writable;
-    writable.setText(withoutUnwritableCharacters(source->text()));
-    QPlainTextEdit::insertFromMimeData(&writable);
-    emit unwritableCharacterRefused();
+    if (kept.size() != text.size())
+        emit unwritableCharacterRefused();
 }
 
 QStringList Memo::displayedLines() {
