@@ -6,6 +6,7 @@
 #include "app/remembered_settings.h"
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
+#include "platform/modal_windows.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,6 +19,7 @@ Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     Form1 = m_mainWindow.get();
     Form2 = new TForm2(flags, *Form1);  // a child window of the main window, hidden
     Form1->setHeaderDialog(Form2);
+    keepModalWindowsWith(Form1);
     // The message loop ends without closing the windows first: closing them would run
     // the main window's close query and ask about an unsaved log a second time.
     // Without a running loop there is nothing to end, and exit() would stop the next

@@ -9,6 +9,7 @@
 #include "main_window/log_list_box.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
+#include "platform/modal_windows.h"
 #include "ui_text/main_window_texts.h"
 
 #include <QGroupBox>
@@ -42,6 +43,7 @@ QString clean(EditBox *field) {
 
 EditDialog::EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_language(std::move(language)) {
+    withoutMinimizeButton(this);
     setupControls();
     connect(modeBox, &DropDown::changedByUser, this, &EditDialog::limitReportsToMode);
     connect(okButton, &QPushButton::clicked, this, &EditDialog::accept);

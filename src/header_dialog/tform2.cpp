@@ -13,6 +13,7 @@
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/memo.h"
+#include "platform/modal_windows.h"
 #include "platform/typed_text.h"
 
 #include <QCloseEvent>
@@ -174,7 +175,7 @@ void TForm2::alignAddressTitles() {
 
 void TForm2::open() {
     if (!isVisible())
-        setWindowModality(Qt::NonModal);
+        becomeModal(false);
     jezyk1();
     show();
     raise();
@@ -187,7 +188,7 @@ void TForm2::editHeader() {
         readHeaderBlock(log.lines(0, log.firstRowStartingWith("QSO:"))).values;
     // The modality of a shown window cannot change.
     hide();
-    setWindowModality(Qt::ApplicationModal);
+    becomeModal(true);
     m_editingHeader = true;
     Edit1->setText(values.usedCall);
     Edit10->setText(values.contest);
@@ -295,10 +296,20 @@ void TForm2::replaceHeader(const HeaderValues &values) {
     endHeaderEditing();
 }
 
+// Only while hidden. Modal, it blocks the main window and gets no minimise button of
+// its own; modeless, it is a window beside the main window, minimised on its own.
+void TForm2::becomeModal(bool modal) {
+    if (modal)
+        withoutMinimizeButton(this);
+    else
+        setWindowFlags(Qt::Window);
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
 void TForm2::endHeaderEditing() {
     m_editingHeader = false;
     hide();
-    setWindowModality(Qt::NonModal);
+    becomeModal(false);
     Form1.activateWindow();
     Form1.ListBox1->setFocus();
     Form1.ListBox1->select(Form1.ListBox1->selectedRow());

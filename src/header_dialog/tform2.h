@@ -86,6 +86,7 @@ private:
     void writeHeader(const HeaderValues &values);
     void replaceHeader(const HeaderValues &values);
     void endHeaderEditing();
+    void becomeModal(bool modal);
 
     StateFlags &m_flags;
     TForm1 &Form1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_dialogs.h"
 
+#include "platform/modal_windows.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -52,6 +54,7 @@ private:
 Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &text,
                           MessageIcon icon, MessageButtons buttons) {
     MessageBox box(parent);
+    withoutMinimizeButton(&box);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // texts may quote log lines: never read as markup
     box.setText(text);
@@ -101,6 +104,7 @@ QStringList QtDialogs::qtNameFilters(const QString &filter) {
 std::optional<ChosenFile> QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                                 bool save) {
     QFileDialog dialog(parent);
+    withoutMinimizeButton(&dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // the Open dialog accepts a name that does not exist
     if (save)
