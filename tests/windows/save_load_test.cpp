@@ -43,6 +43,8 @@ private slots:
     void saveWritesTheLogAndClearsModified();
     void saveDialogFilterAndNameFollowTheLanguage();
     void proposedNameStaysInTheDialogsFolder();
+    void proposedNameIsAFileNameOnEverySystem_data();
+    void proposedNameIsAFileNameOnEverySystem();
     void overwriteQuestionYesNoCancel();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndModifiedFlag();
@@ -143,6 +145,41 @@ void SaveLoadTest::proposedNameStaysInTheDialogsFolder() {
     p.dialogs.cancelFileDialog();
     p.f1->Button2->click();
     QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QStringLiteral("dl_sp9xyz_p.cbr"));
+}
+
+void SaveLoadTest::proposedNameIsAFileNameOnEverySystem_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("characters Windows refuses") << "SP9<>:\"|?*" << "sp9_______.cbr";
+    QTest::newRow("the console") << "CON" << "con_.cbr";
+    QTest::newRow("the null device with an extension") << "NUL.X" << "nul_.x.cbr";
+    QTest::newRow("a serial port") << "COM1" << "com1_.cbr";
+    QTest::newRow("a call holding .CBR") << "A.CBR" << "a.cbr.cbr";
+}
+
+// The proposed name is saved to as it stands, in the folder chosen, and the log loaded
+// from it proposes the same name again.
+void SaveLoadTest::proposedNameIsAFileNameOnEverySystem() {
+    QFETCH(QString, call);
+    QFETCH(QString, name);
+    Program p;
+    p.writeHeader(call);
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, name);
+
+    p.dialogs.chooseFile(path(name));
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(files(), QStringList{name});
+    QVERIFY(readBytes(path(name)).startsWith("START-OF-LOG:"));
+
+    p.dialogs.chooseFile(path(name));
+    p.f1->Button6->click();
+    QCOMPARE(p.f1->ListBox1->lines().constFirst(), QStringLiteral("START-OF-LOG: 2.0"));
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, name);
 }
 
 void SaveLoadTest::overwriteQuestionYesNoCancel() {
