@@ -45,6 +45,7 @@ private slots:
     void proposedNameStaysInTheDialogsFolder();
     void proposedNameIsAFileNameOnEverySystem_data();
     void proposedNameIsAFileNameOnEverySystem();
+    void saveAndLoadThroughAFolderWithPolishLetters();
     void overwriteQuestionYesNoCancel();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndModifiedFlag();
@@ -180,6 +181,36 @@ void SaveLoadTest::proposedNameIsAFileNameOnEverySystem() {
     p.dialogs.cancelFileDialog();
     p.f1->Button2->click();
     QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, name);
+}
+
+// A folder and a file named with Polish letters (C:\Users\Łukasz\Dokumenty on Windows)
+// take the save and give the log back, with its SWL call from the file's name. The file
+// is in Windows-1250 whatever the system's own code page.
+void SaveLoadTest::saveAndLoadThroughAFolderWithPolishLetters() {
+    const QString folder = path(QStringLiteral("Łukasz/Dokumenty"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/zawody-Łódź.cbr");
+    Program p;
+    p.f1->Button1->click();
+    p.f2->Edit1->setText(QStringLiteral("SP9-1234"));
+    p.f2->Edit2->setText(QStringLiteral("Łukasz Żółć"));
+    p.f2->Edit4->setText(QStringLiteral("Polna 1"));
+    p.f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
+    p.f2->Button3->click();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QStringList lines = p.f1->ListBox1->lines();
+    p.dialogs.chooseFile(file);
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("zawody-Łódź.cbr")});
+    QVERIFY(readBytes(file).contains("NAME: \xA3ukasz \xAF\xF3\xB3\xE6\r\n"));
+
+    Program q;
+    q.dialogs.chooseFile(file);
+    q.f1->Button6->click();
+    QCOMPARE(q.dialogs.boxes.size(), 0);
+    QCOMPARE(q.f1->ListBox1->lines(), lines);
+    QCOMPARE(q.f1->Edit1->text(), QStringLiteral("ZAWODY-ŁÓDŹ"));
 }
 
 void SaveLoadTest::overwriteQuestionYesNoCancel() {
