@@ -6,7 +6,10 @@
 namespace ondalog {
 
 // The file name a save proposes for an SWL call: letters A-Z in lower case, ".cbr"
-// appended, every "/" and "\" replaced by "_".
+// appended, every character Windows forbids in a file name (< > : " / \ | ? * and the
+// control characters) replaced by "_", and "_" after a name Windows keeps for a device
+// (CON, PRN, AUX, NUL, COM1-9, LPT1-9). The same on every system, so that a log moved
+// between systems keeps its name.
 QString proposedFileName(const QString &swlCall);
 
 // The characters that separate folders in a path on this platform: the backslash
@@ -14,7 +17,8 @@ QString proposedFileName(const QString &swlCall);
 QString pathSeparators();
 
 // The SWL call named by a log file's path: the part of the file name before the
-// first ".cbr" (in any case), empty when there is none.
+// last ".cbr" (in any case), empty when there is none. A name proposed for a call
+// gives back a call that proposes that name again.
 QString swlCallFromFileName(const QString &path, const QString &separators = pathSeparators());
 
 }  // namespace ondalog

@@ -28,10 +28,16 @@ bool folderTakesNewFiles(const QString &path);
 // with texts of its own, which name no reason the program can tell in its language.
 std::optional<SystemReason> writeRefusal(const QString &path);
 
+// What keeps the existing file at path from being replaced by a new one written
+// beside it: on Windows, which replaces neither, a read-only file or a file that
+// another program holds open. Nothing on Unix, whose rename replaces both, and nothing
+// when path names nothing yet.
+std::optional<SystemReason> replaceRefusal(const QString &path);
+
 // Making writes survive a crash or a power cut. Each gives the system's reason when
-// it fails and an empty text otherwise; a file system that cannot sync at all
-// (EINVAL, EROFS) or a folder that cannot be opened counts as done, there being
-// nothing more to do.
+// it fails and an empty text otherwise; a file system that cannot sync at all (EINVAL,
+// EROFS; on Windows a function the file system does not support, a write-protected
+// disk) or a folder that cannot be opened counts as done, there being nothing more to do.
 
 // Makes what was written to the open file durable.
 QString syncToDisk(QFileDevice &file);

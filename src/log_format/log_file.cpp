@@ -220,6 +220,10 @@ namespace {
 
 template <class Write>
 void writeSafely(const QString &path, const SaveFileFactory &makeFile, Write &&write) {
+    // A file the system will not let the new one replace is refused before anything is
+    // written beside it.
+    if (const std::optional<SystemReason> refusal = replaceRefusal(path))
+        throw FileError(FileError::Operation::Write, path, *refusal);
     std::unique_ptr<QSaveFile> file =
         makeFile ? makeFile(path) : std::make_unique<QSaveFile>(path);
     // Where no temporary file can be made beside it, an existing file is written in
@@ -250,7 +254,8 @@ void writeSafely(const QString &path, const SaveFileFactory &makeFile, Write &&w
         throw;
     }
     if (!file->commit())
-        throw FileError(FileError::Operation::Write, path, file->errorString());
+        throw FileError(FileError::Operation::Write, path,
+                        replaceRefusal(path).value_or(file->errorString()));
     if (const QString reason = syncFolderOf(path); !reason.isEmpty())
         throw FileError(FileError::Operation::Write, path, reason);
 }

@@ -1,40 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/system_reason.h"
 
-#include <cerrno>
+#include "log_format/system_error_codes.h"
 
 namespace ondalog {
 namespace {
 
-// A reason the system did not tell at all.
-constexpr int kUnknown = -1;
-
 struct OwnReason {
-    int code;
+    SystemReason::Known reason;
     Bilingual text;
 };
 
 // The English texts keep the words the systems use, so that a reason reads the same on
 // every system and in every locale.
 const OwnReason kOwnReasons[] = {
-    {ENOENT, {QStringLiteral("nie ma takiego pliku ani folderu"),
-              QStringLiteral("No such file or directory")}},
-    {EACCES, {QStringLiteral("brak uprawnień"), QStringLiteral("Permission denied")}},
-    {EPERM, {QStringLiteral("brak uprawnień"), QStringLiteral("Permission denied")}},
-    {ENOSPC, {QStringLiteral("brak miejsca na dysku"), QStringLiteral("No space left on device")}},
-    {EROFS, {QStringLiteral("system plików jest tylko do odczytu"),
-             QStringLiteral("Read-only file system")}},
-    {EISDIR, {QStringLiteral("to jest folder, a nie plik"),
-              QStringLiteral("it is a folder, not a file")}},
-    {EFBIG, {QStringLiteral("plik jest za duży"), QStringLiteral("File too large")}},
-    {kUnknown, {QStringLiteral("nieznany błąd"), QStringLiteral("Unknown error")}},
+    {SystemReason::Known::NoSuchFile, {QStringLiteral("nie ma takiego pliku ani folderu"),
+                                       QStringLiteral("No such file or directory")}},
+    {SystemReason::Known::NoPermission, {QStringLiteral("brak uprawnień"), QStringLiteral("Permission denied")}},
+    {SystemReason::Known::NoSpace, {QStringLiteral("brak miejsca na dysku"),
+                                    QStringLiteral("No space left on device")}},
+    {SystemReason::Known::ReadOnly, {QStringLiteral("system plików jest tylko do odczytu"),
+                                     QStringLiteral("Read-only file system")}},
+    {SystemReason::Known::ReadOnlyFile, {QStringLiteral("plik jest tylko do odczytu"),
+                                         QStringLiteral("the file is read-only")}},
+    {SystemReason::Known::Folder, {QStringLiteral("to jest folder, a nie plik"),
+                                   QStringLiteral("it is a folder, not a file")}},
+    {SystemReason::Known::TooLarge, {QStringLiteral("plik jest za duży"), QStringLiteral("File too large")}},
+    {SystemReason::Known::InUse, {QStringLiteral("plik jest otwarty w innym programie"),
+                                  QStringLiteral("the file is open in another program")}},
+    {SystemReason::Known::Unknown, {QStringLiteral("nieznany błąd"), QStringLiteral("Unknown error")}},
 };
 
-const OwnReason *ownReason(int code) {
-    for (const OwnReason &reason : kOwnReasons)
-        if (reason.code == code)
-            return &reason;
-    return nullptr;
+std::optional<SystemReason::Known> knownReason(int code) {
+    for (const SystemErrorCode &known : systemErrorCodes())
+        if (known.code == code)
+            return known.reason;
+    return std::nullopt;
 }
 
 QString withoutFullStop(QString text) {
@@ -46,25 +47,27 @@ QString withoutFullStop(QString text) {
 }  // namespace
 
 SystemReason SystemReason::fromErrorCode(int code) {
-    return SystemReason(ownReason(code) ? code : 0, withoutFullStop(qt_error_string(code)));
+    return SystemReason(knownReason(code), withoutFullStop(qt_error_string(code)));
 }
 
 SystemReason::SystemReason(QString text) : m_text(withoutFullStop(std::move(text))) {
     if (m_text.isEmpty()) {
-        m_code = kUnknown;
+        m_known = Known::Unknown;
         return;
     }
-    for (const OwnReason &reason : kOwnReasons) {
-        if (reason.code > 0 && m_text == withoutFullStop(qt_error_string(reason.code))) {
-            m_code = reason.code;
+    for (const SystemErrorCode &known : systemErrorCodes()) {
+        if (m_text == withoutFullStop(qt_error_string(known.code))) {
+            m_known = known.reason;
             break;
         }
     }
 }
 
 QString SystemReason::in(Language language) const {
-    if (const OwnReason *reason = ownReason(m_code))
-        return reason->text.in(language);
+    if (m_known)
+        for (const OwnReason &reason : kOwnReasons)
+            if (reason.reason == *m_known)
+                return reason.text.in(language);
     return m_text;
 }
 

@@ -5,15 +5,31 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ondalog {
 
 // Why the system refused a file operation, told in the current language. The reasons a
 // log file commonly meets (no such file, no permission, no space, a read-only file
-// system, a folder where a file was expected, a file too large) have texts of the
-// program's own; any other keeps the system's text.
+// system or file, a folder where a file was expected, a file too large, a file another
+// program holds open) have texts of the program's own; any other keeps the system's text.
 class SystemReason {
 public:
-    // From the system's error code (errno), read right after the call that failed.
+    // The reasons told in the program's own words, whatever system gave them.
+    enum class Known {
+        NoSuchFile,
+        NoPermission,
+        NoSpace,
+        ReadOnly,      // the file system
+        ReadOnlyFile,  // the file alone
+        Folder,
+        TooLarge,
+        InUse,
+        Unknown
+    };
+
+    // From the system's error code (errno; GetLastError() on Windows), read right
+    // after the call that failed.
     static SystemReason fromErrorCode(int code);
 
     // From a text Qt or the system gave, such as a device's errorString(). A text that
@@ -21,13 +37,16 @@ public:
     // the text but not the error code, and errno may no longer hold it.
     SystemReason(QString text);  // implicit: every errorString() is a reason
 
+    explicit SystemReason(Known known) : m_known(known) {}
+
     QString in(Language language) const;
 
 private:
-    SystemReason(int code, QString text) : m_code(code), m_text(std::move(text)) {}
+    SystemReason(std::optional<Known> known, QString text)
+        : m_known(known), m_text(std::move(text)) {}
 
-    int m_code = 0;  // 0 when the reason has no text of the program's own
-    QString m_text;  // the system's text, without a full stop
+    std::optional<Known> m_known;  // none when the reason has no text of the program's own
+    QString m_text;                // the system's text, without a full stop
 };
 
 }  // namespace ondalog

@@ -15,6 +15,14 @@
 namespace ondalog {
 namespace {
 
+// The pattern of every file. "*.*" says it to Windows' own file dialog; Qt's dialog,
+// used elsewhere, would miss the names without a dot with it.
+#ifdef Q_OS_WIN
+const QString kEveryFile = QStringLiteral("*.*");
+#else
+const QString kEveryFile = QStringLiteral("*");
+#endif
+
 // A message box that, when it asks a question with Yes and No only, cannot be left by
 // Esc or its close box: the listener has to choose. QMessageBox would take No for
 // both, and No at the unsaved-log question throws the reports away.
@@ -90,11 +98,8 @@ QStringList QtDialogs::qtNameFilters(const QString &filter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString pattern = parts[i + 1];
-#ifndef Q_OS_WIN
-        // "*.*" means every file on Windows; elsewhere it would miss names without a dot.
         if (pattern == u"*.*")
-            pattern = QStringLiteral("*");
-#endif
+            pattern = kEveryFile;
         pattern.replace(u';', u' ');
         filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
     }

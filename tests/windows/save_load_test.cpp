@@ -43,6 +43,9 @@ private slots:
     void saveWritesTheLogAndClearsModified();
     void saveDialogFilterAndNameFollowTheLanguage();
     void proposedNameStaysInTheDialogsFolder();
+    void proposedNameIsAFileNameOnEverySystem_data();
+    void proposedNameIsAFileNameOnEverySystem();
+    void saveAndLoadThroughAFolderWithPolishLetters();
     void overwriteQuestionYesNoCancel();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndModifiedFlag();
@@ -143,6 +146,71 @@ void SaveLoadTest::proposedNameStaysInTheDialogsFolder() {
     p.dialogs.cancelFileDialog();
     p.f1->Button2->click();
     QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QStringLiteral("dl_sp9xyz_p.cbr"));
+}
+
+void SaveLoadTest::proposedNameIsAFileNameOnEverySystem_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("characters Windows refuses") << "SP9<>:\"|?*" << "sp9_______.cbr";
+    QTest::newRow("the console") << "CON" << "con_.cbr";
+    QTest::newRow("the null device with an extension") << "NUL.X" << "nul_.x.cbr";
+    QTest::newRow("a serial port") << "COM1" << "com1_.cbr";
+    QTest::newRow("a call holding .CBR") << "A.CBR" << "a.cbr.cbr";
+}
+
+// The proposed name is saved to as it stands, in the folder chosen, and the log loaded
+// from it proposes the same name again.
+void SaveLoadTest::proposedNameIsAFileNameOnEverySystem() {
+    QFETCH(QString, call);
+    QFETCH(QString, name);
+    Program p;
+    p.writeHeader(call);
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, name);
+
+    p.dialogs.chooseFile(path(name));
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(files(), QStringList{name});
+    QVERIFY(readBytes(path(name)).startsWith("START-OF-LOG:"));
+
+    p.dialogs.chooseFile(path(name));
+    p.f1->Button6->click();
+    QCOMPARE(p.f1->ListBox1->lines().constFirst(), QStringLiteral("START-OF-LOG: 2.0"));
+    p.dialogs.cancelFileDialog();
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.fileDialogs.last().request.fileName, name);
+}
+
+// A folder and a file named with Polish letters (C:\Users\Łukasz\Dokumenty on Windows)
+// take the save and give the log back, with its SWL call from the file's name. The file
+// is in Windows-1250 whatever the system's own code page.
+void SaveLoadTest::saveAndLoadThroughAFolderWithPolishLetters() {
+    const QString folder = path(QStringLiteral("Łukasz/Dokumenty"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/zawody-Łódź.cbr");
+    Program p;
+    p.f1->Button1->click();
+    p.f2->Edit1->setText(QStringLiteral("SP9-1234"));
+    p.f2->Edit2->setText(QStringLiteral("Łukasz Żółć"));
+    p.f2->Edit4->setText(QStringLiteral("Polna 1"));
+    p.f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
+    p.f2->Button3->click();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    const QStringList lines = p.f1->ListBox1->lines();
+    p.dialogs.chooseFile(file);
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("zawody-Łódź.cbr")});
+    QVERIFY(readBytes(file).contains("NAME: \xA3ukasz \xAF\xF3\xB3\xE6\r\n"));
+
+    Program q;
+    q.dialogs.chooseFile(file);
+    q.f1->Button6->click();
+    QCOMPARE(q.dialogs.boxes.size(), 0);
+    QCOMPARE(q.f1->ListBox1->lines(), lines);
+    QCOMPARE(q.f1->Edit1->text(), QStringLiteral("ZAWODY-ŁÓDŹ"));
 }
 
 void SaveLoadTest::overwriteQuestionYesNoCancel() {

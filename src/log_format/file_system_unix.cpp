@@ -9,20 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#endif
 
 namespace ondalog {
 namespace {
-
-#ifdef Q_OS_UNIX
 
 // The file a save really writes: QSaveFile follows symbolic links to their target.
 QString finalPath(const QString &path) {
@@ -48,12 +40,25 @@ QString syncFailure(int result, int error) {
     return qt_error_string(error);
 }
 
+#if defined(Q_OS_MACOS)
+// fsync on macOS leaves the data in the drive's cache; only F_FULLFSYNC empties it.
+int syncData(int fd) {
+    return ::fcntl(fd, F_FULLFSYNC) == 0 ? 0 : ::fsync(fd);
+}
+#elif defined(Q_OS_LINUX)
+// The data, and of the file's own entries only what reading it back needs.
+int syncData(int fd) {
+    return ::fdatasync(fd);
+}
+#else
+int syncData(int fd) {
+    return ::fsync(fd);
+}
 #endif
 
 }  // namespace
 
 void openRegularFile(QFile &file, const QString &path) {
-#ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::stat(native.constData(), &info) != 0) {
@@ -85,75 +90,41 @@ void openRegularFile(QFile &file, const QString &path) {
         ::close(fd);
         throw FileError(FileError::Operation::Open, path, reason);
     }
-#else
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw NotAFileError(path, info.isDir() ? NotAFileError::Kind::Folder
-                                               : NotAFileError::Kind::Other);
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Operation::Open, path, file.errorString());
-#endif
 }
 
 bool folderTakesNewFiles(const QString &path) {
-#ifdef Q_OS_UNIX
     // The effective user decides, as it does when the file is created.
     const QByteArray folder = QFile::encodeName(QFileInfo(finalPath(path)).absolutePath());
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
-#else
-    Q_UNUSED(path);
-    return true;
-#endif
 }
 
 std::optional<SystemReason> writeRefusal(const QString &path) {
-#ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     if (::stat(native.constData(), &info) != 0)
         return std::nullopt;
     if (S_ISDIR(info.st_mode))
-        return SystemReason::fromErrorCode(EISDIR);
+        return SystemReason(SystemReason::Known::Folder);
     // The effective user decides, as it does when the file is opened.
     if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
         return SystemReason::fromErrorCode(errno);
     return std::nullopt;
-#else
-    if (QFileInfo(path).isDir())
-        return SystemReason::fromErrorCode(EISDIR);
+}
+
+std::optional<SystemReason> replaceRefusal(const QString &) {
+    // A rename replaces any file, read-only or open, the folder allowing.
     return std::nullopt;
-#endif
 }
 
 QString syncToDisk(QFileDevice &file) {
     const int fd = file.handle();
     if (fd < 0)
         return {};
-#if defined(Q_OS_WIN)
-    const auto handle = HANDLE(_get_osfhandle(fd));
-    if (handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle))
-        return {};
-    return QStringLiteral("FlushFileBuffers failed (%1)").arg(GetLastError());
-#elif defined(Q_OS_MACOS)
-    // fsync on macOS leaves the data in the drive's cache; only F_FULLFSYNC empties it.
-    if (::fcntl(fd, F_FULLFSYNC) == 0)
-        return {};
-    const int result = ::fsync(fd);
+    const int result = syncData(fd);
     return syncFailure(result, errno);
-#elif defined(Q_OS_LINUX)
-    const int result = ::fdatasync(fd);
-    return syncFailure(result, errno);
-#elif defined(Q_OS_UNIX)
-    const int result = ::fsync(fd);
-    return syncFailure(result, errno);
-#else
-    return {};
-#endif
 }
 
 QString syncFolder(const QString &folder) {
-#ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {};  // a folder that cannot be read cannot be synced either
@@ -161,33 +132,16 @@ QString syncFolder(const QString &folder) {
     const int error = errno;
     ::close(fd);
     return syncFailure(result, error);
-#else
-    // Windows writes a rename through by itself (see renameOver).
-    Q_UNUSED(folder);
-    return {};
-#endif
 }
 
 QString syncFolderOf(const QString &path) {
-#ifdef Q_OS_UNIX
     return syncFolder(QFileInfo(finalPath(path)).absolutePath());
-#else
-    return syncFolder(QFileInfo(path).absolutePath());
-#endif
 }
 
 QString renameOver(const QString &from, const QString &to) {
-#ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
-                    reinterpret_cast<const wchar_t *>(to.utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return QStringLiteral("MoveFileEx failed (%1)").arg(GetLastError());
-#else
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return {};
     return qt_error_string(errno);
-#endif
 }
 
 }  // namespace ondalog

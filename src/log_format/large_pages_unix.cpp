@@ -3,15 +3,17 @@
 
 #include <cstdint>
 
-#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
+
+#ifndef MADV_HUGEPAGE
+// A Unix without transparent large pages (macOS, the BSDs) takes no particular advice.
+#define MADV_HUGEPAGE MADV_NORMAL
 #endif
 
 namespace ondalog {
 
 void preferLargePages(const void *data, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
     // Below a large page's size there is nothing to gain.
     constexpr std::size_t kLargePage = std::size_t(2) << 20;
     if (!data || bytes < kLargePage)
@@ -22,10 +24,6 @@ void preferLargePages(const void *data, std::size_t bytes) {
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
     if (end > begin)
         (void)madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
 }
 
 }  // namespace ondalog
