@@ -20,6 +20,9 @@
 #include <functional>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -640,6 +643,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "plik jest za duży", "File too large"},
         // Any other reason is told in the system's own words.
+#ifdef Q_OS_WIN
+        // (Windows tells a path through a file as a path not found, which has a text of
+        // the program's own.)
+        ReasonCase{"load of a name with a character Windows refuses",
+                   [](const QString &folder, std::string &) { return loadError(folder + "/log?.cbr"); },
+                   qt_error_string(ERROR_INVALID_NAME), qt_error_string(ERROR_INVALID_NAME)}),
+#else
         ReasonCase{"load through a file as if it were a folder",
                    [](const QString &folder, std::string &) -> std::optional<FileError> {
                        if (!writeBytes(folder + "/log.cbr", "QSO:\r\n"))
@@ -647,6 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return loadError(folder + "/log.cbr/log.cbr");
                    },
                    qt_error_string(ENOTDIR), qt_error_string(ENOTDIR)}),
+#endif
     [](const auto &info) { return testName(info.param.name); });
 
 }  // namespace

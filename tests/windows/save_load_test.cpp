@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the log to a file and loading it back, through the main window.
+#include "log_format/log_file.h"
+#include "log_format/qso_line.h"
 #include "support/held_file.h"
 #include "support/program_fixture.h"
 #include "support/real_failures.h"
@@ -268,11 +270,17 @@ void SaveLoadTest::saveOntoAFullDisk() {
         QSKIP(small.whyNone().c_str());
     const QString file = small.folder() + "/log.cbr";
     QVERIFY(writeBytes(file, "OLD CONTENT\r\n"));
-    // A log larger than the whole disk, from a file elsewhere.
-    QByteArray log = "START-OF-LOG: 2.0\r\nCALLSIGN: SP9-1234\r\n";
-    for (int i = 0; i < 300; ++i)
-        log += "QSO:  3510 CW 2004-12-31 2359 SP5ZZZ        599      1 OK1ABC        599    123 \r\n";
-    QVERIFY(writeBytes(path("big.cbr"), log));
+    // A log larger than the whole disk, from a file elsewhere, with nothing in it marked.
+    QStringList lines{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+    for (int i = 0; i < 300; ++i) {
+        Report r;
+        r.date = QStringLiteral("2003-04-05");
+        r.time = QStringLiteral("%1:%2").arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+        r.call1 = {QStringLiteral("DL%1A").arg(i), QStringLiteral("59"), QString::number(i + 1)};
+        r.call2 = {QStringLiteral("G%1B").arg(i), QStringLiteral("59"), QString::number(i + 2)};
+        lines << composeQsoLine(r);
+    }
+    writeLogFile(path("big.cbr"), lines);
     Program p;
     p.dialogs.chooseFile(path("big.cbr"));
     p.f1->Button6->click();
