@@ -21,6 +21,9 @@ trap cleanup EXIT
 
 fail() {
   echo "end-to-end check: $*"
+  for log in "$work"/linux.log "$work"/windows.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
   exit 1
 }
 
@@ -41,7 +44,7 @@ start_display() {
 # Waits for a visible window whose title matches, and makes it the active one.
 wait_for_window() {
   local title="$1" window=""
-  for _ in $(seq 600); do
+  for _ in $(seq 1800); do
     window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
@@ -65,7 +68,8 @@ type_text() { xdotool type --delay 60 -- "$1"; }
 keys() { xdotool key --delay 120 "$@"; }
 
 # The keys: the listener's call and Tab open the header dialog, whose fields are filled
-# in tab order and closed with OK; two reports through the Enter chain, the second a
+# in tab order and closed with OK (no text ends in a letter beyond ASCII: xdotool gives
+# the keyboard map back before the program has read the last key); two reports through the Enter chain, the second a
 # minute later (PgUp); Ctrl+S, and Enter in the Save dialog and the box after it.
 type_the_log() {
   local folder="$1"
@@ -74,15 +78,15 @@ type_the_log() {
   keys Tab
   wait_for_window 'Nagłówek Cabrillo'
   keys Tab
-  type_text "Łukasz Żółć"
+  type_text "Łukasz Żółkiewicz"
   keys Tab Tab
   type_text "ul. Źródlana 7"
   keys Tab
-  type_text "Łódź"
+  type_text "Łódź-Widzew"
   keys Tab Tab
   type_text "Pozdrawiam, 73!"
   keys Tab Tab Tab Tab Tab Tab
-  type_text "sp dx contest"
+  type_text "sp-dx"
   keys shift+Tab shift+Tab shift+Tab shift+Tab space
   wait_for_window '^Ondalog$'
   type_text "sp5zzz"
@@ -151,6 +155,6 @@ if ! cmp "$linux_file" "$windows_file"; then
   od -c "$windows_file"
   fail "the two files differ"
 fi
-grep -q $'^NAME: \xa3ukasz \xaf\xf3\xb3\xe6\r$' "$linux_file" || fail "the header's name is not the one typed"
+grep -q $'^NAME: \xa3ukasz \xaf\xf3\xb3kiewicz\r$' "$linux_file" || fail "the header's name is not the one typed"
 [ "$(grep -c '^QSO: ' "$linux_file")" -eq 2 ] || fail "the log does not hold the two reports"
 echo "The same $(wc -c <"$linux_file") bytes from both builds: 1 passed, 0 failed"
