@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test package icons screenshots bench fuzz clean
+.PHONY: deps configure build run test test-windows package icons screenshots bench fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -22,6 +22,15 @@ run: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+WINDOWS_BUILD_DIR ?= build-windows
+# The Windows build's tests under Wine (in a Wine prefix inside $(WINDOWS_BUILD_DIR)),
+# the end-to-end check beside the Linux program, and the list of tests skipped on
+# Windows with their reasons.
+test-windows: configure
+	./scripts/install-deps --windows
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target ondalog
+	JOBS=$(JOBS) ./tests/wine/test_windows.sh . $(WINDOWS_BUILD_DIR) $(BUILD_DIR)
 
 # The Debian package, $(BUILD_DIR)/ondalog_<version>_<arch>.deb.
 package: build

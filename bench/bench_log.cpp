@@ -4,13 +4,13 @@
 // system's own calls on the same bytes; start-up beside plain Qt windows; and what the
 // recovery journal adds to a report.
 #include "app/recovery_controller.h"
-#include "log_format/large_pages.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
 #include "main_window/log_list_box.h"
 #include "support/program_fixture.h"
 #include "plain_window.h"
+#include "system_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,18 +27,12 @@
 #include <map>
 #include <memory>
 
-#include <fcntl.h>
-#include <malloc.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 
 using namespace ondalog;
 using namespace ondalog::testing;
+using namespace ondalog::bench;
 
 namespace {
 
@@ -78,16 +72,6 @@ QString bigLogFile() {
         return p;
     }();
     return path;
-}
-
-long procStatusKb(const char *field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
 }
 
 double median(std::vector<double> v) {
@@ -217,15 +201,15 @@ int measureLoadPeak(const QString &file, int lines, bool reload) {
     };
     if (reload)
         load();
-    const long before = procStatusKb("VmRSS");
+    const long before = residentKb();
     if (reload) {
-        // VmHWM is reset, so that the peak is the reload's own.
-        std::ofstream("/proc/self/clear_refs") << "5";
+        // The peak is reset, so that it is the reload's own.
+        resetPeakMemory();
     }
     load();
     if (p.f1->ListBox1->count() != lines)
         return 1;
-    std::printf("%ld\n", procStatusKb("VmHWM") - before);
+    std::printf("%ld\n", peakResidentKb() - before);
     return 0;
 }
 
@@ -437,53 +421,6 @@ QString distinctFileOf(int reports) {
     return at->second;
 }
 
-// Minor page faults of this process so far: a page of memory touched for the first time.
-long pageFaults() {
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
-// read() of a whole file into memory fresh from the system: mapped for this read and
-// unmapped after it, so that every read fills pages never touched before, at any size
-// of the file (memory from the allocator may come back already touched, or not,
-// depending on the size). The mapping is of ordinary pages, even where the system
-// would give large ones unasked; with largePages it is asked for large pages, as the
-// program asks for a log's, which spares most of the page faults.
-void rawRead(const QByteArray &path, bool largePages) {
-    const int fd = ::open(path.constData(), O_RDONLY);
-    struct stat st;
-    ::fstat(fd, &st);
-    const size_t size = size_t(st.st_size);
-    void *memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    char *buffer = static_cast<char *>(memory);
-    if (largePages)
-        preferLargePages(buffer, size);
-    else
-        (void)::madvise(memory, size, MADV_NOHUGEPAGE);
-    for (size_t done = 0; done < size;) {
-        const ssize_t got = ::read(fd, buffer + done, size - done);
-        if (got <= 0)
-            break;
-        done += size_t(got);
-    }
-    benchmark::DoNotOptimize(buffer);
-    ::munmap(memory, size);
-    ::close(fd);
-}
-
-void rawWriteSync(const QByteArray &path, const QByteArray &bytes) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put <= 0)
-            break;
-        done += put;
-    }
-    ::fdatasync(fd);
-    ::close(fd);
-}
-
 void report(benchmark::State &state, const std::vector<double> &raw, const std::vector<double> &ours) {
     std::vector<double> ratios;
     for (size_t i = 0; i < raw.size(); ++i)
@@ -503,7 +440,6 @@ void report(benchmark::State &state, const std::vector<double> &raw, const std::
 void BM_LoadVsRead(benchmark::State &state) {
     const int reports = int(state.range(0));
     const QString file = fileOf(reports);
-    const QByteArray native = QFile::encodeName(file);
     Program p;
     std::vector<double> raw, rawLarge, ours;
     std::vector<double> rawFaults, rawLargeFaults, ourFaults;
@@ -514,8 +450,8 @@ void BM_LoadVsRead(benchmark::State &state) {
         return seconds;
     };
     for (auto _ : state) {
-        raw.push_back(faultsOf(rawFaults, [&] { rawRead(native, false); }));
-        rawLarge.push_back(faultsOf(rawLargeFaults, [&] { rawRead(native, true); }));
+        raw.push_back(faultsOf(rawFaults, [&] { rawRead(file, false); }));
+        rawLarge.push_back(faultsOf(rawLargeFaults, [&] { rawRead(file, true); }));
         ours.push_back(faultsOf(ourFaults, [&] {
             p.dialogs.clear();
             p.dialogs.chooseFile(file);
@@ -553,7 +489,7 @@ void BM_SaveVsWrite(benchmark::State &state) {
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    const QByteArray plain = QFile::encodeName(folder().filePath(QStringLiteral("plain.cbr")));
+    const QString plain = folder().filePath(QStringLiteral("plain.cbr"));
     std::vector<double> raw, ours;
     for (auto _ : state) {
         raw.push_back(secondsOf([&] { rawWriteSync(plain, bytes); }));
@@ -753,11 +689,7 @@ int startPlain(const QString &path) {
 
 int main(int argc, char **argv) {
     sinceMain().start();
-    // Every large block comes fresh from the system and goes back to it when freed, as
-    // in a program that loads a log now and then: without this the allocator keeps the
-    // blocks of one iteration for the next, and the system's side of the ratios would
-    // be measured some times with and some times without filling new memory.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    takeLargeBlocksFromTheSystem();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -3,7 +3,9 @@
 #include "log_format/log_file.h"
 
 #include "support/gtest_qt_printers.h"
+#include "support/held_file.h"
 #include "support/real_failures.h"
+#include "support/small_filesystem.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +20,10 @@
 #include <functional>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -262,8 +265,6 @@ TEST(LogFile, LineEndInsideALineWritesNothing) {
     }
 }
 
-#ifdef Q_OS_UNIX
-
 namespace {
 
 QStringList numberedLines(int count) {
@@ -294,6 +295,10 @@ class WriteThatCannotGrowTheFile : public ::testing::TestWithParam<CannotGrowCas
 // no temporary file is left, and the reason is the system's own, also when only part
 // of a write went through.
 TEST_P(WriteThatCannotGrowTheFile, KeepsTheOldFileAndNamesTheReason) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "a file size limit is a Unix resource limit (RLIMIT_FSIZE); on Windows, "
+                    "WriteOntoFullFilesystemKeepsTheOldFile fills a small disk instead";
+#else
     const CannotGrowCase c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -318,6 +323,7 @@ TEST_P(WriteThatCannotGrowTheFile, KeepsTheOldFileAndNamesTheReason) {
     }
     EXPECT_EQ(readBytes(path), "OLD CONTENT\r\n");
     EXPECT_EQ(filesIn(dir.path()), QStringList{"log.cbr"});
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,61 +334,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CannotGrowCase{"large log, first chunk fits", 50000, 300000}),
     [](const auto &info) { return testName(info.param.name); });
 
-namespace {
-
-// A tmpfs of four pages on a folder, mounted in a mount namespace of this process's
-// own, so that it goes away with the process whatever happens.
-class SmallFilesystem {
-public:
-    explicit SmallFilesystem(const QString &folder) : m_folder(QFile::encodeName(folder)) {
-        m_mounted = unshare(CLONE_NEWNS) == 0 &&
-                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                    mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=16k,mode=0700") == 0;
-    }
-    ~SmallFilesystem() {
-        if (m_mounted)
-            umount(m_folder.constData());
-    }
-    bool mounted() const { return m_mounted; }
-    // Mounts it again read-only, as a write-protected card or a damaged disk is.
-    bool makeReadOnly() {
-        return mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-};
-
-// Fills the filesystem of folder up to its last byte.
-void fillUp(const QString &folder) {
-    QFile filler(QDir(folder).filePath("filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(512, 'x');
-    while (filler.write(block) > 0) {
-    }
-    ASSERT_TRUE(filler.write("x", 1) < 0);
-}
-
-}  // namespace
-
 TEST(LogFile, WriteOntoFullFilesystemKeepsTheOldFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     SmallFilesystem small(dir.path());
     if (!small.mounted())
-        GTEST_SKIP() << "this process may not mount a small filesystem (needs CAP_SYS_ADMIN); "
-                        "the file size limit tests take the same path";
-    const QString path = dir.filePath("log.cbr");
+        GTEST_SKIP() << small.whyNone() << "; the file size limit tests take the same path";
+    const QString folder = small.folder();
+    const QString path = folder + "/log.cbr";
     ASSERT_TRUE(writeBytes(path, "OLD CONTENT\r\n"));
 
     // A full disk, and a log larger than the room that is left.
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "disk full" : "disk fills part-way");
         if (full)
-            fillUp(dir.path());
+            ASSERT_TRUE(small.fillUp());
         else
-            QFile::remove(dir.filePath("filler"));
+            QFile::remove(folder + "/filler");
         QString reason = QStringLiteral("<the save reported success>");
         try {
             writeLogFile(path, numberedLines(full ? 20 : 4000));
@@ -395,7 +363,7 @@ TEST(LogFile, WriteOntoFullFilesystemKeepsTheOldFile) {
         QStringList expected{"log.cbr"};
         if (full)
             expected.prepend("filler");
-        EXPECT_EQ(filesIn(dir.path()), expected);
+        EXPECT_EQ(filesIn(folder), expected);
     }
 }
 
@@ -434,6 +402,11 @@ private:
 // Where no temporary file can be made, an existing file is written in place; should
 // that write fail, the old content is put back.
 TEST(LogFile, FolderThatTakesNoNewFileHasItsFileWrittenInPlace) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "a folder that takes no new file while its file may be written is made with "
+                    "Unix permission bits; Wine does not enforce Windows access lists (no "
+                    "counterpart)";
+#else
     FolderWithoutWriteAccess logs("OLD CONTENT\r\n");
     ASSERT_TRUE(logs.ok());
     WithoutRootPrivileges user;
@@ -461,11 +434,17 @@ TEST(LogFile, FolderThatTakesNoNewFileHasItsFileWrittenInPlace) {
 
     EXPECT_THROW(writeLogFile(QDir(logs.folder()).filePath("new.cbr"), lines), FileError);
     EXPECT_EQ(filesIn(logs.folder()), QStringList{"log.cbr"});
+#endif
 }
 
 // Only regular files are read; anything else is named for what it is, and nothing
 // waits for a named pipe's writer.
 TEST(LogFile, WhatIsNoRegularFileIsRefusedByKind) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "named pipes, sockets and devices in the file system are Unix ones; on "
+                    "Windows, FileErrorReason's save to the name of a folder and the window "
+                    "test's load of a folder refuse what is no file";
+#else
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
@@ -495,6 +474,7 @@ TEST(LogFile, WhatIsNoRegularFileIsRefusedByKind) {
         }
     }
     close(unixSocket);
+#endif
 }
 
 
@@ -529,15 +509,20 @@ std::optional<FileError> saveError(const QString &path) {
     return std::nullopt;
 }
 
+#ifdef Q_OS_UNIX
 const char kNeedsUser[] = "root may not give up its privileges here (no CAP_SETUID), and root "
                           "ignores permission bits";
-const char kNeedsMount[] = "this process may not mount a file system (needs CAP_SYS_ADMIN)";
 
 // Lets the user "nobody" reach folder, which only its owner may enter.
 void openToOthers(const QString &folder, QFile::Permissions more = {}) {
     QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther |
                                       QFile::ReadGroup | QFile::ExeGroup | more);
 }
+#else
+const char kNoPermissionBits[] = "permission bits are Unix ones, and Wine does not enforce Windows "
+                                 "access lists; on Windows, the file held open by another program "
+                                 "is refused instead (LogFile.FileHeldByAnotherProgram)";
+#endif
 
 class FileErrorReason : public ::testing::TestWithParam<ReasonCase> {};
 
@@ -571,6 +556,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "nie ma takiego pliku ani folderu", "No such file or directory"},
         ReasonCase{"load of a file without read permission",
                    [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+#ifndef Q_OS_UNIX
+                       Q_UNUSED(folder);
+                       skip = kNoPermissionBits;
+                       return std::nullopt;
+#else
                        const QString file = folder + "/log.cbr";
                        openToOthers(folder);
                        if (!writeBytes(file, "QSO:\r\n") || !QFile::setPermissions(file, {}))
@@ -581,10 +571,16 @@ INSTANTIATE_TEST_SUITE_P(
                            return std::nullopt;
                        }
                        return loadError(file);
+#endif
                    },
                    "brak uprawnień", "Permission denied"},
         ReasonCase{"save of a new file into a folder without write permission",
                    [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+#ifndef Q_OS_UNIX
+                       Q_UNUSED(folder);
+                       skip = kNoPermissionBits;
+                       return std::nullopt;
+#else
                        openToOthers(folder);
                        WithoutRootPrivileges user;
                        if (!user.active()) {
@@ -592,6 +588,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return std::nullopt;
                        }
                        return saveError(folder + "/log.cbr");
+#endif
                    },
                    "brak uprawnień", "Permission denied"},
         ReasonCase{"save to the name of a folder",
@@ -601,42 +598,58 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QString &folder, std::string &skip) -> std::optional<FileError> {
                        SmallFilesystem small(folder);
                        if (!small.mounted()) {
-                           skip = kNeedsMount;
+                           skip = small.whyNone();
                            return std::nullopt;
                        }
-                       fillUp(folder);
-                       return saveError(folder + "/log.cbr");
+                       if (!small.fillUp())
+                           return std::nullopt;
+                       return saveError(small.folder() + "/log.cbr");
                    },
                    "brak miejsca na dysku", "No space left on device"},
         ReasonCase{"save of a new file onto a read-only file system",
                    [](const QString &folder, std::string &skip) -> std::optional<FileError> {
                        SmallFilesystem small(folder);
                        if (!small.mounted() || !small.makeReadOnly()) {
-                           skip = kNeedsMount;
+                           skip = small.mounted() ? small.whyNotReadOnly() : small.whyNone();
                            return std::nullopt;
                        }
-                       return saveError(folder + "/log.cbr");
+                       return saveError(small.folder() + "/log.cbr");
                    },
                    "system plików jest tylko do odczytu", "Read-only file system"},
         // Qt refuses this one with a text of its own, before the system is asked.
         ReasonCase{"save over a file on a read-only file system",
                    [](const QString &folder, std::string &skip) -> std::optional<FileError> {
                        SmallFilesystem small(folder);
-                       if (!small.mounted() || !writeBytes(folder + "/log.cbr", "OLD\r\n") ||
+                       if (!small.mounted() || !writeBytes(small.folder() + "/log.cbr", "OLD\r\n") ||
                            !small.makeReadOnly()) {
-                           skip = kNeedsMount;
+                           skip = small.mounted() ? small.whyNotReadOnly() : small.whyNone();
                            return std::nullopt;
                        }
-                       return saveError(folder + "/log.cbr");
+                       return saveError(small.folder() + "/log.cbr");
                    },
                    "system plików jest tylko do odczytu", "Read-only file system"},
         ReasonCase{"save of a file larger than a file may grow",
-                   [](const QString &folder, std::string &) {
+                   [](const QString &folder, std::string &skip) -> std::optional<FileError> {
+#ifndef Q_OS_UNIX
+                       Q_UNUSED(folder);
+                       skip = "a file size limit is a Unix resource limit (RLIMIT_FSIZE); on "
+                              "Windows, the save onto a full file system stands for it";
+                       return std::nullopt;
+#else
+                       Q_UNUSED(skip);
                        FileSizeLimit limit(0);
                        return saveError(folder + "/log.cbr");
+#endif
                    },
                    "plik jest za duży", "File too large"},
         // Any other reason is told in the system's own words.
+#ifdef Q_OS_WIN
+        // (Windows tells a path through a file as a path not found, which has a text of
+        // the program's own.)
+        ReasonCase{"load of a name with a character Windows refuses",
+                   [](const QString &folder, std::string &) { return loadError(folder + "/log?.cbr"); },
+                   qt_error_string(ERROR_INVALID_NAME), qt_error_string(ERROR_INVALID_NAME)}),
+#else
         ReasonCase{"load through a file as if it were a folder",
                    [](const QString &folder, std::string &) -> std::optional<FileError> {
                        if (!writeBytes(folder + "/log.cbr", "QSO:\r\n"))
@@ -644,8 +657,43 @@ INSTANTIATE_TEST_SUITE_P(
                        return loadError(folder + "/log.cbr/log.cbr");
                    },
                    qt_error_string(ENOTDIR), qt_error_string(ENOTDIR)}),
+#endif
     [](const auto &info) { return testName(info.param.name); });
 
 }  // namespace
 
-#endif  // Q_OS_UNIX
+#ifdef Q_OS_WIN
+
+// Windows lets a program open a file without sharing it (an editor, a backup, a virus
+// scanner): no other program may then read, write or replace it. A load of it fails
+// and names the file; a save over it fails and names the file, and leaves it and its
+// folder as they were: no temporary file, nothing half written.
+TEST(LogFile, FileHeldByAnotherProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("log.cbr");
+    ASSERT_TRUE(writeBytes(path, "OLD CONTENT\r\n"));
+    FileHeldByAnotherProgram holder(path);
+    ASSERT_TRUE(holder.held());
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "load");
+        QString description = QStringLiteral("<it went through>");
+        try {
+            if (save)
+                writeLogFile(path, numberedLines(20));
+            else
+                readLogFileBytes(path);
+        } catch (const FileError &e) {
+            description = e.describe(Language::English);
+        }
+        const QString start = (save ? "Cannot write file " : "Cannot open file ") +
+                              QDir::toNativeSeparators(path) + ": ";
+        EXPECT_TRUE(description.startsWith(start) && description.size() > start.size() + 1)
+            << description.toStdString();
+    }
+    holder.release();
+    EXPECT_EQ(readBytes(path), "OLD CONTENT\r\n");
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"log.cbr"});
+}
+
+#endif

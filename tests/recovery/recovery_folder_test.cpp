@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ondalog::recovery {
 namespace {
@@ -31,27 +30,14 @@ protected:
     // A program that claims a journal, writes it and dies without a word, leaving its
     // lock file behind. The journal's path.
     QString journalOfAProgramThatIsGone(const QByteArray &content) {
-        int pipeEnds[2];
-        EXPECT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(pipeEnds[0]);
-            std::unique_ptr<ClaimedJournal> claimed = folder.claimNew();
-            if (!claimed || !writeBytes(claimed->path(), content))
-                _exit(1);
-            const QByteArray path = claimed->path().toUtf8();
-            if (write(pipeEnds[1], path.constData(), size_t(path.size())) != path.size())
-                _exit(1);
-            _exit(0);  // no destructor runs: the lock file stays
-        }
-        close(pipeEnds[1]);
-        char buffer[4096];
-        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-        close(pipeEnds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        return n > 0 ? QString::fromUtf8(buffer, n) : QString();
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/claim_journal_and_vanish"),
+                      {folder.path(), QString::fromUtf8(content)});
+        EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        return QString::fromUtf8(program.readAllStandardOutput());
     }
 };
 

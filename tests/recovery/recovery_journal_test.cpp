@@ -5,6 +5,7 @@
 #include "log_model/log_model.h"
 #include "support/file_size_limit.h"
 #include "support/gtest_qt_printers.h"
+#include "support/small_filesystem.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,12 @@
 namespace ondalog::recovery {
 namespace {
 
+#ifdef Q_OS_UNIX
 using testing::FileSizeLimit;
+#else
+const char kNoFileSizeLimit[] = "a file size limit is a Unix resource limit (RLIMIT_FSIZE); on Windows, "
+                                "OnAFullDiskFailedWritesLeaveTheJournalAsItWas fills a small disk instead";
+#endif
 using testing::readBytes;
 
 std::optional<ReplayedLog> replayFile(const QString &path) { return replayJournal(readBytes(path)); }
@@ -84,6 +90,9 @@ TEST_F(RecoveryJournalTest, DuringARewriteTheOldJournalStaysWhole) {
 // written a piece at a time from the log, gives the log back whole, and a write that
 // fails in the middle of it leaves the old journal in use.
 TEST_F(RecoveryJournalTest, ALongLogOutOfFileOrderIsWrittenInPieces) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << kNoFileSizeLimit;
+#else
     LogModel model;
     QStringList lines = header;
     for (int i = 0; i < 40'000; ++i)  // some 3 MB: several pieces
@@ -113,9 +122,13 @@ TEST_F(RecoveryJournalTest, ALongLogOutOfFileOrderIsWrittenInPieces) {
     const std::optional<ReplayedLog> log = replayFile(path);
     ASSERT_TRUE(log);
     EXPECT_EQ(log->lines, model.lines());
+#endif
 }
 
 TEST_F(RecoveryJournalTest, AFailedAppendLeavesTheJournalAsBeforeAndClosesIt) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << kNoFileSizeLimit;
+#else
     RecoveryJournal journal(path);
     ASSERT_TRUE(journal.rewrite(1, {}, header));
     ASSERT_TRUE(journal.append(change(QStringLiteral("QSO: 1"), 2)));
@@ -132,9 +145,13 @@ TEST_F(RecoveryJournalTest, AFailedAppendLeavesTheJournalAsBeforeAndClosesIt) {
     // Once there is room again, a rewrite starts it afresh.
     ASSERT_TRUE(journal.rewrite(2, {}, header + QStringList({"QSO: 1", "QSO: 2"})));
     EXPECT_EQ(replayFile(path)->lines, header + QStringList({"QSO: 1", "QSO: 2"}));
+#endif
 }
 
 TEST_F(RecoveryJournalTest, AFailedRewriteLeavesTheOldJournalInUse) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << kNoFileSizeLimit;
+#else
     RecoveryJournal journal(path);
     ASSERT_TRUE(journal.rewrite(1, {}, header));
     QStringList big = header;
@@ -148,6 +165,40 @@ TEST_F(RecoveryJournalTest, AFailedRewriteLeavesTheOldJournalInUse) {
     ASSERT_TRUE(journal.isOpen());
     ASSERT_TRUE(journal.append(change(QStringLiteral("QSO: after"), 2)));
     EXPECT_EQ(replayFile(path)->lines, header + QStringList({"QSO: after"}));
+#endif
+}
+
+// The same on a disk that fills up for real, on every system: a rewrite that does not
+// fit leaves the old journal in use, an append that does not fit leaves the journal as
+// it was and closes it, and once there is room again a rewrite starts it afresh.
+TEST_F(RecoveryJournalTest, OnAFullDiskFailedWritesLeaveTheJournalAsItWas) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    testing::SmallFilesystem small(dir.filePath(QStringLiteral("disk")));
+    if (!small.mounted())
+        GTEST_SKIP() << small.whyNone();
+    const QString onDisk = small.folder() + QStringLiteral("/log.journal");
+    RecoveryJournal journal(onDisk);
+    ASSERT_TRUE(journal.rewrite(1, {}, header)) << journal.errorString().toStdString();
+    ASSERT_TRUE(journal.append(change(QStringLiteral("QSO: 1"), 2)));
+    const QStringList before = header + QStringList({"QSO: 1"});
+    ASSERT_TRUE(small.fillUp());
+    // Longer than what is left of the journal's last block on the disk.
+    const QString longLine = QStringLiteral("QSO: ") + QString(6000, u'x');
+
+    EXPECT_FALSE(journal.rewrite(2, {}, before + QStringList{longLine}));
+    EXPECT_FALSE(QFile::exists(journal.scratchPath()));
+    EXPECT_TRUE(journal.isOpen());
+    EXPECT_EQ(replayFile(onDisk)->lines, before);
+
+    EXPECT_FALSE(journal.append(change(longLine, 3)));
+    EXPECT_FALSE(journal.isOpen());
+    EXPECT_TRUE(journal.errorString().contains(QDir::toNativeSeparators(onDisk)))
+        << journal.errorString().toStdString();
+    EXPECT_EQ(replayFile(onDisk)->lines, before);
+
+    ASSERT_TRUE(QFile::remove(small.folder() + QStringLiteral("/filler")));
+    ASSERT_TRUE(journal.rewrite(3, {}, before + QStringList{longLine})) << journal.errorString().toStdString();
+    EXPECT_EQ(replayFile(onDisk)->lines, before + QStringList{longLine});
 }
 
 TEST_F(RecoveryJournalTest, AJournalThatCannotBeCreatedSaysWhere) {

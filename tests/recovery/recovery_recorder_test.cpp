@@ -314,6 +314,11 @@ TEST_F(RecoveryRecorderTest, CompactionKeepsTheJournalSmallAndWhole) {
 }
 
 TEST_F(RecoveryRecorderTest, AFailedWriteIsToldOnceAndTheJournalCatchesUpLater) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "a file size limit is a Unix resource limit (RLIMIT_FSIZE); on Windows, "
+                    "RecoveryJournalTest.OnAFullDiskFailedWritesLeaveTheJournalAsItWas fills a small "
+                    "disk instead";
+#else
     start();
     QSignalSpy failures(recorder.get(), &RecoveryRecorder::writeFailed);
     writeHeader();
@@ -338,6 +343,7 @@ TEST_F(RecoveryRecorderTest, AFailedWriteIsToldOnceAndTheJournalCatchesUpLater) 
         EXPECT_FALSE(recorder->flush());
     }
     EXPECT_EQ(failures.size(), 2);  // told again after the success in between
+#endif
 }
 
 TEST_F(RecoveryRecorderTest, AJournalThatCannotBeStartedIsTold) {

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
+// A Unix resource limit: on Windows, the tests that take it skip, and a small disk
+// filled up stands for it (support/small_filesystem.h).
+#ifdef Q_OS_UNIX
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -30,3 +36,5 @@ private:
 };
 
 }  // namespace ondalog::testing
+
+#endif  // Q_OS_UNIX

@@ -26,13 +26,20 @@
 #include <QBuffer>
 #include <QSettings>
 
+#include <chrono>
 #include <cstdio>
-#include <unistd.h>
+#include <thread>
 
 using namespace ondalog;
 using namespace ondalog::testing;
 
 namespace {
+
+// Stays where it is until the test kills the program.
+[[noreturn]] void waitToBeKilled() {
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
 
 void say(const QByteArray &text) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -110,8 +117,7 @@ int loadAndAddReports(int argc, char *argv[], Persistence persistence) {
         // Runs on the copy's own thread, which stays here until the program is killed.
         persistence.journal.rewriteStageReached = [](recovery::RewriteStage stage) {
             if (stage == recovery::RewriteStage::LoadedFileHalfCopied)
-                for (;;)
-                    pause();
+                waitToBeKilled();
         };
     }
     Program p(std::move(persistence));
@@ -165,8 +171,7 @@ int main(int argc, char *argv[]) {
             if (!armed || reached != stage)
                 return;
             say(logBytes(*program) + "compacting\n");
-            for (;;)
-                pause();
+            waitToBeKilled();
         };
     }
     Program p(std::move(persistence));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A real program killed with SIGKILL, then started again: the log it had comes back
-// byte for byte. The killed program is recovery_child, the real windows with the
-// journal in the user's data folder; both it and this test take HOME from a temporary
-// folder, so nothing of the developer's own is read or written.
+// A real program killed outright (SIGKILL; TerminateProcess on Windows), then started
+// again: the log it had comes back byte for byte. The killed program is recovery_child,
+// the real windows with the journal in the user's data folder; both it and this test
+// take HOME from a temporary folder (on Windows, Qt's test-mode folder, emptied for each
+// case), so nothing of the developer's own is read or written.
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
 #include "log_format/log_file.h"
@@ -16,8 +17,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <csignal>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -60,7 +59,7 @@ public:
     const QByteArray &log() const { return m_log; }
 
     void kill() {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.kill();
         m_process.waitForFinished(10000);
     }
     bool killedBySignal() const { return m_process.exitStatus() == QProcess::CrashExit; }
@@ -89,9 +88,16 @@ private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+#ifdef Q_OS_WIN
+        // Windows finds the user's data folder in the registry, whatever the environment.
+        m_storage = userStorage();
+        QVERIFY2(m_storage.recoveryFolder.contains(QStringLiteral("/qttest/")), qPrintable(m_storage.recoveryFolder));
+        QVERIFY(QDir(m_storage.recoveryFolder).removeRecursively());
+#else
         qputenv("HOME", m_dir->path().toLocal8Bit());
         m_storage = userStorage();
         QVERIFY2(m_storage.recoveryFolder.startsWith(m_dir->path()), qPrintable(m_storage.recoveryFolder));
+#endif
     }
     void cleanupTestCase() { qputenv("HOME", m_home); }
 

@@ -396,6 +396,10 @@ void RecoveryTest::aJournalThatGivesNothingIsSetAsideUnasked() {
 }
 
 void RecoveryTest::aFailingJournalIsToldOnce() {
+#ifndef Q_OS_UNIX
+    QSKIP("a file size limit is a Unix resource limit (RLIMIT_FSIZE); on Windows, test_recovery's "
+          "RecoveryJournalTest.OnAFullDiskFailedWritesLeaveTheJournalAsItWas fills a small disk instead");
+#else
     Program p(persistence());
     p.writeHeader();
     QApplication::processEvents();
@@ -420,6 +424,7 @@ void RecoveryTest::aFailingJournalIsToldOnce() {
     settle();
     QCOMPARE(recovery::replayJournal(readBytes(journal))->lines, p.f1->ListBox1->lines());
     QCOMPARE(p.dialogs.boxes.size(), 1);
+#endif
 }
 
 void RecoveryTest::aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad() {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the log to a file and loading it back, through the main window.
+#include "log_format/log_file.h"
+#include "log_format/qso_line.h"
+#include "support/held_file.h"
 #include "support/program_fixture.h"
 #include "support/real_failures.h"
+#include "support/small_filesystem.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -51,6 +55,11 @@ private slots:
     void failedSaveKeepsOldFileAndModifiedFlag();
     void saveThatCannotGrowTheFile_data();
     void saveThatCannotGrowTheFile();
+    void saveOntoAFullDisk_data();
+    void saveOntoAFullDisk();
+#ifdef Q_OS_WIN
+    void fileHeldByAnotherProgram();
+#endif
     void saveIntoFolderThatTakesNoNewFile();
     void errorBoxGivesTheSystemsReasonInTheLanguage_data();
     void errorBoxGivesTheSystemsReasonInTheLanguage();
@@ -308,9 +317,100 @@ void SaveLoadTest::saveThatCannotGrowTheFile() {
     QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: plik jest za duży.")
                                    .arg(QDir::toNativeSeparators(file)));
 #else
-    QSKIP("a file size limit is a Unix resource limit");
+    QSKIP("a file size limit is a Unix resource limit; on Windows, saveOntoAFullDisk fills a "
+          "small disk instead");
 #endif
 }
+
+void SaveLoadTest::saveOntoAFullDisk_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("disk full") << true;
+    QTest::newRow("disk fills part-way") << false;
+}
+
+// The same on a small file system of the test's own, filled up for real: the way a
+// full disk meets a save on every system.
+void SaveLoadTest::saveOntoAFullDisk() {
+    QFETCH(bool, full);
+    QVERIFY(QDir(m_dir->path()).mkdir("disk"));
+    SmallFilesystem small(path("disk"));
+    if (!small.mounted())
+        QSKIP(small.whyNone().c_str());
+    const QString file = small.folder() + "/log.cbr";
+    QVERIFY(writeBytes(file, "OLD CONTENT\r\n"));
+    // A log larger than the whole disk, from a file elsewhere, with nothing in it marked.
+    QStringList lines{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+    for (int i = 0; i < 300; ++i) {
+        Report r;
+        r.date = QStringLiteral("2003-04-05");
+        r.time = QStringLiteral("%1:%2").arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+        r.call1 = {QStringLiteral("DL%1A").arg(i), QStringLiteral("59"), QString::number(i + 1)};
+        r.call2 = {QStringLiteral("G%1B").arg(i), QStringLiteral("59"), QString::number(i + 2)};
+        lines << composeQsoLine(r);
+    }
+    writeLogFile(path("big.cbr"), lines);
+    Program p;
+    p.dialogs.chooseFile(path("big.cbr"));
+    p.f1->Button6->click();
+    QCOMPARE(p.f1->ListBox1->count(), 302);
+    p.addReport("SP5ZZZ", "2", "OK1ABC", "124");
+    if (full)
+        QVERIFY(small.fillUp());
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(readBytes(file), QByteArray("OLD CONTENT\r\n"));
+    QStringList expected{"log.cbr"};
+    if (full)
+        expected.prepend("filler");
+    QCOMPARE(QDir(small.folder()).entryList(QDir::Files | QDir::Hidden), expected);
+    QVERIFY(p.flags.LogModified);
+    QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: brak miejsca na dysku.")
+                                   .arg(QDir::toNativeSeparators(file)));
+}
+
+#ifdef Q_OS_WIN
+// Windows lets another program (an editor, a backup, a virus scanner) hold a file open
+// without sharing it. A load of it is refused and leaves the window as it was; a save
+// over it is refused and leaves the file and its folder as they were, and the log
+// unsaved.
+void SaveLoadTest::fileHeldByAnotherProgram() {
+    const QString file = path("sp9-1234.cbr");
+    QVERIFY(writeBytes(file, kSavedLog));
+    FileHeldByAnotherProgram holder(file);
+    QVERIFY(holder.held());
+    const QString name = QDir::toNativeSeparators(file);
+
+    Program p;
+    p.dialogs.chooseFile(file);
+    p.f1->Button6->click();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QVERIFY2(p.lastBox().text.startsWith(QStringLiteral("Nie można otworzyć pliku %1: ").arg(name)),
+             qPrintable(p.lastBox().text));
+    QCOMPARE(p.f1->ListBox1->count(), 0);
+    QVERIFY(!p.flags.HeaderWritten);
+
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.size(), 3);  // and the question: no information box
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QVERIFY2(p.lastBox().text.startsWith(QStringLiteral("Nie można zapisać pliku %1: ").arg(name)),
+             qPrintable(p.lastBox().text));
+    QVERIFY(p.flags.LogModified);
+    holder.release();
+    QCOMPARE(readBytes(file), kSavedLog);
+    QCOMPARE(files(), QStringList{"sp9-1234.cbr"});
+}
+#endif
 
 // An existing file in a folder where no new file can be created is saved as other
 // programs save it: written in place.
@@ -352,7 +452,8 @@ void SaveLoadTest::saveIntoFolderThatTakesNoNewFile() {
     QCOMPARE(readBytes(file), expected + "END-OF-LOG:\r\n");
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
 #else
-    QSKIP("folder permissions of this kind are Unix permissions");
+    QSKIP("folder permissions of this kind are Unix permissions, and Wine does not enforce "
+          "Windows access lists (no counterpart)");
 #endif
 }
 
@@ -380,13 +481,13 @@ void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage_data() {
 // The reasons a listener commonly meets are told in the language of the window, not
 // in the system's English.
 void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
-#ifdef Q_OS_UNIX
     QFETCH(bool, save);
     QFETCH(QString, name);
     QFETCH(bool, asUser);
     QFETCH(QString, polish);
     QFETCH(QString, english);
     QDir folder(m_dir->path());
+#ifdef Q_OS_UNIX
     QVERIFY(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) |
                                                      QFile::ReadOther | QFile::ExeOther));
     QVERIFY(writeBytes(path("locked.cbr"), kSavedLog));
@@ -394,6 +495,11 @@ void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
     QVERIFY(folder.mkdir("locked"));
     QVERIFY(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
+#else
+    if (asUser)
+        QSKIP("permission bits are Unix ones, and Wine does not enforce Windows access lists; "
+              "on Windows, fileHeldByAnotherProgram stands for them");
+#endif
     QVERIFY(folder.mkdir("folder.cbr"));
     const QString file = path(name);
 
@@ -406,12 +512,14 @@ void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
         if (save && QFileInfo::exists(file))
             p.dialogs.answer(Answer::Yes);  // the question about replacing it
         {
+#ifdef Q_OS_UNIX
             std::optional<WithoutRootPrivileges> user;
             if (asUser) {
                 user.emplace();
                 if (!user->active())
                     QSKIP("root may not give up its privileges here (no CAP_SETUID)");
             }
+#endif
             (save ? p.f1->Button2 : p.f1->Button6)->click();
         }
         QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
@@ -419,9 +527,6 @@ void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
         QCOMPARE(p.lastBox().text, (language == Language::Polish ? polish : english)
                                        .arg(QDir::toNativeSeparators(file)));
     }
-#else
-    QSKIP("permission bits and their errors are Unix ones");
-#endif
 }
 
 void SaveLoadTest::unwritableCharacterRefusesTheSave() {

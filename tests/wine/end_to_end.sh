@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The end-to-end check of the Windows build: the same keys, typed with xdotool into the
+# real windows, go to ondalog.exe under Wine (display :22) and to the Linux build
+# (display :23): a header with Polish letters, two reports, and Ctrl+S with the name the
+# Save dialog proposes. The two files must be the same, byte for byte.
+#   end_to_end.sh <Windows build folder> <the Linux build's ondalog>
+set -uo pipefail
+build=$(cd "$1" && pwd)
+linux_program=$(readlink -f "$2")
+windows_display="${ONDALOG_WINDOWS_DISPLAY:-22}"
+linux_display="${ONDALOG_LINUX_DISPLAY:-23}"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "end-to-end check: $*"
+  for log in "$work"/linux.log "$work"/windows.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+
+# An X server with a window manager, so that windows take the focus as on a desktop.
+start_display() {
+  local display="$1"
+  [ -e "/tmp/.X11-unix/X$display" ] && fail "display :$display is taken"
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb-$display.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  DISPLAY=":$display" openbox >/dev/null 2>&1 &
+  pids+=($!)
+}
+
+# Waits for a visible window whose title matches, and makes it the active one.
+wait_for_window() {
+  local title="$1" window=""
+  for _ in $(seq 1800); do
+    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window \"$title\" on $DISPLAY"
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
+
+# Waits until a window other than the main window is the active one: a dialog.
+wait_for_dialog() {
+  for _ in $(seq 600); do
+    name=$(xdotool getactivewindow getwindowname 2>/dev/null)
+    [ -n "$name" ] && [ "$name" != "Ondalog" ] && { sleep 0.5; return; }
+    sleep 0.1
+  done
+  fail "no dialog came up on $DISPLAY"
+}
+
+type_text() { xdotool type --delay 60 -- "$1"; }
+keys() { xdotool key --delay 120 "$@"; }
+
+# The keys: the listener's call and Tab open the header dialog, whose fields are filled
+# in tab order and closed with OK (no text ends in a letter beyond ASCII: xdotool gives
+# the keyboard map back before the program has read the last key); two reports through the Enter chain, the second a
+# minute later (PgUp); Ctrl+S, and Enter in the Save dialog and the box after it.
+type_the_log() {
+  local folder="$1"
+  wait_for_window '^Ondalog$'
+  type_text "sp9-1234"
+  keys Tab
+  wait_for_window 'Nagłówek Cabrillo'
+  keys Tab
+  type_text "Łukasz Żółkiewicz"
+  keys Tab Tab
+  type_text "ul. Źródlana 7"
+  keys Tab
+  type_text "Łódź-Widzew"
+  keys Tab Tab
+  type_text "Pozdrawiam, 73!"
+  keys Tab Tab Tab Tab Tab Tab
+  type_text "sp-dx"
+  keys shift+Tab shift+Tab shift+Tab shift+Tab space
+  wait_for_window '^Ondalog$'
+  type_text "sp5zzz"
+  keys Return
+  type_text "1"
+  keys Return
+  type_text "ok1abc"
+  keys Return
+  type_text "123"
+  keys Return
+  keys Prior
+  type_text "dl2xx"
+  keys Return
+  type_text "2"
+  keys Return
+  type_text "g4aaa"
+  keys Return
+  type_text "115"
+  keys Return
+  sleep 1
+  keys ctrl+s
+  wait_for_dialog
+  keys Return
+  for _ in $(seq 300); do
+    [ -s "$folder/sp9-1234.cbr" ] && break
+    sleep 0.1
+  done
+  [ -s "$folder/sp9-1234.cbr" ] || fail "nothing saved in $folder ($DISPLAY)"
+  wait_for_window 'Informacja'
+  keys Return
+}
+
+# The Linux build, with a home of its own.
+start_display "$linux_display"
+mkdir -p "$work/linux/home" "$work/linux/log"
+(
+  cd "$work/linux/log" &&
+  exec env -u QT_QPA_PLATFORM DISPLAY=":$linux_display" HOME="$work/linux/home" \
+       XDG_CONFIG_HOME="$work/linux/home/.config" XDG_DATA_HOME="$work/linux/home/.local/share" \
+       XDG_CACHE_HOME="$work/linux/home/.cache" XDG_STATE_HOME="$work/linux/home/.local/state" \
+       LC_ALL=C.UTF-8 "$linux_program"
+) >"$work/linux.log" 2>&1 &
+pids+=($!)
+DISPLAY=":$linux_display" type_the_log "$work/linux/log"
+
+# The Windows build under Wine, its settings and journals from earlier runs removed.
+start_display "$windows_display"
+mkdir -p "$work/windows/log"
+prefix="$build/wineprefix"
+rm -rf "$prefix/drive_c/users/$(id -un)/AppData/Roaming/Ondalog"
+DISPLAY=":$windows_display" "$build/run_under_wine" reg delete 'HKCU\Software\Ondalog' /f >/dev/null 2>&1
+(
+  cd "$work/windows/log" &&
+  exec env -u QT_QPA_PLATFORM DISPLAY=":$windows_display" LC_ALL=C.UTF-8 \
+       "$build/run_under_wine" "$build/ondalog.exe"
+) >"$work/windows.log" 2>&1 &
+pids+=($!)
+DISPLAY=":$windows_display" type_the_log "$work/windows/log"
+
+linux_file="$work/linux/log/sp9-1234.cbr"
+windows_file="$work/windows/log/sp9-1234.cbr"
+if ! cmp "$linux_file" "$windows_file"; then
+  echo "The Linux build wrote:"
+  od -c "$linux_file"
+  echo "The Windows build wrote:"
+  od -c "$windows_file"
+  fail "the two files differ"
+fi
+grep -q $'^NAME: \xa3ukasz \xaf\xf3\xb3kiewicz\r$' "$linux_file" || fail "the header's name is not the one typed"
+[ "$(grep -c '^QSO: ' "$linux_file")" -eq 2 ] || fail "the log does not hold the two reports"
+echo "The same $(wc -c <"$linux_file") bytes from both builds: 1 passed, 0 failed"
