@@ -114,7 +114,11 @@ Section
   WriteRegStr HKCU "${CLASSES}\Applications\${PROGRAM}\DefaultIcon" "" "$INSTDIR\${PROGRAM},0"
   WriteRegStr HKCU "${CLASSES}\Applications\${PROGRAM}\shell\open\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
   WriteRegStr HKCU "${CLASSES}\Applications\${PROGRAM}\SupportedTypes" ".cbr" ""
-  ReadRegStr $0 HKCR ".cbr" ""
+  ; The user's own class first, as HKCR merges them.
+  ReadRegStr $0 HKCU "${CLASSES}\.cbr" ""
+  ${If} $0 == ""
+    ReadRegStr $0 HKLM "${CLASSES}\.cbr" ""
+  ${EndIf}
   ReadRegStr $1 HKCU "${USER_CHOICE}" "ProgId"
   ${If} $0 == "${PROG_ID}"
   ${OrIf} $0 == ""
