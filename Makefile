@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-windows package icons screenshots bench fuzz clean
+.PHONY: deps configure build run test package icons screenshots bench fuzz configure-windows windows test-windows clean
 
 deps:
 	./scripts/install-deps
@@ -36,15 +36,20 @@ test-windows: configure
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-# Renders the PNG icons from the SVG; run after changing the SVG, and commit the result.
+# Renders the PNG icons from the SVG, and the Windows icon from those; run after changing
+# the SVG, and commit the result.
 APP_ID = io.github.ondalog.Ondalog
 ICON_SIZES = 16 22 24 32 48 64 128 256
+WINDOWS_ICON_SIZES = 16 24 32 48 64
 icons:
 	./scripts/install-deps --icons
 	for size in $(ICON_SIZES); do \
 	  mkdir -p desktop/icons/$${size}x$${size} && \
 	  rsvg-convert -w $$size -h $$size desktop/$(APP_ID).svg -o desktop/icons/$${size}x$${size}/$(APP_ID).png; \
 	done
+	icotool -c -o desktop/icons/$(APP_ID).ico \
+	  $(foreach size,$(WINDOWS_ICON_SIZES),desktop/icons/$(size)x$(size)/$(APP_ID).png) \
+	  --raw=desktop/icons/256x256/$(APP_ID).png
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/ondalog_screenshots docs
@@ -68,5 +73,19 @@ fuzz: deps
 	    $(FUZZ_DIR)/corpus/$$target $$seeds || exit 1; \
 	done
 
+# Ondalog for Windows, cross-built with mingw-w64 against Qt built for Windows from
+# Debian's source (the first time, building that Qt takes about an hour; it is kept in
+# ~/.cache/ondalog for every later build).
+configure-windows:
+	./scripts/install-deps --windows
+	./scripts/build-qt-windows
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64-toolchain.cmake \
+	  -DONDALOG_QT_WINDOWS="$$(./scripts/build-qt-windows --prefix)" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# $(WINDOWS_BUILD_DIR)/Ondalog-<version>-windows-x64.zip, the program to unzip and run, and
+# $(WINDOWS_BUILD_DIR)/Ondalog-<version>-setup.exe, its installer.
+windows: configure-windows
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target windows_packages
+
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(WINDOWS_BUILD_DIR)

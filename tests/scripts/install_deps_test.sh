@@ -89,4 +89,30 @@ for target in run test package; do
   done <<< "$(setup_steps "$target")"
   passed=$((passed + 1))
 done
+
+# make windows asks once as well: on a bare system its first step names the Linux
+# build's packages together with the Windows ones, and after that one command neither
+# step that scripts/build-qt-windows takes (the Linux build's set-up, then the Windows
+# one) asks again.
+: > "$installed"
+windows_steps=$(setup_steps windows)
+set +e
+output=$(run_step "$(head -1 <<< "$windows_steps")")
+status=$?
+set -e
+command=$(sed -n "s/^  su -c 'apt-get update \&\& apt-get install -y --no-install-recommends \(.*\)'$/\1/p" <<< "$output")
+[ "$status" -eq 1 ] && [ -n "$command" ] || { echo "make windows on a bare system names no command: $output"; exit 1; }
+tr ' ' '\n' <<< "$command" > "$installed"
+for step in ./scripts/install-deps "./scripts/install-deps --windows"; do
+  set +e
+  output=$(run_step "$step")
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ] || [ -n "$output" ]; then
+    echo "make windows asks root again after its first command ($step, exit $status):"
+    echo "$output"
+    exit 1
+  fi
+done
+passed=$((passed + 1))
 echo "$passed passed, 0 failed"
