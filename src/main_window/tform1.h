@@ -157,7 +157,7 @@ public:
     void Button2Click();  // saves the log
     void Button6Click();  // loads a log
     // True when the log may be replaced: it holds nothing unsaved, or the listener was
-    // asked and the save he chose wrote the file, or he chose not to save.
+    // asked and the save he chose wrote the file, or he let the unsaved reports go.
     bool unsavedReportsMayBeReplaced();
     // Loads the log file at path, as the Load button does with the file chosen in its
     // Open dialog; file errors are thrown for the error box.

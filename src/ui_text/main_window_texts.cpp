@@ -118,6 +118,13 @@ const BilingualMessage kNotSavedAtClose{
     {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
     {QStringLiteral("Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?"), QStringLiteral("Cabrillo file is not saved now!\nSave it?")}};
 
+// A load, by the Load button or of a file named at start, would replace a log not yet
+// saved (a restored one too): Yes saves it first, No lets it go, Cancel loads nothing.
+const BilingualMessage kNotSavedBeforeLoad{
+    {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać go przed wczytaniem innego pliku?\nJeśli nie, niezapisane raporty zostaną utracone."),
+     QStringLiteral("Cabrillo file is not saved now!\nSave it before another file is loaded?\nIf not, the reports not saved are lost.")}};
+
 // The chosen file exists already.
 const BilingualMessage kFileExists{
     {QStringLiteral("Ostrzeżenie"), QStringLiteral("Attention")},

@@ -60,6 +60,7 @@ extern const BilingualMessage kTimeFormat;
 extern const BilingualMessage kTimeData;
 extern const BilingualMessage kNotSavedAtExit;
 extern const BilingualMessage kNotSavedAtClose;
+extern const BilingualMessage kNotSavedBeforeLoad;
 extern const BilingualMessage kFileExists;
 extern const BilingualMessage kFileSaved;
 extern const BilingualMessage kFileSavedInAscii;

@@ -10,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
+#include "ui_text/main_window_texts.h"
 #include "ui_text/recovery_texts.h"
 
 #include <QDateTime>
@@ -34,6 +35,7 @@ void settle() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(ondalog::Answer)
 Q_DECLARE_METATYPE(ondalog::Language)
 
 class RecoveryTest : public QObject {
@@ -60,6 +62,8 @@ private slots:
     void aJournalThatGivesNothingIsSetAsideUnasked();
     void aFailingJournalIsToldOnce();
     void aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad();
+    void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo_data();
+    void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
@@ -441,6 +445,63 @@ void RecoveryTest::aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad() {
     QVERIFY(p.flags.HeaderWritten && p.flags.LogModified);
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9"));
     QVERIFY(!p.f1->Edit1->isReadOnly());
+}
+
+void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Cancel keeps the restored log") << Answer::Cancel;
+    QTest::newRow("No lets it go") << Answer::No;
+    QTest::newRow("Yes saves it first") << Answer::Yes;
+}
+
+// A start with a file named (a double-click) after a crash: the restored log gives way
+// to the file only once it is saved, or let go at a question that says it is lost then.
+void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo() {
+    QFETCH(Answer, answer);
+    const QStringList restored = unsavedLogOfAProgramThatDied();
+    const QString named = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    const QStringList namedLines{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+    writeLogFile(named, namedLines);
+    const QString saved = m_dir->filePath(QStringLiteral("restored.cbr"));
+    {
+        Program p(persistence());
+        p.dialogs.answer(Answer::Yes);  // restore
+        p.dialogs.answer(answer);
+        p.dialogs.chooseFile(saved);
+        // As main() starts a program with a file named.
+        p.program->offerRecovery();
+        p.program->loadLogNamedAtStart(named);
+        settle();
+
+        QVERIFY(p.dialogs.boxes.size() >= 2);
+        const ShownBox &question = p.dialogs.boxes[1];
+        QCOMPARE(question.text, main_window_text::kNotSavedBeforeLoad.text.polish);
+        QVERIFY(question.text.contains(QStringLiteral("zostaną utracone")));
+        QCOMPARE(question.icon, MessageIcon::Question);
+        QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(p.f1->ListBox1->lines(), restored);
+            QVERIFY(p.flags.LogModified);
+            QCOMPARE(liveJournals().size(), 1);
+            QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines,
+                     restored);
+        } else {
+            QCOMPARE(p.f1->ListBox1->lines(), namedLines);
+        }
+        if (answer == Answer::Yes) {
+            QCOMPARE(readLogFile(saved), restored);
+            QVERIFY(!p.flags.LogModified);
+            QCOMPARE(liveJournals(), QStringList());
+        } else {
+            QVERIFY(!QFile::exists(saved));
+        }
+    }  // ends as a crashed program ends
+    if (answer != Answer::Cancel)
+        return;
+    Program again(persistence());
+    again.dialogs.answer(Answer::Yes);
+    again.program->offerRecovery();
+    QCOMPARE(again.f1->ListBox1->lines(), restored);
 }
 
 QTEST_MAIN(RecoveryTest)
