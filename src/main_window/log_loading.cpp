@@ -41,6 +41,7 @@ void TForm1::Button6Click() {
 void TForm1::loadLog(const QString &path) {
     // The list is replaced only once the whole file has been read.
     m_log.replaceAll(readLogFileBytes(path));
+    m_fileOfLog = recovery::fileOfLog(path);
     emit logLoaded(path);
     // A load is not undoable: what was undone before it belongs to another log.
     m_history.clear();

@@ -62,6 +62,9 @@ extern const BilingualMessage kNotSavedAtExit;
 extern const BilingualMessage kNotSavedAtClose;
 extern const BilingualMessage kNotSavedBeforeLoad;
 extern const BilingualMessage kFileExists;
+extern const BilingualMessage kFileChangedSince;
+// How kFileChangedSince shows the time of the change.
+extern const QString kChangeTimeFormat;
 extern const BilingualMessage kFileSaved;
 extern const BilingualMessage kFileSavedInAscii;
 

@@ -63,6 +63,8 @@ private slots:
     void aFailingJournalIsToldOnce();
     void aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad();
     void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo_data();
+    void aFileChangedByAnotherProgramIsNamedAtRestoreAndSave_data();
+    void aFileChangedByAnotherProgramIsNamedAtRestoreAndSave();
     void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo();
 
 private:
@@ -502,6 +504,87 @@ void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo() {
     again.dialogs.answer(Answer::Yes);
     again.program->offerRecovery();
     QCOMPARE(again.f1->ListBox1->lines(), restored);
+}
+
+void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave_data() {
+    QTest::addColumn<bool>("changedByAnother");
+    QTest::newRow("another program saved the file since") << true;
+    QTest::newRow("the file as the log left it") << false;
+}
+
+// Program A saves X and adds reports; program B loads X, adds one and saves X; A dies.
+// The restore question names X and whether it changed since A's save, and a save of the
+// restored log over X says that B's lines would go, instead of the plain question.
+void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave() {
+    QFETCH(bool, changedByAnother);
+    const QString x = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    const QString shownX = QDir::toNativeSeparators(x);
+    QStringList logOfA;
+    {
+        Program a(persistence());
+        a.writeHeader();
+        a.addReport("SP5ZZZ", "1", "OK1ABC", "017");
+        a.dialogs.chooseFile(x);
+        a.f1->Button2->click();
+        QVERIFY(!a.flags.LogModified);
+        a.addReport("DL2XX", "2", "G4AAA", "115");
+        settle();
+        logOfA = a.f1->ListBox1->lines();
+        if (changedByAnother) {
+            QTest::qWait(20);  // a later time of change, whatever the file system keeps
+            Program b;
+            b.dialogs.chooseFile(x);
+            b.f1->Button6->click();
+            b.addReport("HA5X", "3", "S51A", "042");
+            b.dialogs.chooseFile(x);
+            b.dialogs.answer(Answer::Yes);  // its own file, as it loaded it: the plain question
+            b.f1->Button2->click();
+            QCOMPARE(b.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+            QCOMPARE(b.dialogs.boxes.first().text, QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"));
+        }
+    }  // A ends as a crashed program ends
+    const QByteArray xBeforeRestore = readBytes(x);
+    const QString orphan = QDir(folder()).filePath(liveJournals().value(0));
+    const std::optional<recovery::ReplayedLog> onDisk = recovery::replayJournal(readBytes(orphan));
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->fields.file.path, x);
+
+    Program p(persistence());
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    QCOMPARE(p.f1->ListBox1->lines(), logOfA);
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    const QString when = QDateTime::fromMSecsSinceEpoch(onDisk->lastChangeMs).toString(recovery_text::kTimeFormat);
+    const QString changedAt = QFileInfo(x).lastModified().toString(recovery_text::kTimeFormat);
+    const QString question =
+        changedByAnother ? recovery_text::kRestoreQuestionFileChanged.text.polish.arg(when, shownX, changedAt)
+                         : recovery_text::kRestoreQuestionOfFile.text.polish.arg(when, shownX);
+    QCOMPARE(p.lastBox().text, question);
+    QVERIFY(p.lastBox().text.contains(u'\n' + shownX + u'\n'));
+
+    // Saved over X: Cancel at the question keeps X as it is.
+    p.dialogs.chooseFile(x);
+    p.dialogs.answer(Answer::Cancel);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.size(), 2);
+    const QString replaceQuestion =
+        changedByAnother ? main_window_text::kFileChangedSince.text.polish.arg(shownX, changedAt)
+                         : main_window_text::kFileExists.text.polish;
+    QCOMPARE(p.lastBox().text, replaceQuestion);
+    QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
+    QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(readBytes(x), xBeforeRestore);
+    QVERIFY(p.flags.LogModified);
+    // Yes, knowingly: X is the restored log, and a later save asks plainly again.
+    p.dialogs.chooseFile(x);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(readLogFile(x), logOfA);
+    p.addReport("OH2BH", "4", "ES5Q", "7");
+    p.dialogs.chooseFile(x);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.at(p.dialogs.boxes.size() - 2).text, main_window_text::kFileExists.text.polish);
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -337,6 +337,8 @@ void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
         p.dialogs.chooseFile(file);
         if (save && QFileInfo::exists(file))
             p.dialogs.answer(Answer::Yes);  // the question about replacing it
+        if (!save)
+            p.dialogs.answer(Answer::No);  // lets the unsaved header go for the load
         {
             std::optional<WithoutRootPrivileges> user;
             if (asUser) {
