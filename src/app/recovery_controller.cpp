@@ -43,7 +43,7 @@ RecoveryController::~RecoveryController() {
 
 LogState RecoveryController::logState() const {
     return {m_form.flags().LogModified,
-            {m_form.flags().HeaderWritten, m_form.Edit1->isReadOnly(), m_form.Edit1->text()}};
+            {m_form.flags().HeaderWritten, m_form.Edit1->isReadOnly(), m_form.Edit1->text(), m_form.fileOfLog()}};
 }
 
 bool RecoveryController::eventFilter(QObject *, QEvent *event) {
@@ -81,6 +81,28 @@ void RecoveryController::warn(const BilingualMessage &message, const QString &de
     m_form.dialogs().message(&m_form, message.title.in(now), message.text.in(now).arg(detail),
                              MessageIcon::Warning, MessageButtons::Ok);
 }
+
+namespace {
+
+// The question names the file the log was last in, and whether that has changed since.
+QString restoreQuestion(const ReplayedLog &log, Language language) {
+    const auto shown = [](qint64 ms) {
+        return QDateTime::fromMSecsSinceEpoch(ms).toString(recovery_text::kTimeFormat);
+    };
+    const QString when = shown(log.lastChangeMs);
+    const FileOfLog &file = log.fields.file;
+    if (file.path.isEmpty())
+        return recovery_text::kRestoreQuestion.text.in(language).arg(when);
+    const QString path = QDir::toNativeSeparators(file.path);
+    // Another program may have saved its own lines into that file since: a save of the
+    // restored log over it would replace them.
+    if (const std::optional<FileStamp> changed = changedSince(file, file.path))
+        return recovery_text::kRestoreQuestionFileChanged.text.in(language).arg(when, path,
+                                                                                 shown(changed->modifiedMs));
+    return recovery_text::kRestoreQuestionOfFile.text.in(language).arg(when, path);
+}
+
+}  // namespace
 
 void RecoveryController::offerRestore() {
     struct Found {
@@ -125,12 +147,9 @@ void RecoveryController::offerRestore() {
             continue;
         }
         const Language now = m_form.language();
-        const QString when = QDateTime::fromMSecsSinceEpoch(candidate.log.lastChangeMs)
-                                 .toString(recovery_text::kTimeFormat);
-        const Answer answer = m_form.dialogs().message(
-            &m_form, recovery_text::kRestoreQuestion.title.in(now),
-            recovery_text::kRestoreQuestion.text.in(now).arg(when), MessageIcon::Question,
-            MessageButtons::YesNo);
+        const Answer answer = m_form.dialogs().message(&m_form, recovery_text::kRestoreQuestion.title.in(now),
+                                                       restoreQuestion(candidate.log, now),
+                                                       MessageIcon::Question, MessageButtons::YesNo);
         if (answer == Answer::Yes) {
             m_form.errorBox().run(&m_form, [&] { m_form.restoreRecoveredLog(candidate.log); });
             // The old journal goes only once the log is safe in this program's own.

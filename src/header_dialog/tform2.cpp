@@ -60,6 +60,12 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // A header typed for the log that a load or a restore has just replaced belongs to
+    // no log now: the dialog closes, keeping what was typed.
+    connect(&Form1.log(), &LogModel::reset, this, [this] {
+        if (!m_editingHeader)
+            hide();
+    });
     FormCreate();
 }
 
@@ -237,7 +243,9 @@ void TForm2::Button3Click() {
             return;
         }
     }
-    if (m_editingHeader)
+    // A header is written only into a log without one; should the log have got one
+    // while the dialog was open (a redo), OK corrects that one instead.
+    if (m_editingHeader || m_flags.HeaderWritten)
         replaceHeader(fieldValues());
     else
         writeHeader(fieldValues());

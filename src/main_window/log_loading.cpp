@@ -12,8 +12,20 @@
 namespace ondalog {
 
 bool TForm1::unsavedReportsMayBeReplaced() {
-    // Reports not yet saved are offered a save before anything can replace them.
-    return !m_flags.LogModified || askToSaveFirst(main_window_text::kNotSavedAtExit);
+    // Reports not yet saved are offered a save before anything can replace them, and
+    // are let go only by a No to a question that says they are lost then.
+    if (!m_flags.LogModified)
+        return true;
+    switch (showMessage(main_window_text::kNotSavedBeforeLoad, MessageIcon::Question,
+                        MessageButtons::YesNoCancel)) {
+    case Answer::Yes:
+        Button2Click();
+        return !m_flags.LogModified;
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::Button6Click() {
@@ -29,6 +41,7 @@ void TForm1::Button6Click() {
 void TForm1::loadLog(const QString &path) {
     // The list is replaced only once the whole file has been read.
     m_log.replaceAll(readLogFileBytes(path));
+    m_fileOfLog = recovery::fileOfLog(path);
     emit logLoaded(path);
     // A load is not undoable: what was undone before it belongs to another log.
     m_history.clear();

@@ -9,9 +9,26 @@
 #include "ui_text/log_check_texts.h"
 #include "ui_text/main_window_texts.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace ondalog {
+
+Answer TForm1::askToReplace(const QString &path) {
+    // The log's own file, written by another program since the log was last in it,
+    // would lose that program's lines: said so rather than the plain question.
+    if (const std::optional<recovery::FileStamp> changed = recovery::changedSince(m_fileOfLog, path)) {
+        const Language now = language();
+        const QString when =
+            QDateTime::fromMSecsSinceEpoch(changed->modifiedMs).toString(main_window_text::kChangeTimeFormat);
+        return m_dialogs.message(this, main_window_text::kFileChangedSince.title.in(now),
+                                 main_window_text::kFileChangedSince.text.in(now).arg(
+                                     QDir::toNativeSeparators(path), when),
+                                 MessageIcon::Warning, MessageButtons::YesNoCancel);
+    }
+    return showMessage(main_window_text::kFileExists, MessageIcon::Warning, MessageButtons::YesNoCancel);
+}
 
 bool TForm1::markedLinesMayBeSaved() {
     if (m_check.markedLines() == 0)
@@ -56,8 +73,7 @@ void TForm1::Button2Click() {
             return;
         const QString path = SaveDialog1.fileName;
         if (QFileInfo::exists(path)) {
-            const Answer answer = showMessage(main_window_text::kFileExists, MessageIcon::Warning,
-                                              MessageButtons::YesNoCancel);
+            const Answer answer = askToReplace(path);
             if (answer == Answer::No)
                 continue;  // the whole save again, with the proposed name
             if (answer != Answer::Yes)
@@ -72,6 +88,7 @@ void TForm1::Button2Click() {
             writeLogFile(path, m_log.storage(), m_saveFileFactory);
         }
         m_flags.LogModified = false;
+        m_fileOfLog = recovery::fileOfLog(path);
         if (replaced.isEmpty()) {
             showMessage(main_window_text::kFileSaved, MessageIcon::Information, MessageButtons::Ok);
         } else {

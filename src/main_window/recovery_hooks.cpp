@@ -12,6 +12,8 @@ void TForm1::restoreRecoveredLog(const recovery::ReplayedLog &recovered) {
     m_history.clear();  // as after a load: nothing before it can be undone
     m_flags.HeaderWritten = recovered.fields.headerWritten;
     m_flags.LogModified = true;  // the restored lines are in no file
+    // A save over the file it was last in tells whether another program wrote it since.
+    m_fileOfLog = recovered.fields.file;
     Edit1->setText(recovered.fields.swlCall);
     Edit1->setReadOnly(recovered.fields.swlCallLocked);
     ListBox1->selectLast();

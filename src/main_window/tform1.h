@@ -9,6 +9,7 @@
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"
 #include "platform/up_down_arrows.h"
+#include "recovery/file_of_log.h"
 #include "ui_text/language.h"
 
 #include <QUndoStack>
@@ -64,6 +65,8 @@ public:
     EditDialog *editDialog();
     // The log list's context menu, once shown.
     QMenu *logListMenu() { return m_logListMenu; }
+    // The file the log was last loaded from or saved to, as the log left it.
+    const recovery::FileOfLog &fileOfLog() const { return m_fileOfLog; }
 
     // Where saves write through; tests put a failing file here.
     void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
@@ -157,7 +160,7 @@ public:
     void Button2Click();  // saves the log
     void Button6Click();  // loads a log
     // True when the log may be replaced: it holds nothing unsaved, or the listener was
-    // asked and the save he chose wrote the file, or he chose not to save.
+    // asked and the save he chose wrote the file, or he let the unsaved reports go.
     bool unsavedReportsMayBeReplaced();
     // Loads the log file at path, as the Load button does with the file chosen in its
     // Open dialog; file errors are thrown for the error box.
@@ -203,6 +206,8 @@ private:
     // Asks before a log with marked lines is saved; false (with the first marked line
     // selected) when the listener goes back to the list.
     bool markedLinesMayBeSaved();
+    // The question before an existing file is replaced by a save.
+    Answer askToReplace(const QString &path);
     void restoreFromLastLine();
     void setupLogEditing();
     void setupWindowKeys();
@@ -220,6 +225,7 @@ private:
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
+    recovery::FileOfLog m_fileOfLog;
     // The log list's size at the start size, and the controls of the row below it with
     // their tops then.
     QSize m_listStartSize;

@@ -20,7 +20,7 @@ constexpr qsizetype kHeaderSize = kMagicSize + 4;
 constexpr qsizetype kFrameSize = 8;  // length and checksum before each record
 
 enum Kind : quint8 { Snapshot = 1, Change = 2, FileLinesSnapshot = 3, LoadedFileLog = 4, LoadedFileBytes = 5 };
-enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2, Utf8Log = 4 };
+enum FieldBits : quint8 { HeaderWritten = 1, SwlCallLocked = 2, Utf8Log = 4, InAFile = 8 };
 
 void putU32(QByteArray &out, quint32 value) {
     char bytes[4];
@@ -89,10 +89,16 @@ void putString(QByteArray &out, QStringView text) {
 // the encoding of the file it was loaded from.
 void putFields(QByteArray &out, const JournalFields &fields,
                TextEncoding encoding = TextEncoding::Windows1250) {
+    const bool inAFile = !fields.file.path.isEmpty();
     out.append(char((fields.headerWritten ? HeaderWritten : 0) |
                     (fields.swlCallLocked ? SwlCallLocked : 0) |
-                    (encoding == TextEncoding::Utf8 ? Utf8Log : 0)));
+                    (encoding == TextEncoding::Utf8 ? Utf8Log : 0) | (inAFile ? InAFile : 0)));
     putString(out, fields.swlCall);
+    if (inAFile) {
+        putString(out, fields.file.path);
+        putI64(out, fields.file.stamp.size);
+        putI64(out, fields.file.stamp.modifiedMs);
+    }
 }
 
 // The content of a record of a loaded file, up to the file's bytes, if it holds them.
@@ -215,6 +221,11 @@ JournalFields readFields(Reader &in, TextEncoding &encoding) {
     fields.swlCallLocked = bits & SwlCallLocked;
     encoding = bits & Utf8Log ? TextEncoding::Utf8 : TextEncoding::Windows1250;
     fields.swlCall = in.string();
+    if (bits & InAFile) {
+        fields.file.path = in.string();
+        fields.file.stamp.size = in.i64();
+        fields.file.stamp.modifiedMs = in.i64();
+    }
     return fields;
 }
 
@@ -385,7 +396,7 @@ QByteArray journalHeader() {
 
 SnapshotRecord::SnapshotRecord(qint64 timeMs, const JournalFields &fields, const LogBytes &lines)
     : m_lines(lines), m_fileLines(lines.firstUnwritable() < 0) {
-    m_head = startRecord(64 + fields.swlCall.size() * 3);
+    m_head = startRecord(64 + (fields.swlCall.size() + fields.file.path.size()) * 3);
     m_head.append(char(m_fileLines ? FileLinesSnapshot : Snapshot));
     putI64(m_head, timeMs);
     putFields(m_head, fields, lines.encoding());
@@ -448,7 +459,7 @@ QByteArray snapshotRecord(qint64 timeMs, const JournalFields &fields, const QStr
 }
 
 QByteArray loadedFileRecord(qint64 timeMs, const JournalFields &fields, const LoadedFile &file) {
-    QByteArray record = startRecord(64 + (fields.swlCall.size() + file.path.size()) * 3);
+    QByteArray record = startRecord(64 + (fields.swlCall.size() + fields.file.path.size() + file.path.size()) * 3);
     putLoadedFileHead(record, LoadedFileLog, timeMs, fields, file);
     return finishRecord(std::move(record));
 }
@@ -476,7 +487,8 @@ void ChangeRecordBuilder::addRows(qsizetype first, qsizetype removed, const QStr
 }
 
 QByteArray ChangeRecordBuilder::take(qint64 timeMs, const JournalFields &fields) {
-    QByteArray record = startRecord(32 + fields.swlCall.size() * 3 + m_changes.size());
+    QByteArray record =
+        startRecord(48 + (fields.swlCall.size() + fields.file.path.size()) * 3 + m_changes.size());
     record.append(char(Change));
     putI64(record, timeMs);
     putFields(record, fields);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "log_format/log_bytes.h"
+#include "recovery/file_of_log.h"
 #include "recovery/loaded_file.h"
 
 #include <QByteArray>
@@ -26,7 +27,9 @@
 //            kind 4 (a loaded file's log): file - the log that file gave when loaded
 //            kind 5 (a loaded file's log, with the file): file, then the file's bytes
 //   fields:  u8 bits (1 header written, 2 SWL call locked, 4 in a snapshot: the log
-//            is held in UTF-8), string SWL call
+//            is held in UTF-8, 8 the log has been in a file), string SWL call, then
+//            with bit 8: string absolute path of the file the log was last loaded
+//            from or saved to, i64 its size and i64 the time of its last change then
 //   file:    string absolute path, i64 size, i64 time of its last change (ms since
 //            the epoch, UTC), then the log it gave: u32 lines, i64 bytes (each line
 //            followed by CR LF), u32 crc32 of those bytes
@@ -48,9 +51,17 @@ namespace ondalog::recovery {
 
 // What a journal keeps besides the lines.
 struct JournalFields {
+    JournalFields() = default;
+    JournalFields(bool headerWritten, bool swlCallLocked, QString swlCall, FileOfLog file = {})
+        : headerWritten(headerWritten),
+          swlCallLocked(swlCallLocked),
+          swlCall(std::move(swlCall)),
+          file(std::move(file)) {}
+
     bool headerWritten = false;
     bool swlCallLocked = false;  // the SWL call field is read-only
     QString swlCall;
+    FileOfLog file;  // where the log was last loaded from or saved to
 
     bool operator==(const JournalFields &) const = default;
 };

@@ -118,10 +118,26 @@ const BilingualMessage kNotSavedAtClose{
     {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
     {QStringLiteral("Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?"), QStringLiteral("Cabrillo file is not saved now!\nSave it?")}};
 
+// A load, by the Load button or of a file named at start, would replace a log not yet
+// saved (a restored one too): Yes saves it first, No lets it go, Cancel loads nothing.
+const BilingualMessage kNotSavedBeforeLoad{
+    {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać go przed wczytaniem innego pliku?\nJeśli nie, niezapisane raporty zostaną utracone."),
+     QStringLiteral("Cabrillo file is not saved now!\nSave it before another file is loaded?\nIf not, the reports not saved are lost.")}};
+
 // The chosen file exists already.
 const BilingualMessage kFileExists{
     {QStringLiteral("Ostrzeżenie"), QStringLiteral("Attention")},
     {QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"), QStringLiteral("This File exists!\nOverwrite it?")}};
+
+// The chosen file is the one the log was last loaded from or saved to, and something
+// has written it since; %1 names it, %2 is the time of that change.
+const BilingualMessage kFileChangedSince{
+    {QStringLiteral("Ostrzeżenie"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik %1 zmieniono %2, już po ostatnim wczytaniu lub zapisaniu tego dziennika (np. w innym programie).\nZastąpienie go usunie te zmiany.\nZastąpić go?"),
+     QStringLiteral("The file %1 was changed at %2, after this log was last loaded from it or saved to it (in another program, for instance).\nOverwriting it loses those changes.\nOverwrite it?")}};
+
+const QString kChangeTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm");
 
 // A save wrote the file.
 const BilingualMessage kFileSaved{

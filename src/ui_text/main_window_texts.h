@@ -60,7 +60,11 @@ extern const BilingualMessage kTimeFormat;
 extern const BilingualMessage kTimeData;
 extern const BilingualMessage kNotSavedAtExit;
 extern const BilingualMessage kNotSavedAtClose;
+extern const BilingualMessage kNotSavedBeforeLoad;
 extern const BilingualMessage kFileExists;
+extern const BilingualMessage kFileChangedSince;
+// How kFileChangedSince shows the time of the change.
+extern const QString kChangeTimeFormat;
 extern const BilingualMessage kFileSaved;
 extern const BilingualMessage kFileSavedInAscii;
 

@@ -8,6 +8,16 @@ const BilingualMessage kRestoreQuestion{
     {QStringLiteral("Program nie został poprawnie zakończony, a plik Cabrillo nie był zapisany.\nPrzywrócić niezapisane dane z %1?"),
      QStringLiteral("The program did not end properly and the Cabrillo file was not saved.\nRestore the unsaved data from %1?")}};
 
+const BilingualMessage kRestoreQuestionOfFile{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Program nie został poprawnie zakończony, a plik Cabrillo nie był zapisany.\nPlik dziennika:\n%2\nPrzywrócić niezapisane dane z %1?"),
+     QStringLiteral("The program did not end properly and the Cabrillo file was not saved.\nLog file:\n%2\nRestore the unsaved data from %1?")}};
+
+const BilingualMessage kRestoreQuestionFileChanged{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Program nie został poprawnie zakończony, a plik Cabrillo nie był zapisany.\nPlik dziennika:\n%2\nzmieniono %3, już po ostatnim wczytaniu lub zapisaniu tego dziennika (np. w innym programie); zapisanie w nim przywróconych danych usunie te zmiany.\nPrzywrócić niezapisane dane z %1?"),
+     QStringLiteral("The program did not end properly and the Cabrillo file was not saved.\nLog file:\n%2\nIt was changed at %3, after this log was last loaded from it or saved to it (in another program, for instance); saving the restored data to it loses those changes.\nRestore the unsaved data from %1?")}};
+
 const BilingualMessage kJournalUnwritable{
     {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
     {QStringLiteral("Nie można zapisać pliku odzyskiwania:\n%1\nDo czasu zapisania pliku Cabrillo nowe dane nie są chronione przed awarią."),

@@ -8,6 +8,11 @@ namespace ondalog::recovery_text {
 // At start, for a log that a program left unsaved; %1 is the date and time of its
 // last change.
 extern const BilingualMessage kRestoreQuestion;
+// The same for a log that was loaded from a file or saved to one; %2 is that file.
+extern const BilingualMessage kRestoreQuestionOfFile;
+// The same when that file has been changed since the log was last in it, by another
+// program for instance; %3 is the date and time of that change.
+extern const BilingualMessage kRestoreQuestionFileChanged;
 
 // The recovery file could not be written; %1 names the file and the reason.
 extern const BilingualMessage kJournalUnwritable;

@@ -67,6 +67,8 @@ void buildVariedLog(JournalUnderTest &j) {
     j.action();
     j.fields.swlCall = QStringLiteral("SQ9ĄĘ");
     j.action();  // fields only
+    j.fields.file = {QStringLiteral("/home/łukasz/logi/sq9ąę.cbr"), {4321, 1700000000123}};
+    j.action();  // saved to a file, then changed
     j.model.replaceRows(0, 3, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                QStringLiteral("D")});
     j.action();

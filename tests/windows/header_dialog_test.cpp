@@ -44,6 +44,8 @@ private slots:
     void cancelAndReopenKeepTheFields();
     void leavingSwlCallCopiesItOnlyBeforeAHeader();
     void captionsFollowTheLanguageWhenOpened();
+    void aLogThatGetsAHeaderWhileTheDialogIsOpenKeepsOne_data();
+    void aLogThatGetsAHeaderWhileTheDialogIsOpenKeepsOne();
 };
 
 void HeaderDialogTest::typicalRunFromSwlCallToFirstQsoLines() {
@@ -485,6 +487,84 @@ void HeaderDialogTest::captionsFollowTheLanguageWhenOpened() {
     QCOMPARE(captions(), english);
     p.f1->Button1->click();
     QCOMPARE(captions(), polish);
+}
+
+// How the log gets a header of its own while the dialog is open to write one.
+enum class HeaderArrives { ByLoad, ByRedo };
+Q_DECLARE_METATYPE(HeaderArrives)
+
+void HeaderDialogTest::aLogThatGetsAHeaderWhileTheDialogIsOpenKeepsOne_data() {
+    QTest::addColumn<HeaderArrives>("arrives");
+    QTest::newRow("a log loaded") << HeaderArrives::ByLoad;
+    QTest::newRow("the header redone in the list") << HeaderArrives::ByRedo;
+}
+
+// The dialog is modeless, so the log may get a header while it is open: a header is
+// then never appended after the log's lines. A load closes the dialog, its log being
+// another; a redone header is corrected by the OK.
+void HeaderDialogTest::aLogThatGetsAHeaderWhileTheDialogIsOpenKeepsOne() {
+    QFETCH(HeaderArrives, arrives);
+    Program p;
+    TForm1 *f = p.f1;
+    TForm2 *d = p.f2;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sp9-1234.cbr"));
+    QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: SP9-1234\r\n"
+                             "QSO: 14000 PH 2003-04-05 1500 SP5ZZZ        59       1 "
+                             "OK1ABC        59     123 \r\nEND-OF-LOG:\r\n"));
+    if (arrives == HeaderArrives::ByRedo) {
+        p.writeHeader();
+        activate(f);
+        focusTo(f->ListBox1);
+        QTest::keyClick(f->ListBox1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!p.flags.HeaderWritten);
+        QCOMPARE(f->ListBox1->count(), 0);
+    }
+    // The header dialog opened by the SWL call, as at the start of a log, and filled.
+    activate(f);
+    focusTo(f->Edit1);
+    f->Edit1->selectAll();
+    QTest::keyClicks(f->Edit1, "sp9-1234");
+    QTest::keyClick(f->Edit1, Qt::Key_Tab);
+    QVERIFY(d->isVisible());
+    QVERIFY(!d->editsHeader());
+    d->Edit2->setText(QStringLiteral("Jan Kowalski"));
+    d->Edit4->setText(QStringLiteral("Polna 1"));
+    d->Edit10->setText(QStringLiteral("SP-DX-CW"));
+
+    activate(f);
+    if (arrives == HeaderArrives::ByLoad) {
+        p.dialogs.chooseFile(file);
+        QTest::keyClick(f->ListBox1, Qt::Key_O, Qt::ControlModifier);
+    } else {
+        focusTo(f->ListBox1);
+        QTest::keyClick(f->ListBox1, Qt::Key_Y, Qt::ControlModifier);
+    }
+    QVERIFY(p.flags.HeaderWritten);
+    const QStringList withItsHeader = f->ListBox1->lines();
+    if (d->isVisible())
+        QTest::mouseClick(d->Button3, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY(p.dialogs.boxes.isEmpty());
+    const QStringList lines = f->ListBox1->lines();
+    QCOMPARE(lines.filter(QStringLiteral("START-OF-LOG:")).size(), 1);
+    QCOMPARE(lines.first(), QStringLiteral("START-OF-LOG: 2.0"));
+    if (arrives == HeaderArrives::ByLoad) {
+        // Closed by the load: the loaded log as it was, its own header to be corrected.
+        QCOMPARE(lines, withItsHeader);
+        QCOMPARE(lines.size(), 4);
+        f->Button1->click();
+        QVERIFY(d->editsHeader());
+        QCOMPARE(d->Edit10->text(), QStringLiteral("SP-DX"));
+        d->Button1->click();
+    } else {
+        // OK corrected the redone header in one undoable step.
+        QCOMPARE(lines.size(), withItsHeader.size());
+        QCOMPARE(lines.at(1), QStringLiteral("CONTEST: SP-DX-CW"));
+        activate(f);
+        QTest::keyClick(f->ListBox1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->ListBox1->lines(), withItsHeader);
+    }
 }
 
 QTEST_MAIN(HeaderDialogTest)

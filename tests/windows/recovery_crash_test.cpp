@@ -10,6 +10,8 @@
 #include "log_format/qso_line.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
+#include "ui_text/main_window_texts.h"
+#include "ui_text/recovery_texts.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -110,6 +112,7 @@ private slots:
     void killedRightAfterTheFirstReportAfterALoad();
     void aLoadedFileChangedBeforeItsCopyIsToldNotRestored_data();
     void aLoadedFileChangedBeforeItsCopyIsToldNotRestored();
+    void aFileSavedByAnotherProgramAfterTheKilledOneIsNotReplacedUnasked();
 
 private:
     // The program started again as a user starts it, answering Yes to the restore.
@@ -338,6 +341,54 @@ void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyIsToldNotRestored() {
     QVERIFY2(box.text.endsWith(QDir::toNativeSeparators(QDir(m_storage.recoveryFolder).filePath(kept[0]))),
              qPrintable(box.text));
     QCOMPARE(readBytes(QDir(m_storage.recoveryFolder).filePath(kept[0])), journal);
+}
+
+// The killed program had saved over the file it loaded and added a report; another
+// program then loaded that file, added a report of its own and saved it. The restore
+// names the file as changed since, and a save over it says what it would replace.
+void RecoveryCrashTest::aFileSavedByAnotherProgramAfterTheKilledOneIsNotReplacedUnasked() {
+    const QString file = writeLoadedFile();
+    const QString shown = QDir::toNativeSeparators(file);
+    QByteArray killedLog;
+    {
+        Child child(m_dir->path(), {QStringLiteral("load"), file, QStringLiteral("copied"),
+                                    QStringLiteral("saved-over")});
+        QVERIFY(child.waitFor("ready"));
+        killedLog = child.log();
+        QTest::qWait(20);  // a later time of change, whatever the file system keeps
+        Program other;
+        other.dialogs.chooseFile(file);
+        other.f1->Button6->click();
+        other.addReport("HA5X", "3", "S51A", "042");
+        other.dialogs.chooseFile(file);
+        other.dialogs.answer(Answer::Yes);
+        other.f1->Button2->click();
+        QVERIFY(!other.flags.LogModified);
+        child.kill();
+        QVERIFY(child.killedBySignal());
+    }
+    const QByteArray savedByTheOther = readBytes(file);
+    QVERIFY(savedByTheOther.contains(" HA5X "));
+    const QString changedAt = QFileInfo(file).lastModified().toString(recovery_text::kTimeFormat);
+
+    std::unique_ptr<Program> p = startAgainAndRestore();
+    QCOMPARE(p->dialogs.boxes.size(), 1);
+    const QString question = p->dialogs.boxes[0].text;
+    const QString expectedStart = recovery_text::kRestoreQuestionFileChanged.text.polish.section(u'%', 0, 0);
+    QVERIFY2(question.startsWith(expectedStart), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("\n%1\nzmieniono %2,").arg(shown, changedAt)), qPrintable(question));
+    QByteArray held;
+    QBuffer buffer(&held);
+    buffer.open(QIODevice::WriteOnly);
+    writeLogBytes(buffer, p->f1->log().storage(), QStringLiteral("restored"));
+    QCOMPARE(held, killedLog);
+
+    p->dialogs.chooseFile(file);
+    p->dialogs.answer(Answer::Cancel);
+    p->f1->Button2->click();
+    QCOMPARE(p->lastBox().text, main_window_text::kFileChangedSince.text.polish.arg(shown, changedAt));
+    QCOMPARE(readBytes(file), savedByTheOther);
+    QVERIFY(p->flags.LogModified);
 }
 
 QTEST_MAIN(RecoveryCrashTest)

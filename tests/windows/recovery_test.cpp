@@ -10,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
+#include "ui_text/main_window_texts.h"
 #include "ui_text/recovery_texts.h"
 
 #include <QDateTime>
@@ -34,6 +35,7 @@ void settle() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(ondalog::Answer)
 Q_DECLARE_METATYPE(ondalog::Language)
 
 class RecoveryTest : public QObject {
@@ -60,6 +62,10 @@ private slots:
     void aJournalThatGivesNothingIsSetAsideUnasked();
     void aFailingJournalIsToldOnce();
     void aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad();
+    void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo_data();
+    void aFileChangedByAnotherProgramIsNamedAtRestoreAndSave_data();
+    void aFileChangedByAnotherProgramIsNamedAtRestoreAndSave();
+    void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
@@ -446,6 +452,144 @@ void RecoveryTest::aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad() {
     QVERIFY(p.flags.HeaderWritten && p.flags.LogModified);
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9"));
     QVERIFY(!p.f1->Edit1->isReadOnly());
+}
+
+void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Cancel keeps the restored log") << Answer::Cancel;
+    QTest::newRow("No lets it go") << Answer::No;
+    QTest::newRow("Yes saves it first") << Answer::Yes;
+}
+
+// A start with a file named (a double-click) after a crash: the restored log gives way
+// to the file only once it is saved, or let go at a question that says it is lost then.
+void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo() {
+    QFETCH(Answer, answer);
+    const QStringList restored = unsavedLogOfAProgramThatDied();
+    const QString named = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    const QStringList namedLines{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+    writeLogFile(named, namedLines);
+    const QString saved = m_dir->filePath(QStringLiteral("restored.cbr"));
+    {
+        Program p(persistence());
+        p.dialogs.answer(Answer::Yes);  // restore
+        p.dialogs.answer(answer);
+        p.dialogs.chooseFile(saved);
+        // As main() starts a program with a file named.
+        p.program->offerRecovery();
+        p.program->loadLogNamedAtStart(named);
+        settle();
+
+        QVERIFY(p.dialogs.boxes.size() >= 2);
+        const ShownBox &question = p.dialogs.boxes[1];
+        QCOMPARE(question.text, main_window_text::kNotSavedBeforeLoad.text.polish);
+        QVERIFY(question.text.contains(QStringLiteral("zostaną utracone")));
+        QCOMPARE(question.icon, MessageIcon::Question);
+        QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(p.f1->ListBox1->lines(), restored);
+            QVERIFY(p.flags.LogModified);
+            QCOMPARE(liveJournals().size(), 1);
+            QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines,
+                     restored);
+        } else {
+            QCOMPARE(p.f1->ListBox1->lines(), namedLines);
+        }
+        if (answer == Answer::Yes) {
+            QCOMPARE(readLogFile(saved), restored);
+            QVERIFY(!p.flags.LogModified);
+            QCOMPARE(liveJournals(), QStringList());
+        } else {
+            QVERIFY(!QFile::exists(saved));
+        }
+    }  // ends as a crashed program ends
+    if (answer != Answer::Cancel)
+        return;
+    Program again(persistence());
+    again.dialogs.answer(Answer::Yes);
+    again.program->offerRecovery();
+    QCOMPARE(again.f1->ListBox1->lines(), restored);
+}
+
+void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave_data() {
+    QTest::addColumn<bool>("changedByAnother");
+    QTest::newRow("another program saved the file since") << true;
+    QTest::newRow("the file as the log left it") << false;
+}
+
+// Program A saves X and adds reports; program B loads X, adds one and saves X; A dies.
+// The restore question names X and whether it changed since A's save, and a save of the
+// restored log over X says that B's lines would go, instead of the plain question.
+void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave() {
+    QFETCH(bool, changedByAnother);
+    const QString x = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    const QString shownX = QDir::toNativeSeparators(x);
+    QStringList logOfA;
+    {
+        Program a(persistence());
+        a.writeHeader();
+        a.addReport("SP5ZZZ", "1", "OK1ABC", "017");
+        a.dialogs.chooseFile(x);
+        a.f1->Button2->click();
+        QVERIFY(!a.flags.LogModified);
+        a.addReport("DL2XX", "2", "G4AAA", "115");
+        settle();
+        logOfA = a.f1->ListBox1->lines();
+        if (changedByAnother) {
+            QTest::qWait(20);  // a later time of change, whatever the file system keeps
+            Program b;
+            b.dialogs.chooseFile(x);
+            b.f1->Button6->click();
+            b.addReport("HA5X", "3", "S51A", "042");
+            b.dialogs.chooseFile(x);
+            b.dialogs.answer(Answer::Yes);  // its own file, as it loaded it: the plain question
+            b.f1->Button2->click();
+            QCOMPARE(b.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
+            QCOMPARE(b.dialogs.boxes.first().text, QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"));
+        }
+    }  // A ends as a crashed program ends
+    const QByteArray xBeforeRestore = readBytes(x);
+    const QString orphan = QDir(folder()).filePath(liveJournals().value(0));
+    const std::optional<recovery::ReplayedLog> onDisk = recovery::replayJournal(readBytes(orphan));
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->fields.file.path, x);
+
+    Program p(persistence());
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    QCOMPARE(p.f1->ListBox1->lines(), logOfA);
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    const QString when = QDateTime::fromMSecsSinceEpoch(onDisk->lastChangeMs).toString(recovery_text::kTimeFormat);
+    const QString changedAt = QFileInfo(x).lastModified().toString(recovery_text::kTimeFormat);
+    const QString question =
+        changedByAnother ? recovery_text::kRestoreQuestionFileChanged.text.polish.arg(when, shownX, changedAt)
+                         : recovery_text::kRestoreQuestionOfFile.text.polish.arg(when, shownX);
+    QCOMPARE(p.lastBox().text, question);
+    QVERIFY(p.lastBox().text.contains(u'\n' + shownX + u'\n'));
+
+    // Saved over X: Cancel at the question keeps X as it is.
+    p.dialogs.chooseFile(x);
+    p.dialogs.answer(Answer::Cancel);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.size(), 2);
+    const QString replaceQuestion =
+        changedByAnother ? main_window_text::kFileChangedSince.text.polish.arg(shownX, changedAt)
+                         : main_window_text::kFileExists.text.polish;
+    QCOMPARE(p.lastBox().text, replaceQuestion);
+    QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
+    QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(readBytes(x), xBeforeRestore);
+    QVERIFY(p.flags.LogModified);
+    // Yes, knowingly: X is the restored log, and a later save asks plainly again.
+    p.dialogs.chooseFile(x);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(readLogFile(x), logOfA);
+    p.addReport("OH2BH", "4", "ES5Q", "7");
+    p.dialogs.chooseFile(x);
+    p.dialogs.answer(Answer::Yes);
+    p.f1->Button2->click();
+    QCOMPARE(p.dialogs.boxes.at(p.dialogs.boxes.size() - 2).text, main_window_text::kFileExists.text.polish);
 }
 
 QTEST_MAIN(RecoveryTest)

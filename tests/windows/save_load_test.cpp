@@ -511,6 +511,8 @@ void SaveLoadTest::errorBoxGivesTheSystemsReasonInTheLanguage() {
         p.dialogs.chooseFile(file);
         if (save && QFileInfo::exists(file))
             p.dialogs.answer(Answer::Yes);  // the question about replacing it
+        if (!save)
+            p.dialogs.answer(Answer::No);  // lets the unsaved header go for the load
         {
 #ifdef Q_OS_UNIX
             std::optional<WithoutRootPrivileges> user;
@@ -946,16 +948,19 @@ void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
     const QString other = path("other.cbr");
     QVERIFY(writeBytes(other, kSavedLog));
     {
-        // No: loads, and the log stays marked as not saved.
+        // No, which the question says loses the reports: loads, and the log stays
+        // marked as not saved.
         Program p;
         p.writeHeader();
         p.dialogs.answer(Answer::No);
         p.dialogs.chooseFile(other);
         p.f1->Button6->click();
         QCOMPARE(p.dialogs.boxes[0].title, QStringLiteral("Uwaga"));
-        QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
+        QCOMPARE(p.dialogs.boxes[0].text,
+                 QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać go przed wczytaniem innego pliku?\n"
+                                "Jeśli nie, niezapisane raporty zostaną utracone."));
         QCOMPARE(p.dialogs.boxes[0].icon, MessageIcon::Question);
-        QCOMPARE(p.dialogs.boxes[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(p.dialogs.boxes[0].buttons, MessageButtons::YesNoCancel);
         QCOMPARE(p.f1->ListBox1->count(), 3);
         QVERIFY(p.flags.LogModified);
     }
@@ -969,23 +974,25 @@ void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
         p.dialogs.chooseFile(path("first.cbr"));
         p.dialogs.chooseFile(other);
         p.f1->Button6->click();
-        QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("Cabrillo file is not saved now!\nSave it?"));
+        QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("Cabrillo file is not saved now!\nSave it before another "
+                                                         "file is loaded?\nIf not, the reports not saved are lost."));
         QCOMPARE(p.dialogs.boxes[0].title, QStringLiteral("Attention"));
         QCOMPARE(readBytes(path("first.cbr")).count("\r\n"), header.size() + 1);
         QCOMPARE(p.f1->ListBox1->count(), 3);
         QVERIFY(!p.flags.LogModified);
     }
-    {
-        // Yes, then the save is cancelled: nothing is loaded.
+    for (const bool cancelledAtTheQuestion : {false, true}) {
+        // Yes, then the save is cancelled; or Cancel at once: nothing is loaded.
         Program p;
         p.writeHeader();
         const QStringList header = p.f1->ListBox1->lines();
-        p.dialogs.answer(Answer::Yes);
-        p.dialogs.cancelFileDialog();
+        p.dialogs.answer(cancelledAtTheQuestion ? Answer::Cancel : Answer::Yes);
+        if (!cancelledAtTheQuestion)
+            p.dialogs.cancelFileDialog();
         p.dialogs.chooseFile(other);
         p.f1->Button6->click();
         QCOMPARE(p.f1->ListBox1->lines(), header);
-        QCOMPARE(p.dialogs.fileDialogs.size(), 1);
+        QCOMPARE(p.dialogs.fileDialogs.size(), cancelledAtTheQuestion ? 0 : 1);
         QVERIFY(p.flags.LogModified);
     }
 }

@@ -119,6 +119,8 @@ void WindowKeysTest::keysRunTheirButtonsFromEveryControl() {
     QFETCH(QStringList, dialogs);
     Program p;
     startTyping(p);
+    if (key == Qt::Key_O)
+        p.dialogs.answer(Answer::No);  // the unsaved log may go: on to the Open dialog
     QWidget *focus = control(p, controlName);
     focusTo(focus);
     QCOMPARE(QApplication::focusWidget(), focus);
