@@ -134,10 +134,16 @@ void RecoveryController::offerRestore() {
         if (answer == Answer::Yes) {
             m_form.errorBox().run(&m_form, [&] { m_form.restoreRecoveredLog(candidate.log); });
             // The old journal goes only once the log is safe in this program's own.
-            if (m_recorder->flush())
+            if (m_recorder->flush()) {
                 m_folder.discard(candidate.journal);
-            else
+            } else {
                 candidate.journal.release();
+                const Language later = m_form.language();
+                m_form.dialogs().message(&m_form, recovery_text::kRestoredJournalKept.title.in(later),
+                                         recovery_text::kRestoredJournalKept.text.in(later).arg(
+                                             QDir::toNativeSeparators(candidate.journal.path())),
+                                         MessageIcon::Warning, MessageButtons::Ok);
+            }
             restored = true;
         } else {
             QString reason;

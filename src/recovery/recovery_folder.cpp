@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/recovery_folder.h"
 
+#include "recovery/lock_holder.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -76,6 +78,10 @@ std::vector<ClaimedJournal> RecoveryFolder::claimOrphans() {
         if (std::unique_ptr<QLockFile> lock = tryLock(path)) {
             QFile::remove(path + QStringLiteral(".new"));
             orphans.emplace_back(path, std::move(lock));
+        } else if (lockHolderOf(path + kLockSuffix) == LockHolder::None) {
+            // Its program is gone, but the folder takes no lock file now (read-only, or
+            // a full disk): the journal can still be read, and is left where it is.
+            orphans.emplace_back(path, nullptr);
         }
     }
     // A scratch file without its journal: a program that is gone was writing the first

@@ -11,7 +11,9 @@ class QLockFile;
 namespace ondalog::recovery {
 
 // A journal name held by this program through its lock file. While the lock is held
-// no other program takes the journal; the lock goes when this object does.
+// no other program takes the journal; the lock goes when this object does. A journal
+// of a program that is gone, in a folder where no lock can be made (read-only, or on a
+// full disk), is held without one: it can be restored, and stays where it is.
 class ClaimedJournal {
 public:
     ClaimedJournal(QString path, std::unique_ptr<QLockFile> lock);
@@ -20,6 +22,7 @@ public:
     ~ClaimedJournal();
 
     const QString &path() const { return m_path; }
+    bool isLocked() const { return m_lock != nullptr; }
     // Gives up the lock; the journal stays for a later start.
     void release();
 
@@ -41,7 +44,8 @@ public:
     // at the log's first unsaved change. Nothing when the folder cannot be written.
     std::unique_ptr<ClaimedJournal> claimNew(QString *reason = nullptr);
 
-    // The journals left by programs that are gone, now locked by this one. Scratch
+    // The journals left by programs that are gone, now locked by this one, or unlocked
+    // where the folder takes no lock file. Scratch
     // files that such programs left behind (a rewrite cut short) are removed, the
     // journal beside them being whole, and so are their lock files without a journal.
     std::vector<ClaimedJournal> claimOrphans();

@@ -23,6 +23,11 @@ const BilingualMessage kSetAsideFailed{
     {QStringLiteral("Nie można odłożyć pliku odzyskiwania:\n%1\nProgram zapyta o niego ponownie przy następnym uruchomieniu."),
      QStringLiteral("The recovery file cannot be set aside:\n%1\nThe program will ask about it again at the next start.")}};
 
+const BilingualMessage kRestoredJournalKept{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Przywrócone dane pozostają też w pliku odzyskiwania:\n%1\nFolderu odzyskiwania nie można teraz zapisać, więc następne uruchomienie zaproponuje je ponownie. Zapisz plik Cabrillo."),
+     QStringLiteral("The restored data also stays in the recovery file:\n%1\nThe recovery folder cannot be written now, so the next start will offer it again. Save the Cabrillo file.")}};
+
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm");
 
 }  // namespace ondalog::recovery_text

@@ -20,6 +20,10 @@ extern const BilingualMessage kLoadedFileLost;
 // A recovery file could not be renamed aside; %1 names the file and the reason.
 extern const BilingualMessage kSetAsideFailed;
 
+// After a restore whose recovery file could not be ended, the recovery folder taking
+// nothing new (read-only, or a full disk); %1 is the recovery file, left where it is.
+extern const BilingualMessage kRestoredJournalKept;
+
 // How the date and time of a recovery file are shown.
 extern const QString kTimeFormat;
 
