@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recovery/file_problem.h"
+
 #include <QString>
 
 #include <memory>
@@ -42,7 +44,7 @@ public:
 
     // A new journal name for this program, locked. The journal file itself is made
     // at the log's first unsaved change. Nothing when the folder cannot be written.
-    std::unique_ptr<ClaimedJournal> claimNew(QString *reason = nullptr);
+    std::unique_ptr<ClaimedJournal> claimNew(FileProblem *reason = nullptr);
 
     // The journals left by programs that are gone, now locked by this one, or unlocked
     // where the folder takes no lock file. Scratch
@@ -52,7 +54,7 @@ public:
 
     // Renames the journal to "<name>-set-aside-<time>.journal", where no later start
     // looks for it, and releases it. The new path, or nothing with the reason.
-    QString setAside(ClaimedJournal &journal, QString *reason = nullptr);
+    QString setAside(ClaimedJournal &journal, FileProblem *reason = nullptr);
 
     // Deletes a journal whose log is safe elsewhere, and releases it.
     bool discard(ClaimedJournal &journal);

@@ -31,7 +31,7 @@ void settle() {
         QApplication::processEvents();
 }
 
-[[maybe_unused]] QString timeOf(qint64 ms) {
+QString timeOf(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(recovery_text::kTimeFormat);
 }
 
@@ -68,6 +68,8 @@ private slots:
 
     void aFolderThatTakesNothingNewStillOffersTheLog_data();
     void aFolderThatTakesNothingNewStillOffersTheLog();
+    void aRestoreStoppedByADamagedRecordSaysHowFarItGot_data();
+    void aRestoreStoppedByADamagedRecordSaysHowFarItGot();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
@@ -136,7 +138,12 @@ void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog() {
         QCOMPARE(kept.icon, MessageIcon::Warning);
         const ShownBox &unprotected = p.dialogs.boxes[2];
         QCOMPARE(unprotected.title, recovery_text::kJournalUnwritable.title.in(language));
-        QVERIFY2(unprotected.text.contains(QDir::toNativeSeparators(folder())), qPrintable(unprotected.text));
+        // Why, wholly in the language of the window.
+        QCOMPARE(unprotected.text, recovery_text::kJournalUnwritable.text.in(language).arg(
+                                       QDir::toNativeSeparators(folder()) + QStringLiteral(": ") +
+                                       recovery_text::kCannotCreateLockFile.in(language)));
+        if (language == Language::Polish)
+            QVERIFY2(!unprotected.text.contains(QStringLiteral("cannot")), qPrintable(unprotected.text));
     }
     full.reset();
     unprivileged.reset();
@@ -148,6 +155,66 @@ void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog() {
     next.program->offerRecovery();
     QCOMPARE(next.dialogs.boxes.size(), 1);
     QCOMPARE(next.f1->ListBox1->lines(), lines);
+}
+
+void RecoveryStartTest::aRestoreStoppedByADamagedRecordSaysHowFarItGot_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Polish") << Language::Polish;
+    QTest::newRow("English") << Language::English;
+}
+
+// A snapshot and three changes an hour apart, the second of them damaged: the log comes
+// back as the first change left it, and the listener learns that, and where the whole
+// file is kept.
+void RecoveryStartTest::aRestoreStoppedByADamagedRecordSaysHowFarItGot() {
+    QFETCH(Language, language);
+    const qint64 start = QDateTime(QDate(2024, 3, 9), QTime(8, 0)).toMSecsSinceEpoch();
+    const qint64 hour = 3600 * 1000;
+    const recovery::JournalFields fields{true, true, QStringLiteral("SP9-1234")};
+    const QStringList header{QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234")};
+    QString path;
+    qint64 damagedAt = 0;
+    {
+        recovery::RecoveryFolder place(folder());
+        std::unique_ptr<recovery::ClaimedJournal> claimed = place.claimNew();
+        QVERIFY(claimed);
+        path = claimed->path();
+        recovery::RecoveryJournal journal(path);
+        QVERIFY(journal.rewrite(start, fields, header));
+        for (int change = 1; change <= 3; ++change) {
+            if (change == 2)
+                damagedAt = QFileInfo(path).size() + 12;  // inside the record, past its frame
+            recovery::ChangeRecordBuilder record;
+            record.addRows(header.size() + change - 1, 0, {QStringLiteral("QSO: change %1").arg(change)});
+            QVERIFY(journal.append(record.take(start + change * hour, fields)));
+        }
+    }
+    QByteArray bytes = readBytes(path);
+    bytes[damagedAt] = char(bytes[damagedAt] ^ 0x20);
+    QVERIFY(writeBytes(path, bytes));
+
+    Program p(persistence());
+    if (language == Language::English)
+        p.f1->RadioButton2->click();
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    settle();
+    QCOMPARE(p.f1->ListBox1->lines(), header + QStringList{QStringLiteral("QSO: change 1")});
+    QCOMPARE(p.dialogs.boxes.size(), 2);
+    QVERIFY(p.dialogs.boxes[0].text.contains(timeOf(start + hour)));
+    const QStringList kept = journals();
+    QCOMPARE(kept.size(), 2);  // this program's own, and the damaged one kept aside
+    QString aside;
+    for (const QString &name : kept)
+        if (recovery::RecoveryFolder::isSetAside(name))
+            aside = QDir(folder()).filePath(name);
+    QVERIFY(!aside.isEmpty());
+    QCOMPARE(readBytes(aside), bytes);
+    const ShownBox &note = p.dialogs.boxes[1];
+    QCOMPARE(note.title, recovery_text::kRestoreStoppedEarly.title.in(language));
+    QCOMPARE(note.text, recovery_text::kRestoreStoppedEarly.text.in(language).arg(
+                            timeOf(start + hour), QDir::toNativeSeparators(aside)));
+    QCOMPARE(note.icon, MessageIcon::Warning);
 }
 
 QTEST_MAIN(RecoveryStartTest)
