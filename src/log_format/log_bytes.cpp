@@ -136,6 +136,11 @@ QByteArrayView LogBytes::inOrderBytes() const {
 
 LogBytes LogBytes::fromFileContent(QByteArray content) {
     LogBytes log;
+    // A byte order mark of UTF-8 says how the lines are written; it is no part of the
+    // first line, and a save leaves it out, as contest robots read from the first tag.
+    const bool utf8Mark = content.startsWith("\xEF\xBB\xBF");
+    if (utf8Mark)
+        content.remove(0, 3);
     const char *const base = content.constData();
     // Where the file's content ends: at byte 26, if there is one.
     const void *eof = content.isEmpty() ? nullptr : std::memchr(base, '\x1a', size_t(content.size()));
@@ -162,7 +167,7 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
     // the lines added after the load. Short lines may have outgrown the guess.
     if (log.m_spans.capacity() < log.m_spans.size() + size_t(roomToGrow(log.count())))
         log.m_spans.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
-    log.m_encoding = detector.encoding();
+    log.m_encoding = utf8Mark ? TextEncoding::Utf8 : detector.encoding();
     log.m_buffer = std::move(content);
     // What follows the last line (the closing line, anything after byte 26) is cut
     // off, and the last line gets its CR LF, so that lines added later follow on in

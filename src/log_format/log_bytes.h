@@ -67,8 +67,9 @@ public:
     // end in CR LF is kept without a copy. Closing lines, and the blank lines after
     // one, are left out (ClosingLineFilter); byte 26 ends the file. The content is
     // split as LineSplitter splits it. The log is in UTF-8 when the lines hold bytes
-    // above 127 that are all valid UTF-8, else in Windows-1250 (EncodingDetector): the
-    // same content always gives the same lines.
+    // above 127 that are all valid UTF-8, or it begins with the byte order mark of
+    // UTF-8 (which is left out), else in Windows-1250 (EncodingDetector): the same
+    // content always gives the same lines.
     static LogBytes fromFileContent(QByteArray content);
 
     // Bytes held, for memory measurements.

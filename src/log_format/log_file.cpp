@@ -120,6 +120,10 @@ QStringList readLogFile(const QString &path) {
 }
 
 LogBytes readLogFileBytes(const QString &path) {
+    return LogBytes::fromFileContent(readLogFileContent(path));
+}
+
+QByteArray readLogFileContent(const QString &path) {
     QFile file;
     openRegularFile(file, path);
     // Room for the whole file, the CR LF its last line may lack and the reports the
@@ -152,7 +156,7 @@ LogBytes readLogFileBytes(const QString &path) {
         have += qsizetype(got);
     }
     content.resize(have);
-    return LogBytes::fromFileContent(std::move(content));
+    return content;
 }
 
 qsizetype firstUnwritableLine(const QStringList &lines) {
