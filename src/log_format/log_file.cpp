@@ -201,6 +201,8 @@ void writeLogLines(QIODevice &device, const QStringList &lines, const QString &p
 void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path) {
     if (const qsizetype bad = lines.firstUnwritable(); bad >= 0)
         throw UnwritableLineError(bad, lines.line(bad), lines.encoding());
+    if (lines.hasUtf8Mark())
+        writeWhole(device, QByteArrayView("\xEF\xBB\xBF"), path);
     if (const QByteArrayView whole = lines.inOrderBytes(); whole.data() || lines.isEmpty()) {
         // The lines stand as the file will: written as they are.
         writeWhole(device, whole, path);

@@ -137,7 +137,8 @@ void LoadContentTest::yesLoadsAFileWithNulBytesAsBefore() {
 }
 
 // The mark is no part of the first line, so the header reads as a header; letters show
-// as UTF-8 has them; a save leaves the mark out and gives back every other byte.
+// as UTF-8 has them, also in a file that is ASCII but for the mark; a save gives back
+// every byte, the mark too.
 void LoadContentTest::aByteOrderMarkOfUtf8IsReadAsUtf8() {
     const QByteArray text = "START-OF-LOG: 3.0\r\nCALLSIGN: SP9ABC\r\nNAME: J\xC3\xBCrgen Kr\xC3\xBCger\r\n";
     for (const QByteArray &body : {text, kLogText}) {
@@ -153,7 +154,7 @@ void LoadContentTest::aByteOrderMarkOfUtf8IsReadAsUtf8() {
         const QString saved = m_dir->filePath(body == text ? QStringLiteral("saved.cbr") : QStringLiteral("saved2.cbr"));
         p.dialogs.chooseFile(saved);
         QTest::mouseClick(p.f1->Button2, Qt::LeftButton);
-        QCOMPARE(readBytes(saved), body + "END-OF-LOG:\r\n");
+        QCOMPARE(readBytes(saved), "\xEF\xBB\xBF" + body + "END-OF-LOG:\r\n");
     }
 }
 
