@@ -22,12 +22,12 @@ RecoveryController::RecoveryController(TForm1 &form, const QString &folder, Jour
     m_ownJournal = m_folder.claimNew(&m_claimFailure);
     m_recorder = std::make_unique<RecoveryRecorder>(m_form.log(), m_ownJournal ? m_ownJournal->path() : QString(),
                                                     std::move(options), [this] { return logState(); });
-    connect(m_recorder.get(), &RecoveryRecorder::writeFailed, this, [this](const QString &description) {
+    connect(m_recorder.get(), &RecoveryRecorder::writeFailed, this, [this] {
         // Told once the running handler is done; a box of its own would handle input
         // while the journal is being written.
-        const QString detail = m_ownJournal ? description : m_claimFailure;
+        const FileProblem problem = m_ownJournal ? m_recorder->journal().problem() : m_claimFailure;
         QMetaObject::invokeMethod(
-            this, [this, detail] { warn(recovery_text::kJournalUnwritable, detail); }, Qt::QueuedConnection);
+            this, [this, problem] { warn(recovery_text::kJournalUnwritable, problem); }, Qt::QueuedConnection);
     });
     // The SWL call changes without a change of the log, on a load for instance.
     connect(m_form.Edit1, &EditBox::textChanged, m_recorder.get(), &RecoveryRecorder::scheduleFlush);
@@ -76,6 +76,10 @@ void RecoveryController::onProgramEnd() {
         m_recorder->flush();
 }
 
+void RecoveryController::warn(const BilingualMessage &message, const FileProblem &problem) {
+    warn(message, problem.in(m_form.language()));
+}
+
 void RecoveryController::warn(const BilingualMessage &message, const QString &detail) {
     const Language now = m_form.language();
     m_form.dialogs().message(&m_form, message.title.in(now), message.text.in(now).arg(detail),
@@ -108,19 +112,25 @@ void RecoveryController::offerRestore() {
     struct Found {
         ClaimedJournal journal;
         ReplayedLog log;
+        qsizetype size;  // of the journal, of which log.intactBytes were read
     };
     std::vector<Found> found;
+    QStringList unreadable;
     for (ClaimedJournal &orphan : m_folder.claimOrphans()) {
         QFile file(orphan.path());
         std::optional<ReplayedLog> log;
-        if (file.open(QIODevice::ReadOnly))
-            log = replayJournal(file.readAll(), rereadLoadedFile);
+        qsizetype size = 0;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            size = bytes.size();
+            log = replayJournal(bytes, rereadLoadedFile);
+        }
         if (log && !log->lostFile.isEmpty()) {
             // Its log leant on a file that has changed or gone since: say so, and keep it.
             const Language now = m_form.language();
             const QString when =
                 QDateTime::fromMSecsSinceEpoch(log->lastChangeMs).toString(recovery_text::kTimeFormat);
-            QString reason;
+            FileProblem reason;
             const QString keptAs = m_folder.setAside(orphan, &reason);
             m_form.dialogs().message(&m_form, recovery_text::kLoadedFileLost.title.in(now),
                                      recovery_text::kLoadedFileLost.text.in(now).arg(
@@ -130,12 +140,15 @@ void RecoveryController::offerRestore() {
             if (keptAs.isEmpty())
                 warn(recovery_text::kSetAsideFailed, reason);
         } else if (log) {
-            found.push_back({std::move(orphan), std::move(*log)});
+            found.push_back({std::move(orphan), std::move(*log), size});
         } else {
             // Nothing in it can be restored; it is kept all the same.
-            m_folder.setAside(orphan);
+            const QString keptAs = m_folder.setAside(orphan);
+            unreadable << QDir::toNativeSeparators(keptAs.isEmpty() ? orphan.path() : keptAs);
         }
     }
+    if (!unreadable.isEmpty())
+        warn(recovery_text::kUnreadableKept, unreadable.join(u'\n'));
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         return a.log.lastChangeMs > b.log.lastChangeMs;
     });
@@ -152,14 +165,32 @@ void RecoveryController::offerRestore() {
                                                        MessageIcon::Question, MessageButtons::YesNo);
         if (answer == Answer::Yes) {
             m_form.errorBox().run(&m_form, [&] { m_form.restoreRecoveredLog(candidate.log); });
-            // The old journal goes only once the log is safe in this program's own.
-            if (m_recorder->flush())
+            const bool safe = m_recorder->flush();
+            if (candidate.log.intactBytes < candidate.size) {
+                // The replay stopped at a damaged record: what follows it is kept for
+                // whoever can make something of it.
+                const QString keptAs = m_folder.setAside(candidate.journal);
+                const Language later = m_form.language();
+                m_form.dialogs().message(&m_form, recovery_text::kRestoreStoppedEarly.title.in(later),
+                                         recovery_text::kRestoreStoppedEarly.text.in(later).arg(
+                                             when, QDir::toNativeSeparators(keptAs.isEmpty()
+                                                                                ? candidate.journal.path()
+                                                                                : keptAs)),
+                                         MessageIcon::Warning, MessageButtons::Ok);
+            } else if (safe) {
+                // The old journal goes only once the log is safe in this program's own.
                 m_folder.discard(candidate.journal);
-            else
+            } else {
                 candidate.journal.release();
+                const Language later = m_form.language();
+                m_form.dialogs().message(&m_form, recovery_text::kRestoredJournalKept.title.in(later),
+                                         recovery_text::kRestoredJournalKept.text.in(later).arg(
+                                             QDir::toNativeSeparators(candidate.journal.path())),
+                                         MessageIcon::Warning, MessageButtons::Ok);
+            }
             restored = true;
         } else {
-            QString reason;
+            FileProblem reason;
             if (m_folder.setAside(candidate.journal, &reason).isEmpty())
                 warn(recovery_text::kSetAsideFailed, reason);
         }

@@ -38,12 +38,13 @@ protected:
 private:
     recovery::LogState logState() const;
     void onProgramEnd();
+    void warn(const BilingualMessage &message, const recovery::FileProblem &problem);
     void warn(const BilingualMessage &message, const QString &detail);
 
     TForm1 &m_form;
     recovery::RecoveryFolder m_folder;
     std::unique_ptr<recovery::ClaimedJournal> m_ownJournal;
-    QString m_claimFailure;
+    recovery::FileProblem m_claimFailure;
     std::unique_ptr<recovery::RecoveryRecorder> m_recorder;
 };
 

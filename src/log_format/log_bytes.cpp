@@ -107,6 +107,7 @@ void LogBytes::replaceRows(qsizetype first, qsizetype removed, const QStringList
 
 void LogBytes::collectGarbage() {
     LogBytes kept(m_encoding);
+    kept.m_utf8Mark = m_utf8Mark;
     kept.m_buffer.reserve(m_buffer.size() - m_garbage + 16);
     kept.m_spans.reserve(m_spans.size());
     for (qsizetype r = 0; r < count(); ++r) {
@@ -136,6 +137,10 @@ QByteArrayView LogBytes::inOrderBytes() const {
 
 LogBytes LogBytes::fromFileContent(QByteArray content) {
     LogBytes log;
+    // A byte order mark of UTF-8 says how the lines are written. It is no part of the
+    // first line, which then reads as the tag it begins with; a save writes it back.
+    const bool utf8Mark = content.startsWith("\xEF\xBB\xBF");
+    const qsizetype mark = utf8Mark ? 3 : 0;
     const char *const base = content.constData();
     // Where the file's content ends: at byte 26, if there is one.
     const void *eof = content.isEmpty() ? nullptr : std::memchr(base, '\x1a', size_t(content.size()));
@@ -155,14 +160,15 @@ LogBytes LogBytes::fromFileContent(QByteArray content) {
         const qint64 start = finishing ? end - line.size() : line.data() - base;
         log.m_spans.push_back(Span::of(start, line.size(), false));
     };
-    splitter.feed(QByteArrayView(base, content.size()), take, true);
+    splitter.feed(QByteArrayView(base + mark, content.size() - mark), take, true);
     finishing = true;
     splitter.finish(take);
     // Room the guess left over is not written to and so takes no memory; it serves
     // the lines added after the load. Short lines may have outgrown the guess.
     if (log.m_spans.capacity() < log.m_spans.size() + size_t(roomToGrow(log.count())))
         log.m_spans.reserve(log.m_spans.size() + size_t(roomToGrow(log.count())));
-    log.m_encoding = detector.encoding();
+    log.m_encoding = utf8Mark ? TextEncoding::Utf8 : detector.encoding();
+    log.m_utf8Mark = utf8Mark;
     log.m_buffer = std::move(content);
     // What follows the last line (the closing line, anything after byte 26) is cut
     // off, and the last line gets its CR LF, so that lines added later follow on in

@@ -34,6 +34,8 @@ public:
 
     // How the lines stand as bytes: every line added is encoded so.
     TextEncoding encoding() const { return m_encoding; }
+    // The file began with the byte order mark of UTF-8, which a save writes back.
+    bool hasUtf8Mark() const { return m_utf8Mark; }
 
     qsizetype count() const { return qsizetype(m_spans.size()); }
     bool isEmpty() const { return m_spans.empty(); }
@@ -67,8 +69,9 @@ public:
     // end in CR LF is kept without a copy. Closing lines, and the blank lines after
     // one, are left out (ClosingLineFilter); byte 26 ends the file. The content is
     // split as LineSplitter splits it. The log is in UTF-8 when the lines hold bytes
-    // above 127 that are all valid UTF-8, else in Windows-1250 (EncodingDetector): the
-    // same content always gives the same lines.
+    // above 127 that are all valid UTF-8, or it begins with the byte order mark of
+    // UTF-8 (kept apart from the first line), else in Windows-1250 (EncodingDetector): the same
+    // content always gives the same lines.
     static LogBytes fromFileContent(QByteArray content);
 
     // Bytes held, for memory measurements.
@@ -97,6 +100,7 @@ private:
     QByteArray m_buffer;
     std::vector<Span> m_spans;
     TextEncoding m_encoding = TextEncoding::Windows1250;
+    bool m_utf8Mark = false;
     qsizetype m_foreign = 0;  // lines held as text
     qsizetype m_garbage = 0;  // bytes no line refers to any more
 };

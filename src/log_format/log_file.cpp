@@ -120,6 +120,10 @@ QStringList readLogFile(const QString &path) {
 }
 
 LogBytes readLogFileBytes(const QString &path) {
+    return LogBytes::fromFileContent(readLogFileContent(path));
+}
+
+QByteArray readLogFileContent(const QString &path) {
     QFile file;
     openRegularFile(file, path);
     // Room for the whole file, the CR LF its last line may lack and the reports the
@@ -152,7 +156,7 @@ LogBytes readLogFileBytes(const QString &path) {
         have += qsizetype(got);
     }
     content.resize(have);
-    return LogBytes::fromFileContent(std::move(content));
+    return content;
 }
 
 qsizetype firstUnwritableLine(const QStringList &lines) {
@@ -197,6 +201,8 @@ void writeLogLines(QIODevice &device, const QStringList &lines, const QString &p
 void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path) {
     if (const qsizetype bad = lines.firstUnwritable(); bad >= 0)
         throw UnwritableLineError(bad, lines.line(bad), lines.encoding());
+    if (lines.hasUtf8Mark())
+        writeWhole(device, QByteArrayView("\xEF\xBB\xBF"), path);
     if (const QByteArrayView whole = lines.inOrderBytes(); whole.data() || lines.isEmpty()) {
         // The lines stand as the file will: written as they are.
         writeWhole(device, whole, path);

@@ -49,6 +49,9 @@ QStringList readLogFile(const QString &path);
 // whole in one go, in the encoding LogBytes::fromFileContent finds in it. Throws
 // FileError or NotAFileError.
 LogBytes readLogFileBytes(const QString &path);
+// The same file's bytes, read whole into memory with room for the reports added after a
+// load, for LogBytes::fromFileContent. Throws FileError or NotAFileError.
+QByteArray readLogFileContent(const QString &path);
 
 // Index of the first line that cannot be written as one line of the file, or -1.
 qsizetype firstUnwritableLine(const QStringList &lines);

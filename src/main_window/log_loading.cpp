@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a Cabrillo file to continue a log.
 #include "log_format/file_names.h"
+#include "log_format/log_content.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_fields.h"
 #include "main_window/log_list_box.h"
@@ -8,6 +9,8 @@
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "ui_text/main_window_texts.h"
+
+#include <QDir>
 
 namespace ondalog {
 
@@ -38,9 +41,35 @@ void TForm1::Button6Click() {
     loadLog(OpenDialog1.fileName);
 }
 
+bool TForm1::mayLoadAsLog(const QString &path, QByteArrayView content) {
+    const Language now = language();
+    const QString file = QDir::toNativeSeparators(path);
+    const LogContent kind = inspectLogContent(content);
+    switch (kind) {
+    case LogContent::Text:
+        return true;
+    case LogContent::Utf16:
+    case LogContent::Utf32: {
+        const BilingualMessage &refusal = main_window_text::kLoadWideText;
+        const QString encoding = kind == LogContent::Utf16 ? QStringLiteral("UTF-16") : QStringLiteral("UTF-32");
+        m_dialogs.message(this, refusal.title.in(now), refusal.text.in(now).arg(file, encoding),
+                          MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
+    case LogContent::NotText:
+        break;
+    }
+    const BilingualMessage &question = main_window_text::kLoadNotText;
+    return m_dialogs.message(this, question.title.in(now), question.text.in(now).arg(file),
+                             MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes;
+}
+
 void TForm1::loadLog(const QString &path) {
-    // The list is replaced only once the whole file has been read.
-    m_log.replaceAll(readLogFileBytes(path));
+    // The list is replaced only once the whole file has been read, and taken for a log.
+    QByteArray content = readLogFileContent(path);
+    if (!mayLoadAsLog(path, content))
+        return;
+    m_log.replaceAll(LogBytes::fromFileContent(std::move(content)));
     m_fileOfLog = recovery::fileOfLog(path);
     emit logLoaded(path);
     // A load is not undoable: what was undone before it belongs to another log.

@@ -165,6 +165,9 @@ public:
     // Loads the log file at path, as the Load button does with the file chosen in its
     // Open dialog; file errors are thrown for the error box.
     void loadLog(const QString &path);
+    // Whether content read from path is to be loaded: a file that is no text is asked
+    // about, text in UTF-16 or UTF-32 is refused with the reason.
+    bool mayLoadAsLog(const QString &path, QByteArrayView content);
     void Button5Click();  // Exit
     void FormCloseQuery(bool &CanClose);
 

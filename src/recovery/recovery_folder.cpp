@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/recovery_folder.h"
 
+#include "recovery/lock_holder.h"
+#include "ui_text/recovery_texts.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -43,10 +46,10 @@ void ClaimedJournal::release() { m_lock.reset(); }
 
 bool RecoveryFolder::isSetAside(const QString &fileName) { return fileName.contains(kSetAside); }
 
-std::unique_ptr<ClaimedJournal> RecoveryFolder::claimNew(QString *reason) {
+std::unique_ptr<ClaimedJournal> RecoveryFolder::claimNew(FileProblem *reason) {
     if (!QDir().mkpath(m_path)) {
         if (reason)
-            *reason = QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(m_path));
+            *reason = FileProblem(m_path, recovery_text::kCannotCreateFolder);
         return nullptr;
     }
     const QString base = QStringLiteral("%1/ondalog-%2-%3")
@@ -60,7 +63,7 @@ std::unique_ptr<ClaimedJournal> RecoveryFolder::claimNew(QString *reason) {
             return std::make_unique<ClaimedJournal>(path, std::move(lock));
     }
     if (reason)
-        *reason = QStringLiteral("%1: cannot create a lock file").arg(QDir::toNativeSeparators(m_path));
+        *reason = FileProblem(m_path, recovery_text::kCannotCreateLockFile);
     return nullptr;
 }
 
@@ -73,9 +76,23 @@ std::vector<ClaimedJournal> RecoveryFolder::claimOrphans() {
         if (isSetAside(name))
             continue;
         const QString path = folder.filePath(name);
-        if (std::unique_ptr<QLockFile> lock = tryLock(path)) {
+        std::unique_ptr<QLockFile> lock = tryLock(path);
+        if (!lock) {
+            if (lockHolderOf(path + kLockSuffix) != LockHolder::None)
+                continue;
+            // No program holds the lock, though its file may name a running process:
+            // the number went to a new program (a restart in a PID namespace gives the
+            // restarted program the old one's).
+            if (removeUnheldLock(path + kLockSuffix))
+                lock = tryLock(path);
+        }
+        if (lock) {
             QFile::remove(path + QStringLiteral(".new"));
             orphans.emplace_back(path, std::move(lock));
+        } else {
+            // Its program is gone, but the folder takes no lock file now (read-only, or
+            // a full disk): the journal can still be read, and is left where it is.
+            orphans.emplace_back(path, nullptr);
         }
     }
     // A scratch file without its journal: a program that is gone was writing the first
@@ -97,7 +114,7 @@ std::vector<ClaimedJournal> RecoveryFolder::claimOrphans() {
     return orphans;
 }
 
-QString RecoveryFolder::setAside(ClaimedJournal &journal, QString *reason) {
+QString RecoveryFolder::setAside(ClaimedJournal &journal, FileProblem *reason) {
     const QString base = journal.path().chopped(kJournalSuffix.size()) + kSetAside +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QFile file(journal.path());
@@ -113,7 +130,7 @@ QString RecoveryFolder::setAside(ClaimedJournal &journal, QString *reason) {
         break;
     }
     if (reason)
-        *reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(journal.path()), file.errorString());
+        *reason = FileProblem(journal.path(), SystemReason(file.errorString()));
     journal.release();
     return {};
 }

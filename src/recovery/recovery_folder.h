@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recovery/file_problem.h"
+
 #include <QString>
 
 #include <memory>
@@ -11,7 +13,9 @@ class QLockFile;
 namespace ondalog::recovery {
 
 // A journal name held by this program through its lock file. While the lock is held
-// no other program takes the journal; the lock goes when this object does.
+// no other program takes the journal; the lock goes when this object does. A journal
+// of a program that is gone, in a folder where no lock can be made (read-only, or on a
+// full disk), is held without one: it can be restored, and stays where it is.
 class ClaimedJournal {
 public:
     ClaimedJournal(QString path, std::unique_ptr<QLockFile> lock);
@@ -20,6 +24,7 @@ public:
     ~ClaimedJournal();
 
     const QString &path() const { return m_path; }
+    bool isLocked() const { return m_lock != nullptr; }
     // Gives up the lock; the journal stays for a later start.
     void release();
 
@@ -39,16 +44,17 @@ public:
 
     // A new journal name for this program, locked. The journal file itself is made
     // at the log's first unsaved change. Nothing when the folder cannot be written.
-    std::unique_ptr<ClaimedJournal> claimNew(QString *reason = nullptr);
+    std::unique_ptr<ClaimedJournal> claimNew(FileProblem *reason = nullptr);
 
-    // The journals left by programs that are gone, now locked by this one. Scratch
+    // The journals left by programs that are gone, now locked by this one, or unlocked
+    // where the folder takes no lock file. Scratch
     // files that such programs left behind (a rewrite cut short) are removed, the
     // journal beside them being whole, and so are their lock files without a journal.
     std::vector<ClaimedJournal> claimOrphans();
 
     // Renames the journal to "<name>-set-aside-<time>.journal", where no later start
     // looks for it, and releases it. The new path, or nothing with the reason.
-    QString setAside(ClaimedJournal &journal, QString *reason = nullptr);
+    QString setAside(ClaimedJournal &journal, FileProblem *reason = nullptr);
 
     // Deletes a journal whose log is safe elsewhere, and releases it.
     bool discard(ClaimedJournal &journal);

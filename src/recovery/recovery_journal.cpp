@@ -4,6 +4,7 @@
 #include "log_format/app_error.h"
 #include "log_format/file_system.h"
 #include "log_format/log_file.h"
+#include "ui_text/recovery_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,13 @@ bool writeAll(QFile &file, QByteArrayView bytes) {
 RecoveryJournal::RecoveryJournal(QString path, JournalOptions options)
     : m_path(std::move(path)), m_options(std::move(options)) {}
 
-bool RecoveryJournal::fail(const QString &path, const QString &reason) {
-    m_error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+bool RecoveryJournal::fail(const QString &path, SystemReason reason) {
+    m_problem = FileProblem(path, std::move(reason));
+    return false;
+}
+
+bool RecoveryJournal::fail(const QString &path, const Bilingual &reason) {
+    m_problem = FileProblem(path, reason);
     return false;
 }
 
@@ -49,7 +55,7 @@ bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const 
 
 bool RecoveryJournal::rewrite(qint64 timeMs, const JournalFields &fields, const LogBytes &lines) {
     if (m_path.isEmpty())
-        return fail(QString(), QStringLiteral("no recovery file"));
+        return fail(QString(), recovery_text::kNoRecoveryFile);
     const SnapshotRecord record(timeMs, fields, lines);
     const qsizetype size = journalHeader().size() + record.size();
     if (!replaceWith(size, size, [&](const auto &put) { return put(record.head()) && record.writeBody(put); }))
@@ -73,10 +79,10 @@ bool RecoveryJournal::replaceWith(
     qsizetype size, qsizetype firstRecordEnd,
     const std::function<bool(const std::function<bool(QByteArrayView)> &)> &writeRecords) {
     if (m_path.isEmpty())
-        return fail(QString(), QStringLiteral("no recovery file"));
+        return fail(QString(), recovery_text::kNoRecoveryFile);
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(folder, QStringLiteral("cannot create the folder"));
+        return fail(folder, recovery_text::kCannotCreateFolder);
     const QByteArray header = journalHeader();
     const auto reached = [this](RewriteStage stage) {
         if (m_options.rewriteStageReached)
@@ -199,7 +205,7 @@ QString RecoveryJournal::copyLoadedFile(const QString &scratchPath, qint64 timeM
 
 bool RecoveryJournal::adoptLoadedFileCopy() {
     if (!m_namesLoadedFile || !m_file.isOpen())
-        return fail(m_path, QStringLiteral("names no loaded file"));
+        return fail(m_path, recovery_text::kNamesNoLoadedFile);
     // The records appended since the journal was started follow the copy.
     QFile journal(m_path);
     if (!journal.open(QIODevice::ReadOnly) || !journal.seek(m_snapshotBytes))
@@ -230,7 +236,7 @@ bool RecoveryJournal::adoptLoadedFileCopy() {
 
 bool RecoveryJournal::append(const QByteArray &record) {
     if (!m_file.isOpen())
-        return fail(m_path, QStringLiteral("not open"));
+        return fail(m_path, recovery_text::kNotOpen);
     if (!writeAll(m_file, record)) {
         fail(m_path, m_file.errorString());
         m_file.close();

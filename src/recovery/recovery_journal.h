@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recovery/file_problem.h"
 #include "recovery/journal_format.h"
 
 #include <QFile>
@@ -81,11 +82,13 @@ public:
     // Ends the journal: closes it and deletes it with its scratch file.
     bool remove();
 
-    // The file and the system's reason of the last failure.
-    const QString &errorString() const { return m_error; }
+    // The file and the reason of the last failure.
+    const FileProblem &problem() const { return m_problem; }
+    QString errorString() const { return m_problem.in(Language::English); }
 
 private:
-    bool fail(const QString &path, const QString &reason);
+    bool fail(const QString &path, SystemReason reason);
+    bool fail(const QString &path, const Bilingual &reason);
     bool openForAppend();
     // Replaces the journal by the header followed by what writeRecords puts (size bytes
     // in all) through the scratch file; firstRecordEnd is where the first record ends.
@@ -99,7 +102,7 @@ private:
     qint64 m_snapshotBytes = 0;
     qint64 m_appendedBytes = 0;
     bool m_namesLoadedFile = false;
-    QString m_error;
+    FileProblem m_problem;
 };
 
 }  // namespace ondalog::recovery

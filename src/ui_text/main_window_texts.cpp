@@ -160,6 +160,16 @@ const Bilingual kSaveFilter{
 // The Open dialog offers its filter in English in both languages.
 const QString kOpenFilter = QStringLiteral("Cabrillo files|*.cbr|All files|*.*");
 
+const BilingualMessage kLoadWideText{
+    {QStringLiteral("Błąd"), QStringLiteral("Error")},
+    {QStringLiteral("Nie można załadować pliku %1: jest zapisany w kodowaniu %2, a plik Cabrillo musi być w UTF-8 lub Windows-1250.\nZapisz go w jednym z nich w programie, w którym powstał."),
+     QStringLiteral("Cannot load file %1: it is written in %2, and a Cabrillo file must be in UTF-8 or Windows-1250.\nSave it in one of them in the program that made it.")}};
+
+const BilingualMessage kLoadNotText{
+    {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
+    {QStringLiteral("Plik %1 nie wygląda na plik Cabrillo: zawiera bajty zerowe lub znaki sterujące, jakich nie ma w pliku tekstowym.\nZaładować go mimo to?"),
+     QStringLiteral("File %1 does not look like a Cabrillo file: it holds NUL bytes or control characters that a text file does not hold.\nLoad it anyway?")}};
+
 }  // namespace main_window_text
 
 QString fileSavedInAsciiText(const QList<AsciiReplacement> &replaced, Language language) {

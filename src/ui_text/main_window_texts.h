@@ -76,6 +76,12 @@ extern const Bilingual kSaveFilter;
 // The Save dialog's filter pair that writes Cabrillo 3.0, counted from 1.
 inline constexpr int kCabrillo3Filter = 3;
 extern const QString kOpenFilter;
+// A file to load in an encoding of two or four bytes a character; %1 is the file, %2
+// the encoding. Refused.
+extern const BilingualMessage kLoadWideText;
+// A file to load that holds NUL bytes or mostly bytes no text holds; %1 is the file.
+// Asked before loading.
+extern const BilingualMessage kLoadNotText;
 }  // namespace main_window_text
 
 }  // namespace ondalog

@@ -33,6 +33,30 @@ const BilingualMessage kSetAsideFailed{
     {QStringLiteral("Nie można odłożyć pliku odzyskiwania:\n%1\nProgram zapyta o niego ponownie przy następnym uruchomieniu."),
      QStringLiteral("The recovery file cannot be set aside:\n%1\nThe program will ask about it again at the next start.")}};
 
+const BilingualMessage kRestoredJournalKept{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Przywrócone dane pozostają też w pliku odzyskiwania:\n%1\nFolderu odzyskiwania nie można teraz zapisać, więc następne uruchomienie zaproponuje je ponownie. Zapisz plik Cabrillo."),
+     QStringLiteral("The restored data also stays in the recovery file:\n%1\nThe recovery folder cannot be written now, so the next start will offer it again. Save the Cabrillo file.")}};
+
+const BilingualMessage kUnreadableKept{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Plików odzyskiwania wymienionych niżej nie można odczytać, więc nie da się z nich niczego przywrócić. Zachowano je bez zmian:\n%1"),
+     QStringLiteral("The recovery files below cannot be read, so nothing can be restored from them. They are kept unchanged:\n%1")}};
+
+const BilingualMessage kRestoreStoppedEarly{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Plik odzyskiwania jest uszkodzony za zmianą z %1: przywrócono dane w stanie z tej chwili, a późniejszych zmian nie udało się odczytać.\nPlik odzyskiwania zachowano bez zmian jako:\n%2"),
+     QStringLiteral("The recovery file is damaged after the change of %1: the data is restored as it was then, and the later changes could not be read.\nThe recovery file is kept unchanged as:\n%2")}};
+
+const Bilingual kCannotCreateFolder{QStringLiteral("nie można utworzyć folderu"),
+                                    QStringLiteral("cannot create the folder")};
+const Bilingual kCannotCreateLockFile{QStringLiteral("nie można utworzyć pliku blokady"),
+                                      QStringLiteral("cannot create a lock file")};
+const Bilingual kNoRecoveryFile{QStringLiteral("brak pliku odzyskiwania"), QStringLiteral("no recovery file")};
+const Bilingual kNotOpen{QStringLiteral("plik nie jest otwarty"), QStringLiteral("not open")};
+const Bilingual kNamesNoLoadedFile{QStringLiteral("nie wskazuje załadowanego pliku"),
+                                   QStringLiteral("names no loaded file")};
+
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm");
 
 }  // namespace ondalog::recovery_text

@@ -25,6 +25,26 @@ extern const BilingualMessage kLoadedFileLost;
 // A recovery file could not be renamed aside; %1 names the file and the reason.
 extern const BilingualMessage kSetAsideFailed;
 
+// After a restore whose recovery file could not be ended, the recovery folder taking
+// nothing new (read-only, or a full disk); %1 is the recovery file, left where it is.
+extern const BilingualMessage kRestoredJournalKept;
+
+// At start, for recovery files that hold nothing that can be restored (no intact
+// beginning); %1 lists where each is kept, a line each.
+extern const BilingualMessage kUnreadableKept;
+
+// After a restore that stopped at a damaged part of its recovery file; %1 is the date
+// and time of the last change read, %2 the recovery file, kept unchanged.
+extern const BilingualMessage kRestoreStoppedEarly;
+
+// The program's own reasons why a recovery file or folder cannot be used, told after
+// its name.
+extern const Bilingual kCannotCreateFolder;
+extern const Bilingual kCannotCreateLockFile;
+extern const Bilingual kNoRecoveryFile;
+extern const Bilingual kNotOpen;
+extern const Bilingual kNamesNoLoadedFile;
+
 // How the date and time of a recovery file are shown.
 extern const QString kTimeFormat;
 

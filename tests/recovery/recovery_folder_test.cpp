@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -72,6 +73,27 @@ TEST_F(RecoveryFolderTest, TheJournalOfAProgramThatIsGoneIsFoundOnceAndItsScratc
     orphans[0].release();
     EXPECT_EQ(RecoveryFolder(folder.path()).claimOrphans().size(), 1u);
     EXPECT_EQ(readBytes(gone), QByteArray("journal of the gone"));
+}
+
+// The restarted program may be given the process number of the one that is gone (in a
+// PID namespace): its lock file then names a running program of the same name, this
+// one, which does not hold it.
+TEST_F(RecoveryFolderTest, AJournalWhoseLockNamesARunningProgramThatDoesNotHoldItIsFound) {
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    const QString gone = QDir(folder.path()).filePath(QStringLiteral("ondalog-gone.journal"));
+    QByteArray namingThisProcess;
+    {
+        QLockFile own(gone + QStringLiteral(".lock"));
+        ASSERT_TRUE(own.tryLock(0));
+        namingThisProcess = readBytes(gone + QStringLiteral(".lock"));
+    }
+    ASSERT_TRUE(writeBytes(gone + QStringLiteral(".lock"), namingThisProcess));
+    ASSERT_TRUE(writeBytes(gone, "journal of the gone"));
+    std::vector<ClaimedJournal> orphans = folder.claimOrphans();
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(orphans[0].path(), gone);
+    EXPECT_TRUE(orphans[0].isLocked());
+    EXPECT_TRUE(RecoveryFolder(folder.path()).claimOrphans().empty());
 }
 
 TEST_F(RecoveryFolderTest, AScratchFileWithoutJournalOfAProgramThatIsGoneIsRemoved) {

@@ -394,11 +394,16 @@ void RecoveryTest::aJournalThatGivesNothingIsSetAsideUnasked() {
     QVERIFY(writeBytes(broken, cut));
     Program p(persistence());
     p.program->offerRecovery();
-    QVERIFY(p.dialogs.boxes.isEmpty());
     QVERIFY(!QFile::exists(broken));
     QCOMPARE(journals().size(), 1);
     QVERIFY(recovery::RecoveryFolder::isSetAside(journals()[0]));
     QCOMPARE(readBytes(QDir(folder()).filePath(journals()[0])), cut);
+    // Not asked about, but told where it is kept.
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().title, recovery_text::kUnreadableKept.title.in(Language::Polish));
+    QCOMPARE(p.lastBox().text, recovery_text::kUnreadableKept.text.in(Language::Polish)
+                                   .arg(QDir::toNativeSeparators(QDir(folder()).filePath(journals()[0]))));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
 }
 
 void RecoveryTest::aFailingJournalIsToldOnce() {
