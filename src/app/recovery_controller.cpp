@@ -171,6 +171,8 @@ void RecoveryController::offerRestore() {
                 // whoever can make something of it.
                 const QString keptAs = m_folder.setAside(candidate.journal);
                 const Language later = m_form.language();
+                const QString when = QDateTime::fromMSecsSinceEpoch(candidate.log.lastChangeMs)
+                                         .toString(recovery_text::kTimeFormat);
                 m_form.dialogs().message(&m_form, recovery_text::kRestoreStoppedEarly.title.in(later),
                                          recovery_text::kRestoreStoppedEarly.text.in(later).arg(
                                              when, QDir::toNativeSeparators(keptAs.isEmpty()
