@@ -61,7 +61,7 @@ bool TForm1::mayLoadAsLog(const QString &path, QByteArrayView content) {
     }
     const BilingualMessage &question = main_window_text::kLoadNotText;
     return m_dialogs.message(this, question.title.in(now), question.text.in(now).arg(file),
-                             MessageIcon::Question, MessageButtons::YesNo) == Answer::Yes;
+                             MessageIcon::Question, MessageButtons::YesNoDefaultNo) == Answer::Yes;
 }
 
 void TForm1::loadLog(const QString &path) {

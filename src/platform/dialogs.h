@@ -10,7 +10,8 @@ class QWidget;
 namespace ondalog {
 
 enum class MessageIcon { Error, Question, Warning, Information };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo is for a question whose Yes risks something: Enter answers No.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // What an Open or Save dialog is shown with. The filter lists pairs of description

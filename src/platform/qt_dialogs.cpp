@@ -75,8 +75,11 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setAnswerRequired(true);
+        if (buttons == MessageButtons::YesNoDefaultNo)
+            box.setDefaultButton(QMessageBox::No);
         break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -13,7 +13,8 @@ Answer ScriptedDialogs::message(QWidget *, const QString &title, const QString &
     }
     switch (buttons) {
     case MessageButtons::Ok: return Answer::Ok;
-    case MessageButtons::YesNo: return Answer::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return Answer::No;
     case MessageButtons::YesNoCancel: return Answer::Cancel;
     }
     return Answer::Ok;

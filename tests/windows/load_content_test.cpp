@@ -116,7 +116,7 @@ void LoadContentTest::aFileThatIsNoLogIsToldBeforeTheLogIsReplaced() {
     } else {
         QCOMPARE(box.title, main_window_text::kLoadNotText.title.in(language));
         QCOMPARE(box.text, main_window_text::kLoadNotText.text.in(language).arg(name));
-        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        QCOMPARE(box.buttons, MessageButtons::YesNoDefaultNo);
     }
     QCOMPARE(p.f1->ListBox1->lines(), loaded);
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9ABC"));

@@ -8,6 +8,7 @@
 #include "platform/qt_dialogs.h"
 
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QTest>
@@ -56,6 +57,7 @@ private slots:
     void escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data();
     void escAndCloseBoxAnswerOnlyWhereTheyMayCancel();
     void exitQuestionWaitsForYesOrNo();
+    void enterAtAFileThatIsNoTextLoadsNothing();
 };
 
 void MessageBoxTest::noDisplayNameIsAddedToTitles() {
@@ -153,6 +155,28 @@ void MessageBoxTest::exitQuestionWaitsForYesOrNo() {
     QCOMPARE(question, QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
     QVERIFY(!endedWhileAsking);
     QCOMPARE(ended.count(), 1);  // No, chosen by the listener, ends the program
+}
+
+// The question whether to load a file that is no text: a listener who presses Enter
+// without reading it keeps the log he has.
+void MessageBoxTest::enterAtAFileThatIsNoTextLoadsNothing() {
+    RealProgram p;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("program.cbr"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20).repeated(50));
+    file.close();
+    p.f1->Edit1->setText(QStringLiteral("SP9XYZ"));
+    bool asked = false;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        asked = true;
+        QTest::keyClick(keyTarget(box), Qt::Key_Return);
+    });
+    p.program.loadLogNamedAtStart(path);
+    QVERIFY(asked);
+    QCOMPARE(p.f1->ListBox1->count(), 0);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9XYZ"));
 }
 
 QTEST_MAIN(MessageBoxTest)
