@@ -6,9 +6,15 @@
 
 # The icon (`make icons` makes it from the SVG) and the version, in the program itself.
 set(ONDALOG_WINDOWS_ICON ${PROJECT_SOURCE_DIR}/desktop/icons/${ONDALOG_APP_ID}.ico)
-set(version_numbers ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH}
-    ${PROJECT_VERSION_TWEAK})
-list(TRANSFORM version_numbers REPLACE "^$" "0")
+# Windows wants all four numbers; the version leaves out those that are 0.
+set(version_numbers)
+foreach(part MAJOR MINOR PATCH TWEAK)
+  if("${PROJECT_VERSION_${part}}" STREQUAL "")
+    list(APPEND version_numbers 0)
+  else()
+    list(APPEND version_numbers ${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
 list(JOIN version_numbers "," ONDALOG_VERSION_COMMAS)
 list(JOIN version_numbers "." version_dotted)
 configure_file(packaging/windows/ondalog.rc.in packaging/ondalog.rc @ONLY)
