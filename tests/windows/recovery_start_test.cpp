@@ -15,9 +15,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -35,6 +37,7 @@ QString timeOf(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(recovery_text::kTimeFormat);
 }
 
+#ifndef Q_OS_WIN
 // Leaves the lock file of a journal as a program that is gone leaves it: a child
 // process takes the lock and ends without letting it go.
 bool leaveLockOfAProgramThatIsGone(const QString &journalPath) {
@@ -47,6 +50,7 @@ bool leaveLockOfAProgramThatIsGone(const QString &journalPath) {
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFile::exists(journalPath + QStringLiteral(".lock"));
 }
+#endif
 
 }  // namespace
 
@@ -64,7 +68,9 @@ private slots:
                                                          QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
                                                          QFile::ExeGroup));
     }
-    void cleanup() { chmod(QFile::encodeName(folder()).constData(), 0755); }
+    void cleanup() {
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
     void aFolderThatTakesNothingNewStillOffersTheLog_data();
     void aFolderThatTakesNothingNewStillOffersTheLog();
@@ -102,6 +108,10 @@ void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog_data() {
 // The log is offered and restored all the same; its recovery file stays where it is,
 // and the listener is told that it does and why the new data is not protected.
 void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog() {
+#ifdef Q_OS_WIN
+    QSKIP("the folder is made unwritable by dropping root's privileges and the disk full by "
+          "RLIMIT_FSIZE, and the program that is gone is a fork()ed child: all Unix only");
+#else
     QFETCH(Unwritable, unwritable);
     QFETCH(Language, language);
     QString journal;
@@ -155,6 +165,7 @@ void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog() {
     next.program->offerRecovery();
     QCOMPARE(next.dialogs.boxes.size(), 1);
     QCOMPARE(next.f1->ListBox1->lines(), lines);
+#endif
 }
 
 void RecoveryStartTest::aRestoreStoppedByADamagedRecordSaysHowFarItGot_data() {
