@@ -648,7 +648,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the program's own.)
         ReasonCase{"load of a name with a character Windows refuses",
                    [](const QString &folder, std::string &) { return loadError(folder + "/log?.cbr"); },
-                   qt_error_string(ERROR_INVALID_NAME), qt_error_string(ERROR_INVALID_NAME)}),
+                   // Windows' own text ends in a full stop, which the message gives once.
+                   qt_error_string(ERROR_INVALID_NAME).chopped(1),
+                   qt_error_string(ERROR_INVALID_NAME).chopped(1)}),
 #else
         ReasonCase{"load through a file as if it were a folder",
                    [](const QString &folder, std::string &) -> std::optional<FileError> {

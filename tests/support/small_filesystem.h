@@ -26,7 +26,7 @@ public:
     bool mounted() const { return m_mounted; }
     // Why there is none, when mounted() is false.
     std::string whyNone() const;
-    // Where its files go: the folder given, or the lent disk's root.
+    // Where its files go: the folder given, or a folder on the lent disk.
     QString folder() const { return m_folder; }
 
     // Fills it up to its last byte with a file named "filler". False when it could

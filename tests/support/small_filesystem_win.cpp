@@ -30,16 +30,18 @@ SmallFilesystem::SmallFilesystem(const QString &) {
     const QString disk = qEnvironmentVariable("ONDALOG_TEST_SMALL_DISK");
     if (disk.isEmpty() || !QFileInfo::exists(QDir(disk).filePath(kMark)))
         return;
-    m_folder = QDir::fromNativeSeparators(disk);
-    if (m_folder.endsWith(u'/'))
-        m_folder.chop(1);
-    empty(m_folder);
-    m_mounted = true;
+    QString root = QDir::fromNativeSeparators(disk);
+    if (root.endsWith(u'/'))
+        root.chop(1);
+    empty(root);
+    // A folder of its own, so that the tests see only their own files, not the mark.
+    m_folder = root + QStringLiteral("/tests");
+    m_mounted = QDir().mkpath(m_folder);
 }
 
 SmallFilesystem::~SmallFilesystem() {
     if (m_mounted)
-        empty(m_folder);
+        empty(QFileInfo(m_folder).path());
 }
 
 std::string SmallFilesystem::whyNone() const {
