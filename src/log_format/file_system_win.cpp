@@ -100,12 +100,12 @@ bool folderTakesNewFiles(const QString &) {
     return true;
 }
 
-std::optional<SystemReason> writeRefusal(const QString &path) {
-    if (QFileInfo(path).isDir())
-        return SystemReason(SystemReason::Known::Folder);
-    // Opened for writing as the save opens it, without changing it: Windows tells its
-    // own reason (its access lists, a read-only file, another program holding it).
-    const HANDLE handle = openShared(path, GENERIC_WRITE);
+namespace {
+
+// Why the file cannot be opened with access, if it cannot; a file not there is no
+// refusal.
+std::optional<SystemReason> openingRefusal(const QString &path, DWORD access) {
+    const HANDLE handle = openShared(path, access);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (isMissing(error))
@@ -116,6 +116,16 @@ std::optional<SystemReason> writeRefusal(const QString &path) {
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<SystemReason> writeRefusal(const QString &path) {
+    if (QFileInfo(path).isDir())
+        return SystemReason(SystemReason::Known::Folder);
+    // Opened for writing as the save opens it, without changing it: Windows tells its
+    // own reason (its access lists, a read-only file, another program holding it).
+    return openingRefusal(path, GENERIC_WRITE);
+}
+
 std::optional<SystemReason> replaceRefusal(const QString &path) {
     const DWORD attributes = GetFileAttributesW(windowsPath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -124,15 +134,7 @@ std::optional<SystemReason> replaceRefusal(const QString &path) {
         return SystemReason(SystemReason::Known::ReadOnlyFile);
     // Replacing a file takes the right to delete it, which a program that holds it open
     // without sharing that right keeps from everyone else.
-    const HANDLE handle = openShared(path, DELETE);
-    if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        if (isMissing(error))
-            return std::nullopt;
-        return SystemReason::fromErrorCode(int(error));
-    }
-    CloseHandle(handle);
-    return std::nullopt;
+    return openingRefusal(path, DELETE);
 }
 
 QString syncToDisk(QFileDevice &file) {
