@@ -58,7 +58,15 @@ SystemReason::SystemReason(QString text) : m_text(withoutFullStop(std::move(text
     for (const SystemErrorCode &known : systemErrorCodes()) {
         if (m_text == withoutFullStop(qt_error_string(known.code))) {
             m_known = known.reason;
-            break;
+            return;
+        }
+    }
+    // Some failures come as the C library tells them, in its words on every system
+    // (a full disk on Windows among them): the English texts are those words.
+    for (const OwnReason &own : kOwnReasons) {
+        if (m_text == own.text.in(Language::English)) {
+            m_known = own.reason;
+            return;
         }
     }
 }

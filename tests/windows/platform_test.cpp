@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -364,8 +365,10 @@ void PlatformTest::errorBoxStopsHandlerAndShowsOneBox() {
     QCOMPARE(dialogs.boxes[0].title, QStringLiteral("Ondalog"));
     QCOMPARE(dialogs.boxes[0].icon, MessageIcon::Error);
     QCOMPARE(dialogs.boxes[0].buttons, MessageButtons::Ok);
+    // A path is shown as the system writes it.
     QCOMPARE(dialogs.boxes[0].text,
-             QStringLiteral("Cannot open file /tmp/x.cbr: No such file or directory."));
+             QStringLiteral("Cannot open file %1: No such file or directory.")
+                 .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/x.cbr"))));
     language = Language::Polish;
     errorBox.run(nullptr, [] { throw ConversionError(QStringLiteral("ab")); });
     QCOMPARE(dialogs.boxes[1].text, QStringLiteral("„ab” nie jest poprawną liczbą całkowitą."));
