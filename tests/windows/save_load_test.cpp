@@ -698,6 +698,10 @@ void SaveLoadTest::loadOfWhatIsNoRegularFile() {
 }
 
 void SaveLoadTest::loadThroughSymbolicLink() {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a Windows shortcut, which the file dialog follows itself, not a "
+          "symbolic link; making one of those takes a privilege Windows gives only on request");
+#endif
     QVERIFY(writeBytes(path("real.cbr"), kSavedLog));
     if (!QFile::link(path("real.cbr"), path("sp9abc.cbr")))
         QSKIP("this file system has no symbolic links");
