@@ -122,6 +122,8 @@ void RecoveryController::offerRestore() {
         qsizetype size = 0;
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
+            // Windows renames no file that is open, and the journal may be set aside below.
+            file.close();
             size = bytes.size();
             log = replayJournal(bytes, rereadLoadedFile);
         }
