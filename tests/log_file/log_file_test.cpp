@@ -3,6 +3,7 @@
 #include "log_format/log_file.h"
 
 #include "support/gtest_qt_printers.h"
+#include "support/log_file_failures.h"
 #include "support/held_file.h"
 #include "support/real_failures.h"
 #include "support/small_filesystem.h"
@@ -267,17 +268,6 @@ TEST(LogFile, LineEndInsideALineWritesNothing) {
 
 namespace {
 
-QStringList numberedLines(int count) {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("QSO: line %1").arg(i);
-    return lines;
-}
-
-QStringList filesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
 // Saves lines over a file while the files of this process cannot grow past a limit.
 struct CannotGrowCase {
     const char *name;
@@ -490,24 +480,6 @@ struct ReasonCase {
 };
 
 void PrintTo(const ReasonCase &c, std::ostream *out) { *out << c.name; }
-
-std::optional<FileError> loadError(const QString &path) {
-    try {
-        readLogFileBytes(path);
-    } catch (const FileError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
-
-std::optional<FileError> saveError(const QString &path) {
-    try {
-        writeLogFile(path, numberedLines(20));
-    } catch (const FileError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
 
 #ifdef Q_OS_UNIX
 const char kNeedsUser[] = "root may not give up its privileges here (no CAP_SETUID), and root "

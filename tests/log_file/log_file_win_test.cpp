@@ -8,6 +8,7 @@
 #include "log_format/system_reason.h"
 
 #include "support/gtest_qt_printers.h"
+#include "support/log_file_failures.h"
 #include "support/real_failures.h"
 #include "support/test_files.h"
 
@@ -30,17 +31,6 @@ namespace {
 const QByteArray kOldContent = "OLD CONTENT\r\n";
 
 std::wstring native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
-
-QStringList filesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-QStringList numberedLines(int count) {
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("QSO: line %1").arg(i);
-    return lines;
-}
 
 // A file as another program holds it open, with the sharing that program allows: most
 // programs (and Qt) let others read and write but not delete; some allow nothing.
@@ -73,24 +63,6 @@ private:
     std::wstring m_path;
     bool m_set;
 };
-
-std::optional<FileError> loadError(const QString &path) {
-    try {
-        readLogFileBytes(path);
-    } catch (const FileError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
-
-std::optional<FileError> saveError(const QString &path) {
-    try {
-        writeLogFile(path, numberedLines(20));
-    } catch (const FileError &e) {
-        return e;
-    }
-    return std::nullopt;
-}
 
 // A failure met for real in an empty folder, and the reason it must be told with.
 struct ReasonCase {
