@@ -21,20 +21,6 @@ cmake -S "$source_dir" -B "$build" -G Ninja \
 cmake --build "$build" -j "$jobs" || exit 1
 build=$(cd "$build" && pwd)
 
-# Wine makes real windows even for Qt's offscreen platform (Qt's own hidden message
-# window among them), and without an X server it cannot: the tests get one of their own.
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$build/test-display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$build/test-display" ] && break
-    sleep 0.1
-  done
-  [ -s "$build/test-display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -1 "$build/test-display")"
-  trap 'kill $xvfb 2>/dev/null' EXIT
-fi
-
 # The Wine prefix, made now rather than by the first test.
 "$build/run_under_wine" wineboot || exit 1
 
@@ -45,7 +31,7 @@ disk="$build/small-disk"
 mkdir -p "$disk"
 mountpoint -q "$disk" && umount "$disk"
 if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=16k,mode=0777 ondalog-test-disk "$disk"; then
-  trap 'kill ${xvfb:-} 2>/dev/null; umount -l "$disk"' EXIT
+  trap 'umount -l "$disk"' EXIT
   touch "$disk/ondalog-test-disk"
   ln -sfn "$disk" "$build/wineprefix/dosdevices/s:"
   export ONDALOG_TEST_SMALL_DISK='S:\'
