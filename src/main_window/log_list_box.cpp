@@ -60,12 +60,22 @@ QFont probeLogListFont() {
         if (drawsFixedPitch(fallback))
             return fallback;
     }
+    // A system whose font settings name no fixed-pitch font may still have one.
+    for (const QString &family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont installed(family, 8);
+        installed.setStyleHint(QFont::TypeWriter);
+        if (drawsFixedPitch(installed))
+            return installed;
+    }
     return font;
 }
 
 }  // namespace
 
-// Courier New of 8 points where it exists, else the system's fixed-pitch font. The
+// Courier New of 8 points where it exists, else the system's fixed-pitch font, else any
+// installed fixed-pitch font. The
 // fonts installed do not change while the program runs, so they are probed once.
 QFont logListFont() {
     static const QFont font = probeLogListFont();
