@@ -8,7 +8,16 @@ namespace ondalog {
 
 UserStorage userStorage() {
     UserStorage storage;
-    storage.settings = std::make_unique<QSettings>();
+    if (QStandardPaths::isTestModeEnabled()) {
+        // Windows keeps settings in the registry, which has no test mode: a run whose
+        // standard folders are a test's keeps them in a file among those folders.
+        storage.settings = std::make_unique<QSettings>(
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                QStringLiteral("/settings.ini"),
+            QSettings::IniFormat);
+    } else {
+        storage.settings = std::make_unique<QSettings>();
+    }
     storage.recoveryFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
     return storage;

@@ -11,7 +11,8 @@ namespace ondalog {
 
 // Where a run for a real user keeps what outlives it: the settings in the platform's
 // usual place for the organisation and application names set in main, and the
-// recovery journals in "recovery" under the user's data folder.
+// recovery journals in "recovery" under the user's data folder. With the standard
+// folders in test mode, the settings too are a file among them.
 struct UserStorage {
     std::unique_ptr<QSettings> settings;
     QString recoveryFolder;

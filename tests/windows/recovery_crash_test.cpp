@@ -53,6 +53,8 @@ public:
                 return false;
             }
             out += m_process.readAll();
+            // Windows' C library ends each printed line with CR LF.
+            out.replace("\r\n", "\n");
         }
         const QList<QByteArray> lines = out.split('\n');
         m_log = QByteArray::fromHex(lines[lines.size() - 3]);
@@ -95,6 +97,9 @@ private slots:
         m_storage = userStorage();
         QVERIFY2(m_storage.recoveryFolder.contains(QStringLiteral("/qttest/")), qPrintable(m_storage.recoveryFolder));
         QVERIFY(QDir(m_storage.recoveryFolder).removeRecursively());
+        // What an earlier case's child remembered would be typed onto.
+        m_storage.settings->clear();
+        m_storage.settings->sync();
 #else
         qputenv("HOME", m_dir->path().toLocal8Bit());
         m_storage = userStorage();
