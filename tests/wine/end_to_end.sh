@@ -21,6 +21,9 @@ trap cleanup EXIT
 
 fail() {
   echo "end-to-end check: $*"
+  if [ -n "${DISPLAY:-}" ] && import -window root "$build/end-to-end-failure.png" 2>/dev/null; then
+    echo "what $DISPLAY showed then: $build/end-to-end-failure.png"
+  fi
   for log in "$work"/linux.log "$work"/windows.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
   done
@@ -37,8 +40,19 @@ start_display() {
     DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1
   done
+  # A Polish keyboard, as the listener types on: Wine reads the keyboard map when it
+  # starts, so the letters xdotool would map onto spare keys while typing reach it as
+  # whichever it mapped first, where on this map they are keys of their own (AltGr).
+  setxkbmap -display ":$display" pl || fail "no Polish keyboard map for :$display"
   DISPLAY=":$display" openbox >/dev/null 2>&1 &
   pids+=($!)
+  # A window mapped while the window manager is still starting is never managed, and
+  # stays unmapped: wait until it says it is there.
+  for _ in $(seq 100); do
+    DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  sleep 0.5
 }
 
 # Waits for a visible window whose title matches, and makes it the active one.
@@ -50,26 +64,54 @@ wait_for_window() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window \"$title\" on $DISPLAY"
+  active_window="$window"
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   sleep 0.5
 }
 
-# Waits until a window other than the main window is the active one: a dialog.
+# Waits until a window other than the one last waited for is the active one: a dialog
+# (Wine's Save dialog has no title to wait for).
 wait_for_dialog() {
   for _ in $(seq 600); do
-    name=$(xdotool getactivewindow getwindowname 2>/dev/null)
-    [ -n "$name" ] && [ "$name" != "Ondalog" ] && { sleep 0.5; return; }
+    window=$(xdotool getactivewindow 2>/dev/null)
+    [ -n "$window" ] && [ "$window" != "$active_window" ] && { sleep 0.5; return; }
     sleep 0.1
   done
   fail "no dialog came up on $DISPLAY"
 }
 
-type_text() { xdotool type --delay 60 -- "$1"; }
+# Text as typed on that keyboard: each Polish letter by its own key, which xdotool
+# presses with AltGr; a capital with Shift too, which it leaves to be asked for.
+polish_keys() {
+  case "$1" in
+    ą) echo aogonek ;; ć) echo cacute ;; ę) echo eogonek ;; ł) echo lstroke ;; ń) echo nacute ;;
+    ó) echo oacute ;; ś) echo sacute ;; ź) echo zacute ;; ż) echo zabovedot ;;
+    Ą) echo shift+aogonek ;; Ć) echo shift+cacute ;; Ę) echo shift+eogonek ;;
+    Ł) echo shift+lstroke ;; Ń) echo shift+nacute ;; Ó) echo shift+oacute ;;
+    Ś) echo shift+sacute ;; Ź) echo shift+zacute ;; Ż) echo shift+zabovedot ;;
+  esac
+}
+type_text() {
+  local text="$1" plain="" c chord
+  while [ -n "$text" ]; do
+    c="${text:0:1}"
+    text="${text:1}"
+    chord=$(polish_keys "$c")
+    if [ -z "$chord" ]; then
+      plain+="$c"
+      continue
+    fi
+    [ -n "$plain" ] && xdotool type --delay 60 -- "$plain"
+    plain=""
+    xdotool key --delay 60 "$chord"
+  done
+  [ -n "$plain" ] && xdotool type --delay 60 -- "$plain"
+  return 0
+}
 keys() { xdotool key --delay 120 "$@"; }
 
 # The keys: the listener's call and Tab open the header dialog, whose fields are filled
-# in tab order and closed with OK (no text ends in a letter beyond ASCII: xdotool gives
-# the keyboard map back before the program has read the last key); two reports through the Enter chain, the second a
+# in tab order and closed with OK; two reports through the Enter chain, the second a
 # minute later (PgUp); Ctrl+S, and Enter in the Save dialog and the box after it.
 type_the_log() {
   local folder="$1"
