@@ -132,8 +132,8 @@ QString createdByLine(const QString &createdBy) { return QStringLiteral("CREATED
 
 }  // namespace
 
-QString asciiText(QStringView text) {
-    return folded(text, false, nullptr);
+QString asciiText(QStringView text, QList<AsciiReplacement> *replaced) {
+    return folded(text, false, replaced);
 }
 
 Cabrillo3Log cabrillo3Lines(const QStringList &logLines, const QString &createdBy) {
