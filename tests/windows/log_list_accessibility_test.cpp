@@ -305,7 +305,8 @@ void LogListAccessibilityTest::actionsSelectEditDeleteAndUndoALine() {
     QCOMPARE(list->selectedRow(), 13);
     QCOMPARE(line->actionNames(),
              (QStringList{QAccessibleActionInterface::toggleAction(), "Popraw", QString::fromUtf8("Usuń"),
-                          "Cofnij dodanie raportu", QString::fromUtf8("Sortuj według czasu")}));
+                          "Cofnij dodanie raportu", QString::fromUtf8("Sortuj według czasu"),
+                          "Eksport ADIF"}));
     QCOMPARE(line->keyBindingsForAction(QString::fromUtf8("Usuń")),
              QStringList{QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)});
 
