@@ -2,6 +2,8 @@
 // Every caption fits its place in both languages, whatever width the platform's fonts
 // draw: no title runs under a field, no button clips its caption. CTest runs it twice:
 // as on an ordinary screen, and scaled to twice the size as on a high-density one.
+#include "adif_export/adif_export_window.h"
+#include "adif_export/unreadable_lines_model.h"
 #include "edit_dialog/edit_dialog.h"
 #include "support/program_fixture.h"
 
@@ -120,6 +122,35 @@ private slots:
             checkButtonsShowWholeCaptions(dialog);
             dialog->reject();
         }
+    }
+
+    // The ADIF export window, with a line it lists as left out.
+    void adifExportWindowCaptionsFit_data() { captionsFit_data(); }
+    void adifExportWindowCaptionsFit() {
+        QFETCH(bool, english);
+        Program p;
+        if (english)
+            p.f1->RadioButton2->click();
+        p.writeHeader();
+        p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+        p.f1->log().append(QStringLiteral("X-COMMENT: hello"));
+        p.f1->log().append(QStringLiteral("a line of another program"));
+        p.f1->adifExportButton->click();
+        AdifExportWindow *window = p.f1->adifExportWindow();
+        QApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->unreadableLines().rowCount(), 1);
+        checkTitlesClearOfFields(window);
+        checkButtonsShowWholeCaptions(window);
+        for (QAbstractButton *choice : window->findChildren<QRadioButton *>())
+            QVERIFY2(choice->width() >= choice->sizeHint().width(), qPrintable(choice->text()));
+        // On the screen, or where it is larger than the screen, with its title bar there.
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width() && frame.height() <= area.height())
+            QVERIFY(area.contains(frame));
+        else
+            QVERIFY(area.contains(frame.topLeft()));
     }
 
     // A larger window gives its room to the log list: the row below the list keeps to
