@@ -2,6 +2,7 @@
 #include "adif_export/adif_export_window.h"
 
 #include "adif_export/adif_export_texts.h"
+#include "adif_export/adif_line_kinds.h"
 #include "adif_export/unreadable_lines_model.h"
 #include "log_format/contest_ids.h"
 #include "log_format/file_names.h"
@@ -30,14 +31,15 @@
 namespace ondalog {
 namespace {
 
-// Where the window stands at first, frame included, as near the main window's log list
-// as the screen allows.
-constexpr QRect kClassicFrame(230, 140, 640, 480);
+// The window's size at first, frame included, with a classic frame round the inside.
+constexpr QSize kFrameSize(640, 440);
+constexpr QSize kFrame(8, 27);
 
 }  // namespace
 
 AdifExportWindow::AdifExportWindow(TForm1 &form1)
     : QDialog(&form1), Form1(form1), m_saveDialog(form1.dialogs(), FileDialog::Kind::Save) {
+    m_lineKinds = new AdifLineKinds(Form1.log(), this);
     setupControls();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -109,7 +111,8 @@ void AdifExportWindow::setupControls() {
     unreadableLabel = new QLabel(this);
     unreadableLabel->setWordWrap(true);
     layout->addWidget(unreadableLabel);
-    m_unreadableModel = new UnreadableLinesModel([this] { return Form1.language(); }, this);
+    m_unreadableModel = new UnreadableLinesModel([this] { return Form1.language(); },
+                                                 [this](qsizetype row) { return Form1.log().line(row); }, this);
     unreadableList = new QTreeView(this);
     unreadableList->setModel(m_unreadableModel);
     unreadableList->setRootIsDecorated(false);
@@ -138,8 +141,7 @@ void AdifExportWindow::setupControls() {
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 
-    resize(kClassicFrame.size() - QSize(8, 27));
-    move(placeOnScreen(kClassicFrame));
+    resize(kFrameSize - kFrame);
 }
 
 void AdifExportWindow::relabel() {
@@ -152,6 +154,8 @@ void AdifExportWindow::relabel() {
     allLinesButton->setText(c.allLines);
     selectedLinesButton->setText(c.selectedLines);
     contestLabel->setText(c.contest);
+    // The box's edit box has no title of its own.
+    contestBox->lineEdit()->setAccessibleName(c.contest);
     asciiNote->setText(c.asciiNote);
     saveButton->setText(c.save);
     closeButton->setText(c.close);
@@ -160,11 +164,18 @@ void AdifExportWindow::relabel() {
 }
 
 void AdifExportWindow::open() {
+    // First below the main window, where it leaves the log list in view for choosing
+    // lines, or as near there as the screen allows; later where the listener left it.
+    if (!m_placed) {
+        const QRect main = Form1.frameGeometry();
+        move(placeOnScreen(QRect(main.left(), main.bottom() + 1, kFrameSize.width(), kFrameSize.height())));
+        m_placed = true;
+    }
     relabel();
-    m_read = readReportsOfLog(Form1.log().lines(), 0, -1);  // the header alone
     // Each opening starts from the header's contest; the listener may change it.
+    const QStringList log = Form1.log().lines(0, Form1.log().firstRowStartingWith("QSO:"));
     contestBox->setItemIndex(-1);
-    contestBox->setEditText(adifContestId(m_read.contest));
+    contestBox->setEditText(adifContestId(readReportsOfLog(log).contest));
     refresh();
     show();
     raise();
@@ -181,33 +192,36 @@ void AdifExportWindow::refreshSoon() {
         m_refreshTimer->start();
 }
 
+std::pair<qsizetype, qsizetype> AdifExportWindow::chosenRows() const {
+    if (selectedLinesButton->isChecked())
+        return Form1.ListBox1->selectedRange();
+    return {0, Form1.log().count() - 1};
+}
+
 void AdifExportWindow::refresh() {
     m_refreshTimer->stop();
-    const QStringList lines = Form1.log().lines();
-    if (selectedLinesButton->isChecked()) {
-        const auto [first, last] = Form1.ListBox1->selectedRange();
-        m_read = readReportsOfLog(lines, first, last);
-    } else {
-        m_read = readReportsOfLog(lines);
-    }
-    m_unreadableModel->setLines(m_read.unreadable);
+    const auto [first, last] = chosenRows();
+    AdifLineKinds::InRows in = m_lineKinds->inRows(first, last);
+    m_reports = in.reports;
+    m_unreadableModel->setLines(std::move(in.unreadable));
     showCounts();
 }
 
 void AdifExportWindow::showCounts() {
     const AdifExportCaptions &c = adifExportCaptions(Form1.language());
-    const qsizetype reports = m_read.reports.size();
-    const qsizetype records = twoRecordsButton->isChecked() ? 2 * reports : reports;
-    summaryLabel->setText(c.summary.arg(reports).arg(records));
-    unreadableLabel->setText(c.unreadable.arg(m_read.unreadable.size()));
-    saveButton->setEnabled(reports > 0);
+    const qsizetype records = twoRecordsButton->isChecked() ? 2 * m_reports : m_reports;
+    summaryLabel->setText(c.summary.arg(m_reports).arg(records));
+    unreadableLabel->setText(c.unreadable.arg(m_unreadableModel->lines().size()));
+    // A screen reader names the list by its title, which a buddy gives no view.
+    unreadableList->setAccessibleName(unreadableLabel->text());
+    saveButton->setEnabled(m_reports > 0);
 }
 
-AdifOptions AdifExportWindow::options() const {
+AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
     AdifOptions options;
     options.recordPerStation = twoRecordsButton->isChecked();
     // The header's call; a log without one has the call its file was named after.
-    options.stationCallsign = m_read.swlCall.isEmpty() ? withoutSpaces(Form1.Edit1->text()) : m_read.swlCall;
+    options.stationCallsign = read.swlCall.isEmpty() ? withoutSpaces(Form1.Edit1->text()) : read.swlCall;
     // A contest named as the table knows it is written as ADIF spells it.
     const QString typed = contestBox->currentText().trimmed();
     const QString known = adifContestId(typed);
@@ -219,7 +233,7 @@ void AdifExportWindow::save() {
     refresh();
     const Language now = Form1.language();
     Dialogs &dialogs = Form1.dialogs();
-    if (m_read.reports.isEmpty()) {
+    if (m_reports == 0) {
         dialogs.message(this, adif_export_text::kNoReports.title.in(now),
                         adif_export_text::kNoReports.text.in(now), MessageIcon::Error,
                         MessageButtons::Ok);
@@ -243,14 +257,16 @@ void AdifExportWindow::save() {
             if (answer != Answer::Yes)
                 return;
         }
+        const auto [first, last] = chosenRows();
+        const ReportsOfLog read = readReportsOfLog(Form1.log().lines(), first, last);
         QList<AsciiReplacement> replaced;
-        const QList<AdifRecord> records = adifRecords(m_read.reports, options(), &replaced);
+        const QList<AdifRecord> records = adifRecords(read.reports, options(read), &replaced);
         writeWholeFile(path, adifFileBytes(records, QDateTime::currentDateTimeUtc()),
                        Form1.saveFileFactory());
         const Language done = Form1.language();
         dialogs.message(this, adif_export_text::kSavedTitle.in(done),
-                        adifSavedText(records.size(), m_read.reports.size(),
-                                      m_read.unreadable.size(), replaced, done),
+                        adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
+                                      replaced, done),
                         MessageIcon::Information, MessageButtons::Ok);
         return;
     }

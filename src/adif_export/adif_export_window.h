@@ -15,6 +15,7 @@ class QTreeView;
 
 namespace ondalog {
 
+class AdifLineKinds;
 class DropDown;
 class TForm1;
 class UnreadableLinesModel;
@@ -36,8 +37,7 @@ public:
     // durable save.
     void save();
 
-    // What the window will write, as it shows it.
-    const ReportsOfLog &reportsToWrite() const { return m_read; }
+    // The lines the window lists as left out.
     const UnreadableLinesModel &unreadableLines() const { return *m_unreadableModel; }
 
     // --- Controls, in reading order ---
@@ -66,13 +66,17 @@ private:
     void refreshSoon();
     void refresh();
     void showCounts();
-    AdifOptions options() const;
+    // The rows chosen: every row, or those selected in the log list.
+    std::pair<qsizetype, qsizetype> chosenRows() const;
+    AdifOptions options(const ReportsOfLog &read) const;
 
     TForm1 &Form1;
     FileDialog m_saveDialog;
-    ReportsOfLog m_read;
+    AdifLineKinds *m_lineKinds;
+    qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;
     QTimer *m_refreshTimer;
+    bool m_placed = false;
 };
 
 }  // namespace ondalog

@@ -5,12 +5,17 @@
 
 namespace ondalog {
 
-UnreadableLinesModel::UnreadableLinesModel(std::function<Language()> language, QObject *parent)
-    : QAbstractTableModel(parent), m_language(std::move(language)) {}
+UnreadableLinesModel::UnreadableLinesModel(std::function<Language()> language,
+                                           std::function<QString(qsizetype)> lineText, QObject *parent)
+    : QAbstractTableModel(parent), m_language(std::move(language)), m_lineText(std::move(lineText)) {}
 
 void UnreadableLinesModel::setLines(QList<UnreadableLine> lines) {
-    if (lines == m_lines)
-        return;  // a view keeps its place and selection while nothing changed
+    if (lines == m_lines) {
+        // The same rows: a view keeps its place, and their texts may be new.
+        if (!m_lines.isEmpty())
+            emit dataChanged(index(0, Text), index(int(m_lines.size()) - 1, Text));
+        return;
+    }
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
@@ -37,7 +42,7 @@ QVariant UnreadableLinesModel::data(const QModelIndex &index, int role) const {
     switch (index.column()) {
     case LineNumber: return QString::number(line.row + 1);
     case Reason: return unreadableReasonText(line.reason, m_language());
-    case Text: return line.text;
+    case Text: return m_lineText(line.row);
     default: return {};
     }
 }

@@ -15,7 +15,9 @@ namespace ondalog {
 class UnreadableLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit UnreadableLinesModel(std::function<Language()> language, QObject *parent = nullptr);
+    // lineText gives the text of a row of the log.
+    UnreadableLinesModel(std::function<Language()> language, std::function<QString(qsizetype row)> lineText,
+                         QObject *parent = nullptr);
 
     void setLines(QList<UnreadableLine> lines);
     const QList<UnreadableLine> &lines() const { return m_lines; }
@@ -32,6 +34,7 @@ public:
 
 private:
     std::function<Language()> m_language;
+    std::function<QString(qsizetype)> m_lineText;
     QList<UnreadableLine> m_lines;
 };
 

@@ -10,11 +10,36 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 }  // namespace
 
-QByteArray adifFieldBytes(const AdifField &field) {
+namespace {
+
+// Appends "<NAME:length>data", nothing for an empty data.
+void appendField(QByteArray &out, const AdifField &field) {
     if (field.data.isEmpty())
-        return QByteArray();
-    const QByteArray data = field.data.toLatin1();
-    return '<' + field.name.toLatin1() + ':' + QByteArray::number(data.size()) + '>' + data;
+        return;
+    out += '<';
+    out += field.name.toLatin1();
+    out += ':';
+    out += QByteArray::number(field.data.size());  // ASCII: one byte a character
+    out += '>';
+    out += field.data.toLatin1();
+}
+
+void appendRecord(QByteArray &out, const AdifRecord &record) {
+    for (const AdifField &field : record) {
+        if (field.data.isEmpty())
+            continue;
+        appendField(out, field);
+        out += ' ';
+    }
+    out += "<EOR>";
+}
+
+}  // namespace
+
+QByteArray adifFieldBytes(const AdifField &field) {
+    QByteArray out;
+    appendField(out, field);
+    return out;
 }
 
 QByteArray adifHeaderBytes(const QDateTime &created) {
@@ -36,21 +61,18 @@ QByteArray adifHeaderBytes(const QDateTime &created) {
 
 QByteArray adifRecordBytes(const AdifRecord &record) {
     QByteArray line;
-    for (const AdifField &field : record) {
-        const QByteArray bytes = adifFieldBytes(field);
-        if (bytes.isEmpty())
-            continue;
-        line += bytes;
-        line += ' ';
-    }
-    line += QByteArrayLiteral("<EOR>");
+    appendRecord(line, record);
     return line;
 }
 
 QByteArray adifFileBytes(const QList<AdifRecord> &records, const QDateTime &created) {
     QByteArray file = adifHeaderBytes(created);
-    for (const AdifRecord &record : records)
-        file += adifRecordBytes(record) + kLineEnd;
+    // About what a record of a report takes, so that the file grows seldom.
+    file.reserve(file.size() + records.size() * 256);
+    for (const AdifRecord &record : records) {
+        appendRecord(file, record);
+        file += kLineEnd;
+    }
     return file;
 }
 

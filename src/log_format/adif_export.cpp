@@ -137,6 +137,20 @@ std::variant<Report, UnreadableReason> readReportForAdif(QStringView line) {
     return read;
 }
 
+LineForAdif readLineForAdif(QStringView line) {
+    LineForAdif read;
+    if (line.startsWith(u"QSO:")) {
+        std::variant<Report, UnreadableReason> report = readReportForAdif(line);
+        if (Report *r = std::get_if<Report>(&report))
+            read.report = std::move(*r);
+        else
+            read.unreadable = std::get<UnreadableReason>(report);
+    } else if (!isBlank(line) && !isHeaderTagLine(line)) {
+        read.unreadable = UnreadableReason::NotAReport;
+    }
+    return read;
+}
+
 ReportsOfLog readReportsOfLog(const QStringList &lines, qsizetype first, qsizetype last) {
     ReportsOfLog read;
     const qsizetype headerEnd = headerBlockLength(lines);
@@ -146,16 +160,11 @@ ReportsOfLog readReportsOfLog(const QStringList &lines, qsizetype first, qsizety
     first = std::max<qsizetype>(first, headerEnd);
     last = std::min<qsizetype>(last, lines.size() - 1);
     for (qsizetype row = first; row <= last; ++row) {
-        const QString &line = lines[row];
-        if (line.startsWith(u"QSO:")) {
-            std::variant<Report, UnreadableReason> report = readReportForAdif(line);
-            if (Report *r = std::get_if<Report>(&report))
-                read.reports.append({row, std::move(*r)});
-            else
-                read.unreadable.append({row, line, std::get<UnreadableReason>(report)});
-        } else if (!isBlank(line) && !isHeaderTagLine(line)) {
-            read.unreadable.append({row, line, UnreadableReason::NotAReport});
-        }
+        LineForAdif line = readLineForAdif(lines[row]);
+        if (line.report)
+            read.reports.append({row, std::move(*line.report)});
+        else if (line.unreadable)
+            read.unreadable.append({row, *line.unreadable});
     }
     return read;
 }

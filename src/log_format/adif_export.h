@@ -24,10 +24,9 @@ enum class UnreadableReason {
     MissingCall,      // a station without a call
 };
 
-// A line of the log that gives no record, with its row (counted from 0).
+// A line of the log that gives no record, by its row (counted from 0).
 struct UnreadableLine {
     qsizetype row;
-    QString text;
     UnreadableReason reason;
 
     friend bool operator==(const UnreadableLine &, const UnreadableLine &) = default;
@@ -44,6 +43,16 @@ struct LoggedReport {
 // call, report and serial of each station). A report that ADIF cannot take (a date
 // or time that does not exist, a station without a call) gives its reason instead.
 std::variant<Report, UnreadableReason> readReportForAdif(QStringView line);
+
+// What one line gives an export, wherever it stands: a report, a line that gives
+// nothing and hides nothing (a header tag line such as SOAPBOX:, a blank line), or the
+// reason it gives no record. A line of neither kind (NotAReport) is a header line
+// when it stands before the log's first QSO: line.
+struct LineForAdif {
+    std::optional<Report> report;
+    std::optional<UnreadableReason> unreadable;  // neither: a header or blank line
+};
+LineForAdif readLineForAdif(QStringView line);
 
 // What the lines of a log give an export.
 struct ReportsOfLog {

@@ -254,7 +254,7 @@ TEST(AdifExport, ListsTheLinesItCannotRead) {
     lines << composeQsoLine(noCall);                                         // 13
     const ReportsOfLog read = readReportsOfLog(lines);
     auto unreadable = [&](qsizetype offset, UnreadableReason reason) {
-        return UnreadableLine{firstReport + offset, lines[firstReport + offset], reason};
+        return UnreadableLine{firstReport + offset, reason};
     };
     const QList<UnreadableLine> expected{
         unreadable(1, UnreadableReason::BadDate),

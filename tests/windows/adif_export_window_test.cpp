@@ -225,6 +225,9 @@ void AdifExportWindowTest::followsTheLanguageWhileOpen() {
     QCOMPARE(window->unreadableLabel->text(),
              QStringLiteral("Lines that cannot be read as reports (they are not written): 0"));
     QCOMPARE(window->unreadableList->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Reason"));
+    // A screen reader names the list and the contest's edit box by their titles.
+    QCOMPARE(window->unreadableList->accessibleName(), window->unreadableLabel->text());
+    QCOMPARE(window->contestBox->lineEdit()->accessibleName(), QStringLiteral("Contest identifier (CONTEST_ID):"));
     p.f1->RadioButton1->click();
     QCOMPARE(captionsShown(window), captionsOf(Language::Polish));
     QCOMPARE(window->unreadableList->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Powód"));
