@@ -191,9 +191,8 @@ TEST(AdifExport, HeaderNamesTheVersionTheProgramAndTheTime) {
 }
 
 TEST(AdifExport, CreatedTimestampIsInUtc) {
-    const QDateTime warsaw(QDate(2024, 4, 8), QTime(8, 7, 8), QTimeZone("Europe/Warsaw"));
-    ASSERT_TRUE(warsaw.isValid());
-    const testing::AdifFile file = readAdif(adifFileBytes({}, warsaw));
+    const QDateTime summerInPoland(QDate(2024, 4, 8), QTime(8, 7, 8), QTimeZone(2 * 3600));
+    const testing::AdifFile file = readAdif(adifFileBytes({}, summerInPoland));
     EXPECT_EQ(file.header.value("created_timestamp"), QByteArray("20240408 060708"));
 }
 

@@ -105,6 +105,7 @@ private slots:
     void madeWhenFirstOpened();
     void opensFromTheButtonTheMenuAndCtrlE_data();
     void opensFromTheButtonTheMenuAndCtrlE();
+    void ctrlEKeepsItsMeaningElsewhere();
     void buttonStandsInFreeRoom();
     void followsTheLanguageWhileOpen();
     void writesARecordForEachStationHeard();
@@ -188,6 +189,23 @@ void AdifExportWindowTest::opensFromTheButtonTheMenuAndCtrlE() {
     // Nothing typed into the main window, no box shown.
     QCOMPARE(contents(p.f1), before);
     QVERIFY(p.dialogs.boxes.isEmpty());
+}
+
+// In the header dialog, a window of its own, Ctrl+E opens nothing; where the platform
+// gives it a meaning in a line edit (the end of the line on X11) it keeps it there.
+void AdifExportWindowTest::ctrlEKeepsItsMeaningElsewhere() {
+    Program p;
+    p.f1->Button1->click();
+    QVERIFY(activate(p.f2));
+    focusTo(p.f2->Edit2);
+    p.f2->Edit2->setText(QStringLiteral("Jan Kowalski"));
+    p.f2->Edit2->setCursorPosition(0);
+    QTest::keyClick(p.f2->Edit2, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(p.f1->adifExportWindowIfMade(), nullptr);
+    QCOMPARE(p.f2->Edit2->text(), QStringLiteral("Jan Kowalski"));
+    if (!QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_E)))
+        QSKIP("on this platform Ctrl+E means nothing in a line edit; the X server run tests it");
+    QCOMPARE(p.f2->Edit2->cursorPosition(), 12);
 }
 
 // Placed in room no control of the main window takes, at the start size and larger,
