@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/tform1.h"
 
+#include "adif_export/adif_export_window.h"
 #include "header_dialog/tform2.h"
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
@@ -55,7 +56,11 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     Edit1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The export window asks this window's language as it goes, hidden on its way out
+    // too: it goes while the language buttons still stand.
+    delete m_adifExportWindow;
+}
 
 void TForm1::setupControls() {
     setWindowTitle(kApplicationTitle);
