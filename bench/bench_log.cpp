@@ -215,6 +215,15 @@ int measureLoadPeak(const QString &file, int lines, bool reload) {
     return 0;
 }
 
+// Types one report into the main window and adds it, as the Add button does.
+void addOneReport(Program &p) {
+    p.f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
+    p.f1->Edit8->setText(QStringLiteral("1"));
+    p.f1->Edit9->setText(QStringLiteral("OK1ABC"));
+    p.f1->Edit6->setText(QStringLiteral("2"));
+    p.f1->Button4Click();
+}
+
 // Adding one report to a window that holds no lines, or the 100,000 of the big log:
 // the two take the same time when adding does not depend on the log's length. The log
 // check marks each added line on the way (here every one after the first is a
@@ -227,11 +236,7 @@ void BM_AddReport(benchmark::State &state) {
     p.flags.HeaderWritten = true;
     QApplication::processEvents();
     for (auto _ : state) {
-        p.f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
-        p.f1->Edit8->setText(QStringLiteral("1"));
-        p.f1->Edit9->setText(QStringLiteral("OK1ABC"));
-        p.f1->Edit6->setText(QStringLiteral("2"));
-        p.f1->Button4Click();
+        addOneReport(p);
         if (state.range(1))
             QApplication::processEvents();
     }
@@ -271,11 +276,7 @@ void BM_AddReportWithAdifWindow(benchmark::State &state) {
         p.f1->adifExportButtonClick();
     QApplication::processEvents();
     for (auto _ : state) {
-        p.f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
-        p.f1->Edit8->setText(QStringLiteral("1"));
-        p.f1->Edit9->setText(QStringLiteral("OK1ABC"));
-        p.f1->Edit6->setText(QStringLiteral("2"));
-        p.f1->Button4Click();
+        addOneReport(p);
         QApplication::processEvents();
     }
 }

@@ -72,23 +72,19 @@ void AdifExportWindow::setupControls() {
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
     auto *layout = new QVBoxLayout(this);
-    recordsGroup = new QGroupBox(this);
-    twoRecordsButton = new QRadioButton(recordsGroup);
-    oneRecordButton = new QRadioButton(recordsGroup);
-    auto *records = new QVBoxLayout(recordsGroup);
-    records->addWidget(twoRecordsButton);
-    records->addWidget(oneRecordButton);
-    twoRecordsButton->setChecked(true);
-    layout->addWidget(recordsGroup);
-
-    linesGroup = new QGroupBox(this);
-    allLinesButton = new QRadioButton(linesGroup);
-    selectedLinesButton = new QRadioButton(linesGroup);
-    auto *lines = new QVBoxLayout(linesGroup);
-    lines->addWidget(allLinesButton);
-    lines->addWidget(selectedLinesButton);
-    allLinesButton->setChecked(true);
-    layout->addWidget(linesGroup);
+    // A frame of two choices, the first one chosen.
+    auto choice = [this, layout](QGroupBox *&group, QRadioButton *&first, QRadioButton *&second) {
+        group = new QGroupBox(this);
+        first = new QRadioButton(group);
+        second = new QRadioButton(group);
+        auto *choices = new QVBoxLayout(group);
+        choices->addWidget(first);
+        choices->addWidget(second);
+        first->setChecked(true);
+        layout->addWidget(group);
+    };
+    choice(recordsGroup, twoRecordsButton, oneRecordButton);
+    choice(linesGroup, allLinesButton, selectedLinesButton);
 
     auto *contest = new QHBoxLayout;
     contestLabel = new QLabel(this);

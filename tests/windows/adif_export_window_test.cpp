@@ -81,6 +81,18 @@ QStringList callsIn(const QByteArray &bytes) {
     return calls;
 }
 
+// The export window open on the log of writeLog, its Save dialog to choose file (an
+// older file there) and the overwrite question to be answered Yes.
+AdifExportWindow *readyToReplace(Program &p, const QString &file) {
+    writeLog(p);
+    AdifExportWindow *window = openWindow(p);
+    if (!writeBytes(file, kOldFile))
+        return nullptr;
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    return window;
+}
+
 QString cell(const UnreadableLinesModel &model, int row, int column) {
     return model.data(model.index(row, column)).toString();
 }
@@ -509,12 +521,9 @@ void AdifExportWindowTest::failedWriteLosesNothing() {
 #ifdef Q_OS_UNIX
     QFETCH(qint64, room);
     Program p;
-    writeLog(p);
-    AdifExportWindow *window = openWindow(p);
     const QString file = path("log.adi");
-    QVERIFY(writeBytes(file, kOldFile));
-    p.dialogs.chooseFile(file);
-    p.dialogs.answer(Answer::Yes);
+    AdifExportWindow *window = readyToReplace(p, file);
+    QVERIFY(window);
     {
         FileSizeLimit limit(room);
         QVERIFY(limit.active());
@@ -546,13 +555,10 @@ void AdifExportWindowTest::writeOntoAFullDiskLosesNothing() {
     if (!small.mounted())
         QSKIP(small.whyNone().c_str());
     const QString file = small.folder() + "/log.adi";
-    QVERIFY(writeBytes(file, kOldFile));
     Program p;
-    writeLog(p);
-    AdifExportWindow *window = openWindow(p);
+    AdifExportWindow *window = readyToReplace(p, file);
+    QVERIFY(window);
     QVERIFY(small.fillUp());
-    p.dialogs.chooseFile(file);
-    p.dialogs.answer(Answer::Yes);
     window->saveButton->click();
     QCOMPARE(readBytes(file), kOldFile);
     QCOMPARE(QDir(small.folder()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "log.adi"}));

@@ -70,6 +70,15 @@ QString shownCaption(QWidget *control) {
     return shownText(control);
 }
 
+// A log of a header, one report and a line of another kind, in the language asked for.
+void writeShortLog(Program &p, bool english) {
+    if (english)
+        p.f1->RadioButton2->click();
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    p.f1->log().append(QStringLiteral("X-COMMENT: hello"));
+}
+
 QString describe(const QRect &r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
@@ -108,11 +117,7 @@ private slots:
     void editDialogCaptionsFit() {
         QFETCH(bool, english);
         Program p;
-        if (english)
-            p.f1->RadioButton2->click();
-        p.writeHeader();
-        p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
-        p.f1->log().replaceAll(p.f1->log().lines() << QStringLiteral("X-COMMENT: hello"));
+        writeShortLog(p, english);
         EditDialog *dialog = p.f1->editDialog();
         for (const int fromEnd : {2, 1}) {
             p.f1->ListBox1->select(int(p.f1->ListBox1->count()) - fromEnd);
@@ -129,11 +134,7 @@ private slots:
     void adifExportWindowCaptionsFit() {
         QFETCH(bool, english);
         Program p;
-        if (english)
-            p.f1->RadioButton2->click();
-        p.writeHeader();
-        p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
-        p.f1->log().append(QStringLiteral("X-COMMENT: hello"));
+        writeShortLog(p, english);
         p.f1->log().append(QStringLiteral("a line of another program"));
         p.f1->adifExportButton->click();
         AdifExportWindow *window = p.f1->adifExportWindow();
