@@ -2,8 +2,10 @@
 // Speed and memory of logs of 100,000 and 1,000,000 reports: composing lines, saving,
 // loading, adding, editing and scrolling through the main window, each beside the
 // system's own calls on the same bytes; start-up beside plain Qt windows; and what the
-// recovery journal adds to a report.
+// recovery journal adds to a report; the ADIF export of those logs.
+#include "adif_export/adif_export_window.h"
 #include "app/recovery_controller.h"
+#include "log_format/adif_export.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
@@ -213,6 +215,15 @@ int measureLoadPeak(const QString &file, int lines, bool reload) {
     return 0;
 }
 
+// Types one report into the main window and adds it, as the Add button does.
+void addOneReport(Program &p) {
+    p.f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
+    p.f1->Edit8->setText(QStringLiteral("1"));
+    p.f1->Edit9->setText(QStringLiteral("OK1ABC"));
+    p.f1->Edit6->setText(QStringLiteral("2"));
+    p.f1->Button4Click();
+}
+
 // Adding one report to a window that holds no lines, or the 100,000 of the big log:
 // the two take the same time when adding does not depend on the log's length. The log
 // check marks each added line on the way (here every one after the first is a
@@ -225,11 +236,7 @@ void BM_AddReport(benchmark::State &state) {
     p.flags.HeaderWritten = true;
     QApplication::processEvents();
     for (auto _ : state) {
-        p.f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
-        p.f1->Edit8->setText(QStringLiteral("1"));
-        p.f1->Edit9->setText(QStringLiteral("OK1ABC"));
-        p.f1->Edit6->setText(QStringLiteral("2"));
-        p.f1->Button4Click();
+        addOneReport(p);
         if (state.range(1))
             QApplication::processEvents();
     }
@@ -237,6 +244,43 @@ void BM_AddReport(benchmark::State &state) {
 }
 BENCHMARK(BM_AddReport)->Unit(benchmark::kMicrosecond)->ArgNames({"lines", "repaint"})
     ->Args({0, 0})->Args({kReports, 0})->Args({0, 1})->Args({kReports, 1});
+
+// The ADIF export of the 100,000 reports: reading them from the log's lines, what the
+// export window does after each change of the log while it is open (0), and the whole
+// file of two records a report besides (1).
+void BM_AdifExport(benchmark::State &state) {
+    const QStringList &lines = bigLog();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const ReportsOfLog read = readReportsOfLog(lines);
+        if (state.range(0)) {
+            const QByteArray file = adifFileBytes(adifRecords(read.reports, {}), QDateTime::currentDateTimeUtc());
+            bytes = file.size();
+            benchmark::DoNotOptimize(file.data());
+        }
+        benchmark::DoNotOptimize(read.reports.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kReports);
+    if (bytes)
+        state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_AdifExport)->Unit(benchmark::kMillisecond)->ArgName("write")->Arg(0)->Arg(1);
+
+// Adding a report to the 100,000 with the export window open (1) or never opened (0),
+// the window's recount included: what the listener waits for before the next key.
+void BM_AddReportWithAdifWindow(benchmark::State &state) {
+    Program p;
+    p.f1->log().replaceAll(bigLog());
+    p.flags.HeaderWritten = true;
+    if (state.range(0))
+        p.f1->adifExportButtonClick();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        addOneReport(p);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AddReportWithAdifWindow)->Unit(benchmark::kMillisecond)->ArgName("open")->Arg(0)->Arg(1);
 
 const QStringList &logOf(int reports);
 QString fileOf(int reports);

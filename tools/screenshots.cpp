@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the main window, the edit dialog and a log with marked lines in Polish and
-// in English into PNG files for the README.
+// Renders the main window, the edit dialog, a log with marked lines and the ADIF export
+// window in Polish and in English into PNG files for the README.
+#include "adif_export/adif_export_window.h"
 #include "app/ondalog_app.h"
 #include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
@@ -103,5 +104,13 @@ int main(int argc, char *argv[]) {
     save(program.Form1, "marked-log-en.png");
     program.Form1->RadioButton1->click();
     save(program.Form1, "marked-log-pl.png");
+
+    // The export of that log: the line with a time of no day is listed, not written.
+    program.Form1->adifExportButton->click();
+    ondalog::AdifExportWindow *adif = program.Form1->adifExportWindow();
+    QApplication::processEvents();
+    save(adif, "adif-export-pl.png");
+    program.Form1->RadioButton2->click();  // the window follows the main window's language
+    save(adif, "adif-export-en.png");
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include "log_format/category_words.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -53,6 +54,8 @@ void noteReplacement(QList<AsciiReplacement> *replaced, QChar c, const QString &
 // text in ASCII. In a QSO: line every character stays one character, the first of its
 // stand-in, so that no column moves.
 QString folded(QStringView text, bool oneForOne, QList<AsciiReplacement> *replaced) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toString();  // nothing to fold, as in almost every line
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -132,8 +135,8 @@ QString createdByLine(const QString &createdBy) { return QStringLiteral("CREATED
 
 }  // namespace
 
-QString asciiText(QStringView text) {
-    return folded(text, false, nullptr);
+QString asciiText(QStringView text, QList<AsciiReplacement> *replaced) {
+    return folded(text, false, replaced);
 }
 
 Cabrillo3Log cabrillo3Lines(const QStringList &logLines, const QString &createdBy) {

@@ -42,7 +42,8 @@ Cabrillo3Log cabrillo3Lines(const QStringList &logLines, const QString &createdB
 QStringList composeHeaderBlock3(const HeaderValues &values, const QString &createdBy);
 
 // text with every letter outside ASCII replaced by its base letter (Ł by L, ó by o)
-// and every other character outside ASCII by a plain stand-in.
-QString asciiText(QStringView text);
+// and every other character outside ASCII by a plain stand-in; each character replaced
+// is noted once in replaced, when given, in the order first met.
+QString asciiText(QStringView text, QList<AsciiReplacement> *replaced = nullptr);
 
 }  // namespace ondalog

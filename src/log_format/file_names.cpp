@@ -28,7 +28,7 @@ bool isDeviceName(QStringView word) {
 
 }  // namespace
 
-QString proposedFileName(const QString &swlCall) {
+QString proposedFileName(const QString &swlCall, QStringView extension) {
     QString name = swlCall;
     for (QChar &c : name) {
         if (c >= u'A' && c <= u'Z')
@@ -44,8 +44,8 @@ QString proposedFileName(const QString &swlCall) {
         word.chop(1);
     if (isDeviceName(word))
         name.insert(word.size(), u'_');
-    // Ending in ".cbr", the name never ends in the dot or space Windows drops.
-    name += u".cbr";
+    // Ending in its extension, the name never ends in the dot or space Windows drops.
+    name += extension;
     return name;
 }
 

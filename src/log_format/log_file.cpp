@@ -276,4 +276,8 @@ void writeLogFile(const QString &path, const LogBytes &lines, const SaveFileFact
     writeSafely(path, makeFile, [&](QIODevice &file) { writeLogBytes(file, lines, path); });
 }
 
+void writeWholeFile(const QString &path, QByteArrayView bytes, const SaveFileFactory &makeFile) {
+    writeSafely(path, makeFile, [&](QIODevice &file) { writeWhole(file, bytes, path); });
+}
+
 }  // namespace ondalog

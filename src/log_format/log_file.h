@@ -77,6 +77,11 @@ void writeLogFile(const QString &path, const QStringList &lines,
 void writeLogFile(const QString &path, const LogBytes &lines,
                   const SaveFileFactory &makeFile = {});
 
+// Writes bytes to a file as a log file is written: the file is replaced only once they
+// are written whole and on disk, and a failure leaves an existing file as it was.
+// Throws FileError.
+void writeWholeFile(const QString &path, QByteArrayView bytes, const SaveFileFactory &makeFile = {});
+
 // Writes lines held as the file's bytes to an open device, as writeLogLines does.
 void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path);
 

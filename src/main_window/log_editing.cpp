@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 
 namespace ondalog {
 namespace {
@@ -48,6 +49,15 @@ void TForm1::setupLogEditing() {
     redoAction = action({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
                         &TForm1::redoLogChange);
     sortByTimeAction = action({Qt::CTRL | Qt::Key_T}, &TForm1::sortByTime);
+    // One action for the key and the menu item, so that Ctrl+E is no second shortcut of
+    // the same key: from every control of the window, as the window's other keys.
+    adifExportAction = new QAction(ListBox1);
+    adifExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    adifExportAction->setShortcutContext(Qt::WindowShortcut);
+    adifExportAction->setShortcutVisibleInContextMenu(true);
+    adifExportAction->setAutoRepeat(false);
+    ListBox1->addAction(adifExportAction);
+    connect(adifExportAction, &QAction::triggered, this, [this] { adifExportButton->click(); });
 
     m_logListMenu = new QMenu(this);
     m_logListMenu->addAction(editLineAction);
@@ -57,6 +67,8 @@ void TForm1::setupLogEditing() {
     m_logListMenu->addAction(redoAction);
     m_logListMenu->addSeparator();
     m_logListMenu->addAction(sortByTimeAction);
+    m_logListMenu->addSeparator();
+    m_logListMenu->addAction(adifExportAction);
 
     ListBox1->setLineCheck([this](int row) { return m_check.faults(row); },
                            [this](LineFaults faults) { return lineFaultReasons(faults, language()); });
@@ -98,6 +110,7 @@ void TForm1::updateLogListActions() {
     redoAction->setText(redone ? logChangeTexts(redone->change()).redo.in(now) : c.redo);
     redoAction->setEnabled(redone != nullptr);
     sortByTimeAction->setText(c.sortByTime);
+    adifExportAction->setText(c.adifExport);
 }
 
 void TForm1::showLogListMenu(QPoint globalPosition) {

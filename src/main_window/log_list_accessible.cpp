@@ -134,7 +134,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override { return isValid() && m_list->selectedRow() == m_row; }
+    bool isSelected() const override { return isValid() && m_list->isSelected(m_row); }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return 0; }
@@ -257,21 +257,28 @@ QAccessibleInterface *LogListAccessible::cellAt(int row, int column) const {
     return column == 0 ? child(row) : nullptr;
 }
 
-int LogListAccessible::selectedCellCount() const { return list()->selectedRow() >= 0 ? 1 : 0; }
+int LogListAccessible::selectedCellCount() const {
+    const auto [first, last] = list()->selectedRange();
+    return first < 0 ? 0 : last - first + 1;
+}
 
 QList<QAccessibleInterface *> LogListAccessible::selectedCells() const {
-    QAccessibleInterface *selected = child(list()->selectedRow());
-    return selected ? QList<QAccessibleInterface *>{selected} : QList<QAccessibleInterface *>();
+    QList<QAccessibleInterface *> cells;
+    for (const int row : selectedRows())
+        if (QAccessibleInterface *cell = child(row))
+            cells.append(cell);
+    return cells;
 }
 
 QList<int> LogListAccessible::selectedRows() const {
-    const int selected = list()->selectedRow();
-    return selected >= 0 ? QList<int>{selected} : QList<int>();
+    const auto [first, last] = list()->selectedRange();
+    QList<int> rows;
+    for (int row = first; first >= 0 && row <= last; ++row)
+        rows.append(row);
+    return rows;
 }
 
-bool LogListAccessible::isRowSelected(int row) const {
-    return row >= 0 && row == list()->selectedRow();
-}
+bool LogListAccessible::isRowSelected(int row) const { return list()->isSelected(row); }
 
 bool LogListAccessible::selectRow(int row) {
     if (row < 0 || row >= list()->count())

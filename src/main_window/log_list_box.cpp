@@ -118,7 +118,8 @@ void LogListBox::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inse
         selected = inserted > 0 ? int(first + std::min<qsizetype>(selected - first, inserted - 1))
                                 : std::min(int(first), int(m_model.count()) - 1);
     updateScrollBars();
-    setSelected(selected);
+    // A change of the lines leaves the one line selected that the keys act on.
+    setSelection(selected, selected);
     viewport()->update();
 }
 
@@ -126,7 +127,7 @@ void LogListBox::modelReset() {
     log_list_accessibility::reset(*this);
     verticalScrollBar()->setValue(0);
     updateScrollBars();
-    setSelected(-1);
+    setSelection(-1, -1);
     viewport()->update();
 }
 
@@ -138,16 +139,47 @@ void LogListBox::setSelected(int row) {
     log_list_accessibility::currentRowMoved(*this);
 }
 
-void LogListBox::select(int row) {
-    if (row < 0 || row >= m_model.count())
-        return;
+void LogListBox::setSelection(int anchor, int row) {
+    const std::pair<int, int> before = selectedRange();
+    m_anchor = anchor;
     setSelected(row);
+    if (selectedRange() != before)
+        emit selectedRangeChanged();
+}
+
+void LogListBox::scrollTo(int row) {
     QScrollBar *bar = verticalScrollBar();
     if (row < bar->value())
         bar->setValue(row);
     else if (row >= bar->value() + visibleRows())
         bar->setValue(row - visibleRows() + 1);
     viewport()->update();
+}
+
+void LogListBox::select(int row) {
+    if (row < 0 || row >= m_model.count())
+        return;
+    setSelection(row, row);
+    scrollTo(row);
+}
+
+void LogListBox::extendSelection(int row) {
+    if (row < 0 || row >= m_model.count())
+        return;
+    setSelection(m_anchor >= 0 ? m_anchor : row, row);
+    scrollTo(row);
+}
+
+std::pair<int, int> LogListBox::selectedRange() const {
+    if (m_selected < 0)
+        return {-1, -1};
+    const int anchor = m_anchor >= 0 ? m_anchor : m_selected;
+    return {std::min(anchor, m_selected), std::max(anchor, m_selected)};
+}
+
+bool LogListBox::isSelected(int row) const {
+    const auto [first, last] = selectedRange();
+    return row >= 0 && row >= first && row <= last;
 }
 
 void LogListBox::updateScrollBars() {
@@ -170,7 +202,7 @@ void LogListBox::resizeEvent(QResizeEvent *event) {
     const bool selectedWasInView = m_selected >= top && m_selected < top + oldRows;
     updateScrollBars();
     if (selectedWasInView)
-        select(m_selected);
+        scrollTo(m_selected);
 }
 
 void LogListBox::setLineCheck(std::function<LineFaults(int)> faults,
@@ -225,7 +257,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
     for (int row = first; row < last; ++row) {
         const int top = (row - first) * height;
         const bool marked = faults(row) != 0;
-        if (row == m_selected) {
+        if (isSelected(row)) {
             painter.fillRect(0, top, viewport()->width(), height, palette().highlight());
             painter.setPen(palette().color(QPalette::HighlightedText));
         } else {
@@ -271,7 +303,7 @@ void LogListBox::paintFocus(QPainter &painter) {
     if (row < 0)
         return;
     const int top = (row - topRow()) * rowHeight();
-    QPen dotted(palette().color(row == m_selected ? QPalette::HighlightedText : QPalette::Text));
+    QPen dotted(palette().color(isSelected(row) ? QPalette::HighlightedText : QPalette::Text));
     dotted.setStyle(Qt::DotLine);
     painter.setPen(dotted);
     painter.drawRect(QRect(kFocusFrame, top, inside.width() - 2 * kFocusFrame, rowHeight())
@@ -306,9 +338,10 @@ void LogListBox::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 void LogListBox::contextMenuEvent(QContextMenuEvent *event) {
-    // A right-click picks the row it is on first, as a left click would.
+    // A right-click picks the row it is on first, as a left click would; on a row of
+    // the selected run it keeps the run, for what acts on every row selected.
     if (event->reason() == QContextMenuEvent::Mouse) {
-        if (const int row = rowAt(event->pos()); row >= 0)
+        if (const int row = rowAt(event->pos()); row >= 0 && !isSelected(row))
             select(row);
     }
     emit contextMenuRequested(event->globalPos());
@@ -322,8 +355,13 @@ int LogListBox::rowAt(QPoint viewportPosition) const {
 }
 
 void LogListBox::mousePressEvent(QMouseEvent *event) {
-    if (const int row = rowAt(event->position().toPoint()); row >= 0)
-        select(row);
+    if (const int row = rowAt(event->position().toPoint()); row >= 0) {
+        // A right-click on a row of the selected run leaves it for the context menu.
+        if (event->modifiers() & Qt::ShiftModifier)
+            extendSelection(row);
+        else if (event->button() != Qt::RightButton || !isSelected(row))
+            select(row);
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 
@@ -350,8 +388,13 @@ void LogListBox::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_End: target = int(m_model.count()) - 1; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
-    if (m_model.count() > 0)
-        select(std::clamp(target, 0, int(m_model.count()) - 1));
+    if (m_model.count() == 0)
+        return;
+    const int row = std::clamp(target, 0, int(m_model.count()) - 1);
+    if (event->modifiers() & Qt::ShiftModifier)
+        extendSelection(row);
+    else
+        select(row);
 }
 
 }  // namespace ondalog

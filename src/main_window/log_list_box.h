@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace ondalog {
 
@@ -16,7 +17,7 @@ class LogModel;
 QFont logListFont();
 
 // The log list of the main window: a view of the log, one line per row in a
-// fixed-pitch font, with one selected row. It paints only the rows in view and keeps
+// fixed-pitch font, with one selected row, or with Shift a run of rows around it. It paints only the rows in view and keeps
 // no object per row, so adding a line to a log of a hundred thousand takes as long as
 // adding one to an empty log.
 class LogListBox : public QAbstractScrollArea {
@@ -34,6 +35,14 @@ public:
     int selectedRow() const { return m_selected; }
     // Selects a row and scrolls it into view; a row outside the list changes nothing.
     void select(int row);
+    // Moves the selection to a row and scrolls it into view, keeping the row where the
+    // selection began: the rows between are selected too, as with Shift and a click or
+    // an arrow.
+    void extendSelection(int row);
+    // The rows selected, first and last: the selected row alone, or the run that
+    // extendSelection made; {-1, -1} when none is.
+    std::pair<int, int> selectedRange() const;
+    bool isSelected(int row) const;
 
     int rowHeight() const;
     // The first row in view.
@@ -61,6 +70,8 @@ public:
 
 signals:
     void selectionChanged(int row);
+    // The rows selected are others, or as many others.
+    void selectedRangeChanged();
     // A double-click on a line.
     void lineActivated(int row);
     // A right-click or the menu key; the row under the mouse has been selected.
@@ -84,12 +95,15 @@ private:
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void modelReset();
     void setSelected(int row);
+    void setSelection(int anchor, int row);
+    void scrollTo(int row);
     void updateScrollBars();
 
     LogModel &m_model;
     std::function<LineFaults(int)> m_faults;
     std::function<QString(LineFaults)> m_reasons;
     int m_selected = -1;
+    int m_anchor = -1;  // where a run of selected rows began; m_selected when it is one row
     qsizetype m_paintedCharacters = 0;
 };
 

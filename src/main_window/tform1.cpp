@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/tform1.h"
 
+#include "adif_export/adif_export_window.h"
 #include "header_dialog/tform2.h"
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
@@ -55,7 +56,11 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     Edit1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The export window asks this window's language as it goes, hidden on its way out
+    // too: it goes while the language buttons still stand.
+    delete m_adifExportWindow;
+}
 
 void TForm1::setupControls() {
     setWindowTitle(kApplicationTitle);
@@ -119,7 +124,12 @@ void TForm1::setupControls() {
     Button2 = place(new QPushButton(this), 208, 392, 97, 25);
     Button3 = place(new QPushButton(QStringLiteral("Info"), this), 432, 392, 73, 25);
     Button5 = place(new QPushButton(this), 512, 392, 81, 25);
-    for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5})
+    // In the free room between the Header and the Add button, as tall as the Header
+    // button; fitToPlatformFonts() sizes it. Out of the tab order, which stays as it
+    // was: Ctrl+E reaches it from every control.
+    adifExportButton = place(new QPushButton(this), 328, 16, 97, 33);
+    adifExportButton->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5, adifExportButton})
         button->setAutoDefault(false);
 
     // A screen reader names each field by its title, in whichever language it shows.
@@ -156,6 +166,13 @@ void TForm1::fitToPlatformFonts() {
     Button6->setGeometry(kLoadLeft, Button6->y(), loadWidth, Button6->height());
     Button2->setGeometry(std::max(kSaveLeft, kLoadLeft + loadWidth + kGap), Button2->y(),
                          saveWidth, Button2->height());
+    // The ADIF export button stands in the middle of the room between the Header and
+    // the Add button.
+    const int exportWidth = widestCaption(adifExportButton, 97, pl.adifExportButton, en.adifExportButton);
+    const int roomLeft = Button1->x() + Button1->width();
+    const int room = Button4->x() - roomLeft;
+    adifExportButton->setGeometry(roomLeft + std::max(0, (room - exportWidth) / 2), Button1->y(),
+                                  exportWidth, Button1->height());
     jezyk();
 }
 
@@ -218,6 +235,7 @@ void TForm1::connectHandlers() {
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(Button6, &QPushButton::clicked, this, guarded([this] { Button6Click(); }));
     connect(Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));
+    connect(adifExportButton, &QPushButton::clicked, this, guarded([this] { adifExportButtonClick(); }));
 }
 
 void TForm1::FormCreate() {
@@ -283,6 +301,8 @@ void TForm1::jezyk() {
     Button5->setText(c.Button5);
     Button6->setText(c.Button6);
     Button6->setToolTip(c.Button6Hint);
+    adifExportButton->setText(c.adifExportButton);
+    adifExportButton->setToolTip(c.adifExportButtonHint);
     Button2->setToolTip(c.Button2Hint);
     Button3->setToolTip(c.Button3Hint);
     Button5->setToolTip(c.Button5Hint);

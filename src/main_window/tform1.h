@@ -28,6 +28,7 @@ class QShortcut;
 
 namespace ondalog {
 
+class AdifExportWindow;
 class DropDown;
 class EditBox;
 class EditDialog;
@@ -63,6 +64,10 @@ public:
     QUndoStack &history() { return m_history; }
     // Corrects one line of the log.
     EditDialog *editDialog();
+    // Writes the reports as ADIF records; the third window, made when first opened.
+    AdifExportWindow *adifExportWindow();
+    // The window once made, else null.
+    AdifExportWindow *adifExportWindowIfMade() const { return m_adifExportWindow; }
     // The log list's context menu, once shown.
     QMenu *logListMenu() { return m_logListMenu; }
     // The file the log was last loaded from or saved to, as the log left it.
@@ -70,6 +75,7 @@ public:
 
     // Where saves write through; tests put a failing file here.
     void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
+    const SaveFileFactory &saveFileFactory() const { return m_saveFileFactory; }
 
     // --- Controls, in reading order ---
     QLabel *Label1;            // title of the SWL call field
@@ -105,6 +111,7 @@ public:
     QPushButton *Button2;      // saves the log
     QPushButton *Button3;      // Info: shows the help box
     QPushButton *Button5;      // Exit
+    QPushButton *adifExportButton;  // opens the ADIF export window, in the free room by Save
     FileDialog OpenDialog1;    // Open dialog of the load
     FileDialog SaveDialog1;    // Save dialog of the save
     // Actions of the log list: keys while it has the focus, and its context menu.
@@ -113,6 +120,9 @@ public:
     QAction *undoAction;        // Ctrl+Z: undoes the last change of the log
     QAction *redoAction;        // Ctrl+Y or Ctrl+Shift+Z: does it again
     QAction *sortByTimeAction;  // Ctrl+T: puts the QSO: lines in order of date and time
+    // Ctrl+E from every control of the window, and the list's menu item: the ADIF
+    // export button.
+    QAction *adifExportAction;
     // Keys of the whole window, from whichever control has the focus.
     QShortcut *saveKey;   // Ctrl+S: the Save button
     QShortcut *loadKey;   // Ctrl+O: the Load button
@@ -158,6 +168,7 @@ public:
     void showLogListMenu(QPoint globalPosition);
 
     void Button2Click();  // saves the log
+    void adifExportButtonClick();  // opens the ADIF export window
     void Button6Click();  // loads a log
     // True when the log may be replaced: it holds nothing unsaved, or the listener was
     // asked and the save he chose wrote the file, or he let the unsaved reports go.
@@ -224,6 +235,7 @@ private:
     LogCheck m_check{m_log};
     QUndoStack m_history;
     EditDialog *m_editDialog = nullptr;
+    AdifExportWindow *m_adifExportWindow = nullptr;
     QMenu *m_logListMenu = nullptr;
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;

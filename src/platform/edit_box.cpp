@@ -104,6 +104,19 @@ void EditBox::sanitizeUserEdit() {
         emit editedByUser();
 }
 
+bool EditBox::event(QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+            // Not taken here: the window's shortcut runs, or with none the key comes
+            // back as a key press and moves to the end of the line as before.
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void EditBox::keyPressEvent(QKeyEvent *event) {
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());

@@ -19,7 +19,10 @@ namespace ondalog {
 //   first line break, as native single-line boxes do;
 // - only characters that the log file's code page can hold, typed or pasted: others
 //   are dropped and reported by unwritableCharacterRefused (the program's own texts
-//   are shown as they are).
+//   are shown as they are);
+// - Ctrl+E left to a shortcut of the window where it has one: on X11 a line edit
+//   takes it for the end of the line, which End does as well, and would keep it from
+//   the window.
 class EditBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -59,6 +62,7 @@ signals:
     void editedByUser();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -56,6 +56,7 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Cofnij"),  // undo
         QStringLiteral("Ponów"),  // redo
         QStringLiteral("Sortuj według czasu"),  // sortByTime
+        QStringLiteral("Eksport ADIF…"),  // adifExport
     };
     static const LogListCaptions kEnglish{
         QStringLiteral("Edit…"),  // edit
@@ -63,6 +64,7 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Undo"),  // undo
         QStringLiteral("Redo"),  // redo
         QStringLiteral("Sort by time"),  // sortByTime
+        QStringLiteral("ADIF export…"),  // adifExport
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

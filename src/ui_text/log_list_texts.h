@@ -22,6 +22,7 @@ struct LogListCaptions {
     QString undo;    // Undo, when there is nothing to undo
     QString redo;    // Redo, when there is nothing to redo
     QString sortByTime;  // puts the QSO: lines in order of date and time
+    QString adifExport;  // opens the ADIF export window
 };
 
 const LogListCaptions &logListCaptions(Language language);

@@ -36,6 +36,8 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Znak 2, Grupa nad."),  // Edit6Name
         QStringLiteral("Czas UTC, o minutę później"),  // UpDown1UpName
         QStringLiteral("Czas UTC, o minutę wcześniej"),  // UpDown1DownName
+        QStringLiteral("Eksport ADIF"),  // adifExportButton
+        QStringLiteral("Raporty jako rekordy ADIF dla kart QSL i innych dzienników (Ctrl+E)"),  // adifExportButtonHint
     };
     static const MainWindowCaptions kEnglish{
         QStringLiteral("Call 1"),  // GroupBox1
@@ -67,6 +69,8 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Call 2, Group Sent"),  // Edit6Name
         QStringLiteral("Time UTC, one minute later"),  // UpDown1UpName
         QStringLiteral("Time UTC, one minute earlier"),  // UpDown1DownName
+        QStringLiteral("ADIF export"),  // adifExportButton
+        QStringLiteral("The reports as ADIF records for QSL cards and other logbooks (Ctrl+E)"),  // adifExportButtonHint
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }
@@ -172,13 +176,17 @@ const BilingualMessage kLoadNotText{
 
 }  // namespace main_window_text
 
-QString fileSavedInAsciiText(const QList<AsciiReplacement> &replaced, Language language) {
+QString asciiReplacementsText(const QList<AsciiReplacement> &replaced, Language language) {
     // One replacement: the character and what the file holds instead.
     static const Bilingual kReplacement{QStringLiteral("„%1” na „%2”"), QStringLiteral("'%1' by '%2'")};
     QStringList named;
     for (const AsciiReplacement &r : replaced)
         named << kReplacement.in(language).arg(QString(r.character), r.ascii);
-    return main_window_text::kFileSavedInAscii.text.in(language).arg(named.join(QStringLiteral(", ")));
+    return named.join(QStringLiteral(", "));
+}
+
+QString fileSavedInAsciiText(const QList<AsciiReplacement> &replaced, Language language) {
+    return main_window_text::kFileSavedInAscii.text.in(language).arg(asciiReplacementsText(replaced, language));
 }
 
 }  // namespace ondalog

@@ -40,6 +40,8 @@ struct MainWindowCaptions {
     // What a screen reader calls the two arrows beside the time field.
     QString UpDown1UpName;    // one minute later
     QString UpDown1DownName;  // one minute earlier
+    QString adifExportButton;      // opens the ADIF export window
+    QString adifExportButtonHint;  // its key
 };
 
 // The caption table of the main window for a language.
@@ -48,6 +50,9 @@ const MainWindowCaptions &mainWindowCaptions(Language language);
 // The text of the box after a Cabrillo 3.0 save that wrote characters outside ASCII
 // otherwise, naming each with what the file holds instead.
 QString fileSavedInAsciiText(const QList<AsciiReplacement> &replaced, Language language);
+
+// Each character replaced and what the file holds instead ("„Ł” na „L”, „ó” na „o”").
+QString asciiReplacementsText(const QList<AsciiReplacement> &replaced, Language language);
 
 // Message boxes of the main window.
 namespace main_window_text {

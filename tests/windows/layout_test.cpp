@@ -2,6 +2,8 @@
 // Every caption fits its place in both languages, whatever width the platform's fonts
 // draw: no title runs under a field, no button clips its caption. CTest runs it twice:
 // as on an ordinary screen, and scaled to twice the size as on a high-density one.
+#include "adif_export/adif_export_window.h"
+#include "adif_export/unreadable_lines_model.h"
 #include "edit_dialog/edit_dialog.h"
 #include "support/program_fixture.h"
 
@@ -68,6 +70,15 @@ QString shownCaption(QWidget *control) {
     return shownText(control);
 }
 
+// A log of a header, one report and a line of another kind, in the language asked for.
+void writeShortLog(Program &p, bool english) {
+    if (english)
+        p.f1->RadioButton2->click();
+    p.writeHeader();
+    p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+    p.f1->log().append(QStringLiteral("X-COMMENT: hello"));
+}
+
 QString describe(const QRect &r) {
     return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
@@ -106,11 +117,7 @@ private slots:
     void editDialogCaptionsFit() {
         QFETCH(bool, english);
         Program p;
-        if (english)
-            p.f1->RadioButton2->click();
-        p.writeHeader();
-        p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
-        p.f1->log().replaceAll(p.f1->log().lines() << QStringLiteral("X-COMMENT: hello"));
+        writeShortLog(p, english);
         EditDialog *dialog = p.f1->editDialog();
         for (const int fromEnd : {2, 1}) {
             p.f1->ListBox1->select(int(p.f1->ListBox1->count()) - fromEnd);
@@ -120,6 +127,31 @@ private slots:
             checkButtonsShowWholeCaptions(dialog);
             dialog->reject();
         }
+    }
+
+    // The ADIF export window, with a line it lists as left out.
+    void adifExportWindowCaptionsFit_data() { captionsFit_data(); }
+    void adifExportWindowCaptionsFit() {
+        QFETCH(bool, english);
+        Program p;
+        writeShortLog(p, english);
+        p.f1->log().append(QStringLiteral("a line of another program"));
+        p.f1->adifExportButton->click();
+        AdifExportWindow *window = p.f1->adifExportWindow();
+        QApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->unreadableLines().rowCount(), 1);
+        checkTitlesClearOfFields(window);
+        checkButtonsShowWholeCaptions(window);
+        for (QAbstractButton *choice : window->findChildren<QRadioButton *>())
+            QVERIFY2(choice->width() >= choice->sizeHint().width(), qPrintable(choice->text()));
+        // On the screen, or where it is larger than the screen, with its title bar there.
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width() && frame.height() <= area.height())
+            QVERIFY(area.contains(frame));
+        else
+            QVERIFY(area.contains(frame.topLeft()));
     }
 
     // A larger window gives its room to the log list: the row below the list keeps to

@@ -7,6 +7,7 @@
 #include "support/program_fixture.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QAction>
 #include <QRadioButton>
 
@@ -100,6 +101,7 @@ private slots:
     void theLineTheKeysActOnIsAnnouncedAsItMoves();
     void changedLinesAreAnnouncedAnew();
     void selectionGoesThroughTheTableInterface();
+    void runOfSelectedLinesIsTold();
     void actionsSelectEditDeleteAndUndoALine();
 };
 
@@ -292,6 +294,44 @@ void LogListAccessibilityTest::selectionGoesThroughTheTableInterface() {
     QCOMPARE(list->selectedRow(), 2);
 }
 
+// A run of lines selected with Shift is selected for a screen reader too; the keys
+// still act on the line the run ended on, and a change of the log leaves that one.
+void LogListAccessibilityTest::runOfSelectedLinesIsTold() {
+    Program p;
+    writeLog(p);
+    LogListBox *list = p.f1->ListBox1;
+    QAccessibleTableInterface *table = accessibleList(p)->tableInterface();
+    activate(p.f1);
+    focusTo(list);
+    list->select(12);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(list->selectedRange(), std::make_pair(12, 14));
+    QCOMPARE(list->selectedRow(), 14);
+    QCOMPARE(table->selectedRows(), (QList<int>{12, 13, 14}));
+    QCOMPARE(table->selectedRowCount(), 3);
+    QCOMPARE(table->selectedCells().size(), 3);
+    QVERIFY(table->isRowSelected(13));
+    QVERIFY(!table->isRowSelected(11));
+    QVERIFY(accessibleList(p)->child(12)->state().selected);
+    // Back up over where it began: the run turns round it.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(list->selectedRange(), std::make_pair(11, 12));
+    // A right-click inside the run keeps it for the menu; a plain key makes it one line.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, (12 - list->topRow()) * list->rowHeight() + 3),
+                           list->viewport()->mapToGlobal(QPoint(20, 3)));
+    QApplication::sendEvent(list->viewport(), &menu);
+    QCOMPARE(list->selectedRange(), std::make_pair(11, 12));
+    p.f1->logListMenu()->hide();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedRange(), std::make_pair(12, 12));
+    // A change of the log leaves one line selected, the one the keys acted on.
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    p.addReport("YL2AB", "4", "LY1X", "5");
+    QCOMPARE(list->selectedRange().first, list->selectedRange().second);
+}
+
 void LogListAccessibilityTest::actionsSelectEditDeleteAndUndoALine() {
     Program p;
     writeLog(p);
@@ -305,7 +345,8 @@ void LogListAccessibilityTest::actionsSelectEditDeleteAndUndoALine() {
     QCOMPARE(list->selectedRow(), 13);
     QCOMPARE(line->actionNames(),
              (QStringList{QAccessibleActionInterface::toggleAction(), "Popraw", QString::fromUtf8("Usuń"),
-                          "Cofnij dodanie raportu", QString::fromUtf8("Sortuj według czasu")}));
+                          "Cofnij dodanie raportu", QString::fromUtf8("Sortuj według czasu"),
+                          "Eksport ADIF"}));
     QCOMPARE(line->keyBindingsForAction(QString::fromUtf8("Usuń")),
              QStringList{QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)});
 

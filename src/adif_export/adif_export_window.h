@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "log_format/adif_export.h"
+#include "platform/file_dialog.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QTreeView;
+
+namespace ondalog {
+
+class AdifLineKinds;
+class DropDown;
+class TForm1;
+class UnreadableLinesModel;
+
+// The ADIF export window: writes the reports of the log, or of the lines selected in
+// the log list, as ADIF records of SWL reports, for QSL cards, eQSL and other
+// logbooks. Modeless beside the main window, whose language it follows as it changes;
+// what it will write and the lines it cannot read follow the log while it is open.
+class AdifExportWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AdifExportWindow(TForm1 &form1);
+
+    // Labels the window in the current language, takes the contest identifier from the
+    // log's header, shows the window and brings it to the front.
+    void open() override;
+
+    // The Save button: the Save dialog, then the file written through the log's own
+    // durable save.
+    void save();
+
+    // The lines the window lists as left out.
+    const UnreadableLinesModel &unreadableLines() const { return *m_unreadableModel; }
+
+    // --- Controls, in reading order ---
+    QGroupBox *recordsGroup;            // frames the choice of records
+    QRadioButton *twoRecordsButton;     // two records per report, one per station heard
+    QRadioButton *oneRecordButton;      // one record per report, for Call 1
+    QGroupBox *linesGroup;              // frames the choice of lines
+    QRadioButton *allLinesButton;       // every line of the log
+    QRadioButton *selectedLinesButton;  // the lines selected in the log list
+    QLabel *contestLabel;               // title of the contest identifier
+    DropDown *contestBox;               // CONTEST_ID: the table's identifiers, or typed
+    QLabel *summaryLabel;               // how many reports and records will be written
+    QLabel *unreadableLabel;            // title of the lines left out, with their count
+    QTreeView *unreadableList;          // the lines left out: number, reason, text
+    QLabel *asciiNote;                  // how letters outside ASCII are written
+    QPushButton *saveButton;            // Save dialog, then the file
+    QPushButton *closeButton;           // hides the window
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setupControls();
+    void relabel();
+    // Reads the log anew, soon: once however many changes come in one go.
+    void refreshSoon();
+    void refresh();
+    void showCounts();
+    // The rows chosen: every row, or those selected in the log list.
+    std::pair<qsizetype, qsizetype> chosenRows() const;
+    AdifOptions options(const ReportsOfLog &read) const;
+
+    TForm1 &Form1;
+    FileDialog m_saveDialog;
+    AdifLineKinds *m_lineKinds;
+    qsizetype m_reports = 0;  // in the rows chosen
+    UnreadableLinesModel *m_unreadableModel;
+    QTimer *m_refreshTimer;
+    bool m_placed = false;
+};
+
+}  // namespace ondalog

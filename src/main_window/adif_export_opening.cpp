@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening the ADIF export window: its button, Ctrl+E and the log list's menu item.
+#include "adif_export/adif_export_window.h"
+#include "main_window/tform1.h"
+
+namespace ondalog {
+
+// Made when first asked for, so that the program's start does not wait for it.
+AdifExportWindow *TForm1::adifExportWindow() {
+    if (!m_adifExportWindow)
+        m_adifExportWindow = new AdifExportWindow(*this);
+    return m_adifExportWindow;
+}
+
+void TForm1::adifExportButtonClick() { adifExportWindow()->open(); }
+
+}  // namespace ondalog
