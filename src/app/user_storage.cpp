@@ -9,8 +9,9 @@ namespace ondalog {
 UserStorage userStorage() {
     UserStorage storage;
     storage.settings = std::make_unique<QSettings>();
-    storage.recoveryFolder =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    storage.recoveryFolder = data + QStringLiteral("/recovery");
+    storage.callData = {data + QStringLiteral("/hamradio-files"), installedCallDataFolder()};
     return storage;
 }
 

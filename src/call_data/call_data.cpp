@@ -11,9 +11,6 @@
 namespace ondalog {
 namespace {
 
-// Far beyond either file (some 600 kB): a larger one is not what it is named.
-constexpr qint64 kLargestFile = 32 * 1024 * 1024;
-
 // The copies that exist, newest first, the listener's own first among equals.
 QStringList copiesOf(const QString &name, const CallDataPlaces &places) {
     QStringList copies;
@@ -36,7 +33,7 @@ CallDataFile readNewest(const QString &name, const CallDataPlaces &places, std::
     for (const QString &path : copiesOf(name, places)) {
         QFile file(path);
         std::optional<DataReading<Data>> reading;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestFile)
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestCallDataFile)
             reading = Data::read(file.readAll());
         if (reading && reading->data) {
             data = std::move(reading->data);
@@ -72,7 +69,7 @@ QDate releaseNamedIn(QByteArrayView content) {
 
 QDate callDataDate(const QString &path) {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestFile)
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestCallDataFile)
         if (const QDate release = releaseNamedIn(file.readAll()); release.isValid())
             return release;
     return QFileInfo(path).lastModified().toUTC().date();

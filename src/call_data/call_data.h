@@ -15,6 +15,9 @@ namespace ondalog {
 inline const QString kCallListFileName = QStringLiteral("MASTER.SCP");
 inline const QString kCountryFileName = QStringLiteral("cty.dat");
 
+// Far beyond either file (some 600 kB): a larger one is not what it is named.
+inline constexpr qint64 kLargestCallDataFile = 32 * 1024 * 1024;
+
 // Where the call list and the country file are looked for: the copies the listener
 // loaded into his data folder, and those installed with the program or the system.
 struct CallDataPlaces {

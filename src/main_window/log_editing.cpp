@@ -8,6 +8,7 @@
 #include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
+#include "ui_text/call_help_texts.h"
 #include "ui_text/log_check_texts.h"
 #include "ui_text/log_list_texts.h"
 
@@ -98,6 +99,7 @@ void TForm1::updateLogListActions() {
     redoAction->setText(redone ? logChangeTexts(redone->change()).redo.in(now) : c.redo);
     redoAction->setEnabled(redone != nullptr);
     sortByTimeAction->setText(c.sortByTime);
+    loadCallListsAction->setText(call_help_text::kLoadCallLists.in(now));
 }
 
 void TForm1::showLogListMenu(QPoint globalPosition) {

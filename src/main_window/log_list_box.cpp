@@ -27,6 +27,7 @@ constexpr int kStripeLeft = kFocusFrame + 1;
 constexpr int kMarkStripe = 3;
 constexpr int kMargin = kStripeLeft + kMarkStripe + 2;  // pixels left of each line
 const QColor kWarningHue(255, 170, 0);
+const QColor kNoteHue(0, 110, 210);
 
 QColor blend(const QColor &from, const QColor &to, double share) {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
@@ -189,6 +190,14 @@ QColor LogListBox::markColor(const QPalette &palette) {
     if (base.lightness() >= 128)
         return blend(base, kWarningHue, 0.3);
     return blend(base, kWarningHue.darker(250), 0.6);
+}
+
+QColor LogListBox::warningTextColor(const QPalette &palette) {
+    return palette.color(QPalette::Window).lightness() >= 128 ? kWarningHue.darker(220) : kWarningHue;
+}
+
+QColor LogListBox::noteColor(const QPalette &palette) {
+    return palette.color(QPalette::Base).lightness() >= 128 ? kNoteHue : kNoteHue.lighter(170);
 }
 
 bool LogListBox::viewportEvent(QEvent *event) {

@@ -51,6 +51,11 @@ public:
     QString faultReasons(int row) const;
     // The background of a marked row in this palette.
     static QColor markColor(const QPalette &palette);
+    // Text in the warm hue of the marks that reads on the window's background.
+    static QColor warningTextColor(const QPalette &palette);
+    // The quieter hue of a note: a call no list knows, underlined in the list and in
+    // its field.
+    static QColor noteColor(const QPalette &palette);
 
     // The row the keys act on: the selected one, or with none the first row in view;
     // -1 for an empty list.

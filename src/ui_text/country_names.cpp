@@ -282,9 +282,9 @@ const ContinentName kContinents[] = {
     {"AN", {QStringLiteral("Antarktyda"), QStringLiteral("Antarctica")}},
     {"AS", {QStringLiteral("Azja"), QStringLiteral("Asia")}},
     {"EU", {QStringLiteral("Europa"), QStringLiteral("Europe")}},
-    {"NA", {QStringLiteral("Ameryka Północna"), QStringLiteral("North America")}},
+    {"NA", {QStringLiteral("Ameryka Płn."), QStringLiteral("N. America")}},
     {"OC", {QStringLiteral("Oceania"), QStringLiteral("Oceania")}},
-    {"SA", {QStringLiteral("Ameryka Południowa"), QStringLiteral("South America")}},
+    {"SA", {QStringLiteral("Ameryka Płd."), QStringLiteral("S. America")}},
 };
 
 }  // namespace

@@ -872,10 +872,10 @@ void LogEditingTest::contextMenuOffersTheSameActions_data() {
     QTest::addColumn<QString>("undoDelete");
     QTest::newRow("Polish") << false
                             << QStringList{"Popraw…", "Usuń", "Cofnij dodanie raportu", "Ponów",
-                                           "Sortuj według czasu"}
+                                           "Sortuj według czasu", "Wczytaj spisy znaków…"}
                             << "Cofnij usunięcie raportu";
     QTest::newRow("English") << true << QStringList{"Edit…", "Delete", "Undo add report", "Redo",
-                                                    "Sort by time"}
+                                                    "Sort by time", "Load call lists…"}
                              << "Undo delete report";
 }
 
@@ -902,7 +902,7 @@ void LogEditingTest::contextMenuOffersTheSameActions() {
         QVERIFY(a->isShortcutVisibleInContextMenu());
     }
     QCOMPARE(shown, texts);
-    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T"}));
+    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T", ""}));
     QVERIFY(p.f1->redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     QVERIFY(!p.f1->redoAction->isEnabled());
 
