@@ -5,6 +5,7 @@
 #include "call_data/call_data.h"
 #include "call_data/call_data_import.h"
 #include "call_data/call_data_loader.h"
+#include "call_data/unknown_calls.h"
 #include "log_format/qso_line.h"
 #include "main_window/call_field_help.h"
 #include "main_window/log_list_box.h"
@@ -51,6 +52,7 @@ void TForm1::setupCallHelp() {
     connect(loadCallListsAction, &QAction::triggered, this, guarded([this] { loadCallLists(); }));
     m_logListMenu->addSeparator();
     m_logListMenu->addAction(loadCallListsAction);
+    setupUnknownCallNotes();
 }
 
 // Under each group, right of the log list's title; the calls offered over the top of
@@ -67,6 +69,30 @@ void TForm1::placeCallHelp() {
         help->place(line, QPoint(fieldCorner.x(), ListBox1->y() + 2), std::max(help->field()->width(), 170));
     }
     duplicateHint->setGeometry(4, Button4->height() - 24, Button4->width() - 8, 18);
+}
+
+// A call of a line that neither the call list nor another line knows is underlined,
+// with its reason after the faults'; the save's question does not count it.
+void TForm1::setupUnknownCallNotes() {
+    auto unknownCalls = [this](int row) {
+        if (!m_callData || !m_callData->calls)
+            return QList<UnknownCall>();
+        return unknownCallsOf(m_log, row, *m_callData->calls, m_logCalls);
+    };
+    ListBox1->setRowNotes(
+        [unknownCalls](int row) {
+            RowNotes notes;
+            for (const UnknownCall &call : unknownCalls(row))
+                notes.spans[size_t(notes.count++)] = {int(call.at), int(call.length)};
+            return notes;
+        },
+        [this, unknownCalls](int row) {
+            QStringList reasons;
+            for (const UnknownCall &call : unknownCalls(row))
+                reasons << unknownCallReason(call.call, likelyMeant(call.call, *m_callData->calls, m_logCalls),
+                                             language());
+            return reasons.join(u'\n');
+        });
 }
 
 void TForm1::setCallData(std::shared_ptr<const CallData> data) {

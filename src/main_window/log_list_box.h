@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 namespace ondalog {
@@ -14,6 +15,17 @@ class LogModel;
 
 // The fixed-pitch font the lines of the log are shown in, so that their columns line up.
 QFont logListFont();
+
+// Parts of a row worth a second look, marked more quietly than a fault: a call that no
+// list knows. Each is underlined where it stands, in characters of the line.
+struct RowNotes {
+    struct Span {
+        int at = 0;
+        int length = 0;
+    };
+    std::array<Span, 2> spans;
+    int count = 0;
+};
 
 // The log list of the main window: a view of the log, one line per row in a
 // fixed-pitch font, with one selected row. It paints only the rows in view and keeps
@@ -49,6 +61,13 @@ public:
     LineFaults faults(int row) const;
     // The tooltip of a row: why it is marked, empty for a row without a mark.
     QString faultReasons(int row) const;
+    // Where the notes of a row come from, and the reasons shown for them after the
+    // faults' in the row's tooltip.
+    void setRowNotes(std::function<RowNotes(int row)> notes, std::function<QString(int row)> reasons);
+    RowNotes notes(int row) const;
+    QString noteReasons(int row) const;
+    // The tooltip of a row: why it is marked and what its notes say; empty for none.
+    QString reasons(int row) const;
     // The background of a marked row in this palette.
     static QColor markColor(const QPalette &palette);
     // Text in the warm hue of the marks that reads on the window's background.
@@ -86,6 +105,7 @@ private:
     int rowAt(QPoint viewportPosition) const;
     void paintFocus(QPainter &painter);
     void drawLine(QPainter &painter, int row, int left, int baseline);
+    void drawNotes(QPainter &painter, int row, int left, int baseline);
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void modelReset();
     void setSelected(int row);
@@ -94,6 +114,8 @@ private:
     LogModel &m_model;
     std::function<LineFaults(int)> m_faults;
     std::function<QString(LineFaults)> m_reasons;
+    std::function<RowNotes(int)> m_notes;
+    std::function<QString(int)> m_noteReasons;
     int m_selected = -1;
     qsizetype m_paintedCharacters = 0;
 };
