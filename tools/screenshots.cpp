@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the main window, the edit dialog and a log with marked lines in Polish and
-// in English into PNG files for the README.
+// Renders the main window, the edit dialog, a log with marked lines and the help with
+// calls in Polish and in English into PNG files for the README.
 #include "app/ondalog_app.h"
+#include "call_data/call_data.h"
 #include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
 #include "main_window/log_list_box.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -60,6 +62,39 @@ void addSlips(ondalog::Ondalog &program) {
     }
 }
 
+// A log of calls the published call list holds, one miscopied, and a call being typed
+// that no list knows, with the calls offered for it; the call list and the country
+// file are Debian's where installed, else the tests' small ones.
+void typeCallsWithHelp(ondalog::Ondalog &program) {
+    ondalog::TForm1 &f = *program.Form1;
+    const QString installed = ondalog::installedCallDataFolder();
+    const QString folder = QFileInfo::exists(installed + QStringLiteral("/MASTER.SCP"))
+                               ? installed
+                               : QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
+    f.setCallData(std::make_shared<const ondalog::CallData>(ondalog::readCallData({{}, folder})));
+    ondalog::TForm2 &d = *program.Form2;
+    d.Edit1->setText(QStringLiteral("SP9-1234"));
+    d.Edit2->setText(QStringLiteral("Jan Kowalski"));
+    d.Edit4->setText(QStringLiteral("ul. Polna 1"));
+    d.Edit10->setText(QStringLiteral("SP-DX-CONTEST"));
+    d.Button3->click();
+    const char *reports[][4] = {{"HA5X", "001", "S51A", "017"},
+                                {"OK1RR", "002", "9A1A", "115"},
+                                {"SP7GIQ", "003", "OH2HB", "042"},
+                                {"OM3RM", "004", "SP9KDA", "210"}};
+    for (const auto &r : reports) {
+        f.Edit4->setText(QString::fromLatin1(r[0]));
+        f.Edit8->setText(QString::fromLatin1(r[1]));
+        f.Edit9->setText(QString::fromLatin1(r[2]));
+        f.Edit6->setText(QString::fromLatin1(r[3]));
+        f.Button4->click();
+        f.UpDown1->click(ondalog::UpDownArrows::Arrow::Up);
+    }
+    f.Edit9->setText(QStringLiteral("DL1AB"));
+    f.Edit4->setFocus();
+    f.Edit4->setText(QStringLiteral("SP9KAD"));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -103,5 +138,15 @@ int main(int argc, char *argv[]) {
     save(program.Form1, "marked-log-en.png");
     program.Form1->RadioButton1->click();
     save(program.Form1, "marked-log-pl.png");
+
+    ondalog::Ondalog typing(dialogs);
+    typing.Form1->show();
+    typing.Form1->activateWindow();
+    QApplication::setActiveWindow(typing.Form1);
+    typeCallsWithHelp(typing);
+    save(typing.Form1, "call-help-pl.png");
+    typing.Form1->RadioButton2->click();
+    typing.Form1->Edit4->setFocus();
+    save(typing.Form1, "call-help-en.png");
     return ok ? 0 : 1;
 }

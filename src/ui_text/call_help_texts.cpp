@@ -47,6 +47,13 @@ const FileTexts kCountryTexts{
      QStringLiteral("Countries: the file %1 holds no entities, the countries of calls are off.")},
 };
 
+const Bilingual kKeys{
+    QStringLiteral("Pod polami Znak 1 i Znak 2 widać kraj znaku. Znak, którego nie ma w spisie ani we wcześniejszym "
+                   "wierszu logu, jest podkreślony, a podobne znane znaki można wstawić klawiszami Ctrl+1…Ctrl+6 "
+                   "albo strzałką w dół i Enter."),
+    QStringLiteral("Under the Call 1 and Call 2 fields stands the call's country. A call that is neither in the "
+                   "call list nor in an earlier line of the log is underlined, and known calls like it can be put "
+                   "in with Ctrl+1…Ctrl+6, or with Down and Enter.")};
 const Bilingual kLoading{QStringLiteral("Spis znaków i kraje: wczytywanie…"),
                          QStringLiteral("Call list and countries: loading…")};
 const Bilingual kWhereFrom{
@@ -82,7 +89,7 @@ QString countryLine(const CountryFile &file, const CallCountry &country, Languag
 QString callDataHelp(const CallData *data, bool loading, Language language) {
     if (!data)
         return loading ? kLoading.in(language) : QString();
-    return fileLine(data->callsFile, kCallListTexts, language) + u'\n' +
+    return kKeys.in(language) + u'\n' + fileLine(data->callsFile, kCallListTexts, language) + u'\n' +
            fileLine(data->countriesFile, kCountryTexts, language) + u'\n' + kWhereFrom.in(language);
 }
 

@@ -289,6 +289,13 @@ const ContinentName kContinents[] = {
 
 }  // namespace
 
+QStringList prefixesWithPolishNames() {
+    QStringList prefixes;
+    for (const PolishName &n : kPolishNames)
+        prefixes << QString::fromLatin1(n.primaryPrefix);
+    return prefixes;
+}
+
 QString polishCountryName(QStringView primaryPrefix) {
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> byPrefix;

@@ -4,6 +4,8 @@
 #include "call_data/country_file.h"
 #include "ui_text/language.h"
 
+#include <QStringList>
+
 namespace ondalog {
 
 // An entity's name in the language: in Polish where it has a Polish name (found by
@@ -13,6 +15,8 @@ QString countryName(const CountryEntity &entity, Language language);
 
 // The Polish name of the entity with this primary prefix, empty for none.
 QString polishCountryName(QStringView primaryPrefix);
+// The primary prefixes that have a Polish name.
+QStringList prefixesWithPolishNames();
 
 // A continent's name ("EU" is "Europa" and "Europe"); its two letters for one unknown.
 QString continentName(QByteArrayView continent, Language language);

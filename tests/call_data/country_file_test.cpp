@@ -4,6 +4,7 @@
 #include "call_data/call_data.h"
 #include "call_data/country_file.h"
 #include "support/gtest_qt_printers.h"
+#include "ui_text/country_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -180,6 +181,47 @@ TEST(CountryFile, NamesItsRelease) {
     EXPECT_EQ(releaseNamedIn(contentOf(kFixtures + QStringLiteral("/cty.dat"))), QDate(2023, 12, 1));
     EXPECT_EQ(releaseNamedIn("#\n# Release 2024.01.15.00\n#\nSP9XYZ\n"), QDate(2024, 1, 15));
     EXPECT_FALSE(releaseNamedIn("SP9XYZ\nSP9RELEASE\n").isValid());
+}
+
+// The entities have their Polish names where Polish has one of its own, and keep the
+// file's spelling otherwise; continents are named in both languages.
+TEST(CountryNames, InPolishWhereTheEntityHasAPolishName) {
+    const CountryFile file = fixture();
+    auto named = [&](const char *call, Language language) {
+        return countryName(file.entities().at(size_t(file.country(QString::fromLatin1(call))->entity)), language);
+    };
+    EXPECT_EQ(named("SP9XYZ", Language::Polish), QStringLiteral("Polska"));
+    EXPECT_EQ(named("SP9XYZ", Language::English), QStringLiteral("Poland"));
+    EXPECT_EQ(named("DL1ABC", Language::Polish), QStringLiteral("Niemcy"));
+    EXPECT_EQ(named("UA2ABC", Language::Polish), QStringLiteral("Obwód królewiecki"));
+    EXPECT_EQ(named("KG4AB", Language::Polish), QStringLiteral("Guantanamo"));
+    EXPECT_EQ(named("3D2AG/P", Language::Polish), QStringLiteral("Rotuma Island"));  // none of its own
+    EXPECT_EQ(named("4U1VIC", Language::Polish), QStringLiteral("Centrum ONZ w Wiedniu"));  // "*" left out
+    EXPECT_EQ(continentName("EU", Language::Polish), QStringLiteral("Europa"));
+    EXPECT_EQ(continentName("NA", Language::English), QStringLiteral("N. America"));
+    EXPECT_EQ(continentName("AN", Language::Polish), QStringLiteral("Antarktyda"));
+    EXPECT_EQ(continentName("XX", Language::Polish), QStringLiteral("XX"));
+}
+
+// Every Polish name belongs to an entity of the published file: a primary prefix
+// mistyped in the table would never be shown.
+TEST(CountryNames, NameEntitiesOfThePublishedFile) {
+    const QString path = kInstalled + QStringLiteral("/cty.dat");
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "Debian's hamradio-files is not installed: no " << path.toStdString();
+    const CountryFile file = *CountryFile::read(contentOf(path)).data;
+    QStringList prefixes;
+    for (const CountryEntity &entity : file.entities())
+        prefixes << entity.primaryPrefix;
+    for (const QString &prefix : prefixesWithPolishNames())
+        EXPECT_TRUE(prefixes.contains(prefix)) << prefix.toStdString();
+    // All of Europe, and the most of the rest.
+    for (const CountryEntity &entity : file.entities()) {
+        if (entity.facts.continent == "EU" && !entity.waeOnly) {
+            EXPECT_FALSE(polishCountryName(entity.primaryPrefix).isEmpty()) << entity.name.toStdString();
+        }
+    }
+    EXPECT_GE(prefixesWithPolishNames().size(), 250);
 }
 
 }  // namespace

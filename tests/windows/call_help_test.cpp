@@ -374,7 +374,8 @@ void CallHelpTest::helpTellsWhereTheFilesComeFrom() {
     const QString help = p.lastBox().text;
     const QString calls = QDir::toNativeSeparators(kFixtures + QStringLiteral("/MASTER.SCP"));
     const QString countries = QDir::toNativeSeparators(kFixtures + QStringLiteral("/cty.dat"));
-    QVERIFY2(help.contains(QStringLiteral("\n\nCall list: MASTER.SCP of 2024-01-15, 20 calls (%1).\n"
+    QVERIFY2(help.contains(QStringLiteral("can be put in with Ctrl+1…Ctrl+6, or with Down and Enter.\n"
+                                          "Call list: MASTER.SCP of 2024-01-15, 20 calls (%1).\n"
                                           "Countries: cty.dat of 2023-12-01, 24 entities (%2).\n"
                                           "Newer files: MASTER.SCP from supercheckpartial.com")
                                .arg(calls, countries)),
