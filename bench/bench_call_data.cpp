@@ -121,8 +121,10 @@ void BM_CountryOfCall(benchmark::State &state) {
 }
 BENCHMARK(BM_CountryOfCall)->Unit(benchmark::kMicrosecond);
 
-// The log's own calls taken up by a load of 100,000 reports, each with calls of its own.
-void BM_LogCallsOfALoad(benchmark::State &state) {
+// A load of 100,000 reports, each with calls of its own, into the log alone (0) and
+// with the log's own calls taken up as well (1), as with a call list: the difference
+// is what they cost.
+void BM_LoadWithLogCalls(benchmark::State &state) {
     QStringList lines;
     for (int i = 0; i < 100'000; ++i) {
         Report r;
@@ -133,11 +135,11 @@ void BM_LogCallsOfALoad(benchmark::State &state) {
         lines << composeQsoLine(r);
     }
     LogModel model;
-    LogCalls calls(model);
+    LogCalls calls(model, state.range(0) ? LogCalls::Following::Now : LogCalls::Following::NotYet);
     for (auto _ : state)
         model.replaceAll(lines);
 }
-BENCHMARK(BM_LogCallsOfALoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithLogCalls)->ArgName("log_calls")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ondalog

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/log_calls.h"
 
-#include "call_data/call_sign.h"
 #include "log_check/qso_field_spans.h"
 #include "log_model/log_model.h"
 
@@ -9,10 +8,29 @@
 
 namespace ondalog {
 
-LogCalls::LogCalls(const LogModel &model, QObject *parent) : QObject(parent), m_model(model) {
+LogCalls::LogCalls(const LogModel &model, Following following, QObject *parent)
+    : QObject(parent), m_model(model) {
     connect(&model, &LogModel::rowsReplaced, this, &LogCalls::rowsReplaced);
     connect(&model, &LogModel::reset, this, &LogCalls::reset);
-    reset();
+    clear();
+    setFollowing(following == Following::Now);
+}
+
+void LogCalls::setFollowing(bool following) {
+    if (following == m_following)
+        return;
+    m_following = following;
+    if (following)
+        reset();
+    else
+        clear();
+}
+
+void LogCalls::clear() {
+    m_rows = std::vector<RowCalls>();
+    m_ids.clear();
+    m_lines = {};
+    m_texts = QByteArray("\n");
 }
 
 int LogCalls::linesWith(QByteArrayView call) const {
@@ -57,7 +75,12 @@ LogCalls::RowCalls LogCalls::take(qsizetype row) {
         const Field field = qsoCallField(line, spans, station);
         if (field.length == 0)
             continue;
-        calls[size_t(station)] = numberOf(inCapitals(line.sliced(field.at, field.length)));
+        // In capitals in a buffer kept from line to line: a load takes no memory a call.
+        m_capitals.resize(field.length);
+        const char *from = line.data() + field.at;
+        for (qsizetype i = 0; i < field.length; ++i)
+            m_capitals[i] = from[i] >= 'a' && from[i] <= 'z' ? char(from[i] - 'a' + 'A') : from[i];
+        calls[size_t(station)] = numberOf(m_capitals);
     }
     if (calls[1] == calls[0])
         calls[1] = -1;
@@ -74,6 +97,8 @@ void LogCalls::release(const RowCalls &calls) {
 }
 
 void LogCalls::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
+    if (!m_following)
+        return;
     for (qsizetype r = first; r < first + removed; ++r)
         release(m_rows[size_t(r)]);
     if (removed == inserted) {
@@ -88,10 +113,9 @@ void LogCalls::rowsReplaced(qsizetype first, qsizetype removed, qsizetype insert
 }
 
 void LogCalls::reset() {
-    m_rows = std::vector<RowCalls>();
-    m_ids.clear();
-    m_lines = {};
-    m_texts = QByteArray("\n");
+    clear();
+    if (!m_following)
+        return;
     const qsizetype n = m_model.count();
     m_rows.reserve(size_t(n));
     for (qsizetype r = 0; r < n; ++r)

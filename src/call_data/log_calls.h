@@ -17,13 +17,20 @@ class LogModel;
 // The calls heard in the log: for each call (in capitals), how many of its QSO: lines
 // hold it, as either station. It follows the log model line by line, reading each
 // line's calls as the log check does, so an added report costs the same at any
-// length of the log; a table of 8 bytes a line keeps what each line held.
+// length of the log; a table of 8 bytes a line keeps what each line held. Only the
+// call help asks it, which needs a call list: without one it can rest, costing a load
+// nothing, and take the log up when it is woken.
 class LogCalls : public QObject {
     Q_OBJECT
 public:
-    explicit LogCalls(const LogModel &model, QObject *parent = nullptr);
+    enum class Following { Now, NotYet };
+    explicit LogCalls(const LogModel &model, Following following = Following::Now, QObject *parent = nullptr);
 
-    // How many lines of the log hold the call.
+    // Starts following the log, taking up its lines, or stops and lets go of them.
+    void setFollowing(bool following);
+    bool isFollowing() const { return m_following; }
+
+    // How many lines of the log hold the call; 0 for every call while it rests.
     int linesWith(QByteArrayView call) const;
     // Calls that some line holds and that hold fragment, each once.
     void forEachContaining(QByteArrayView fragment,
@@ -38,11 +45,15 @@ private:
     void release(const RowCalls &calls);
     int numberOf(QByteArrayView call);
 
+    void clear();
+
     const LogModel &m_model;
+    bool m_following = false;
     std::vector<RowCalls> m_rows;
     KeyIds m_ids;
     std::vector<qint32> m_lines;   // lines holding each call, by its number
     QByteArray m_texts;            // "\nCALL\nCALL…\n", in the order of their numbers
+    QByteArray m_capitals;         // the call being counted
 };
 
 }  // namespace ondalog

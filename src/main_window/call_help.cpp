@@ -97,6 +97,7 @@ void TForm1::setupUnknownCallNotes() {
 
 void TForm1::setCallData(std::shared_ptr<const CallData> data) {
     m_callData = std::move(data);
+    m_logCalls.setFollowing(m_callData && m_callData->calls);
     m_call1Help->refresh();
     m_call2Help->refresh();
     ListBox1->viewport()->update();

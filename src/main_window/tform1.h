@@ -258,7 +258,7 @@ private:
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
     recovery::FileOfLog m_fileOfLog;
-    LogCalls m_logCalls{m_log};
+    LogCalls m_logCalls{m_log, LogCalls::Following::NotYet};  // from a call list on
     std::shared_ptr<const CallData> m_callData;
     CallDataLoader *m_callDataLoader = nullptr;
     CallFieldHelp *m_call1Help = nullptr;
