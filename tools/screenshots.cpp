@@ -18,8 +18,11 @@
 
 namespace {
 
-// A short log as a listener would have it after a few minutes of a contest.
-void fillExampleLog(ondalog::Ondalog &program) {
+using ReportCalls = const char *[4];  // call and serial of each station
+
+// The header, then one report a minute.
+template <size_t n>
+void writeLog(ondalog::Ondalog &program, const ReportCalls (&reports)[n]) {
     ondalog::TForm1 &f = *program.Form1;
     ondalog::TForm2 &d = *program.Form2;
     d.Edit1->setText(QStringLiteral("SP9-1234"));
@@ -27,9 +30,6 @@ void fillExampleLog(ondalog::Ondalog &program) {
     d.Edit4->setText(QStringLiteral("ul. Polna 1"));
     d.Edit10->setText(QStringLiteral("SP-DX-CONTEST"));
     d.Button3->click();
-    const char *reports[][4] = {{"SP5ZZZ", "001", "OK1ABC", "017"},
-                                {"DL2XX", "002", "G4AAA", "115"},
-                                {"HA5X", "003", "S51A", "042"}};
     for (const auto &r : reports) {
         f.Edit4->setText(QString::fromLatin1(r[0]));
         f.Edit8->setText(QString::fromLatin1(r[1]));
@@ -38,6 +38,14 @@ void fillExampleLog(ondalog::Ondalog &program) {
         f.Button4->click();
         f.UpDown1->click(ondalog::UpDownArrows::Arrow::Up);
     }
+}
+
+// A short log as a listener would have it after a few minutes of a contest.
+void fillExampleLog(ondalog::Ondalog &program) {
+    const ReportCalls reports[] = {{"SP5ZZZ", "001", "OK1ABC", "017"},
+                                   {"DL2XX", "002", "G4AAA", "115"},
+                                   {"HA5X", "003", "S51A", "042"}};
+    writeLog(program, reports);
 }
 
 // A few more reports with the slips a hurried listener makes: a serial left empty, a
@@ -72,24 +80,11 @@ void typeCallsWithHelp(ondalog::Ondalog &program) {
                                ? installed
                                : QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
     f.setCallData(std::make_shared<const ondalog::CallData>(ondalog::readCallData({{}, folder})));
-    ondalog::TForm2 &d = *program.Form2;
-    d.Edit1->setText(QStringLiteral("SP9-1234"));
-    d.Edit2->setText(QStringLiteral("Jan Kowalski"));
-    d.Edit4->setText(QStringLiteral("ul. Polna 1"));
-    d.Edit10->setText(QStringLiteral("SP-DX-CONTEST"));
-    d.Button3->click();
-    const char *reports[][4] = {{"HA5X", "001", "S51A", "017"},
-                                {"OK1RR", "002", "9A1A", "115"},
-                                {"SP7GIQ", "003", "OH2HB", "042"},
-                                {"OM3RM", "004", "SP9KDA", "210"}};
-    for (const auto &r : reports) {
-        f.Edit4->setText(QString::fromLatin1(r[0]));
-        f.Edit8->setText(QString::fromLatin1(r[1]));
-        f.Edit9->setText(QString::fromLatin1(r[2]));
-        f.Edit6->setText(QString::fromLatin1(r[3]));
-        f.Button4->click();
-        f.UpDown1->click(ondalog::UpDownArrows::Arrow::Up);
-    }
+    const ReportCalls reports[] = {{"HA5X", "001", "S51A", "017"},
+                                   {"OK1RR", "002", "9A1A", "115"},
+                                   {"SP7GIQ", "003", "OH2HB", "042"},
+                                   {"OM3RM", "004", "SP9KDA", "210"}};
+    writeLog(program, reports);
     f.Edit9->setText(QStringLiteral("DL1AB"));
     f.Edit4->setFocus();
     f.Edit4->setText(QStringLiteral("SP9KAD"));

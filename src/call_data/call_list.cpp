@@ -4,7 +4,6 @@
 #include "call_data/call_sign.h"
 #include "log_check/qso_field_spans.h"
 
-#include <QByteArrayMatcher>
 
 #include <algorithm>
 
@@ -52,21 +51,7 @@ DataReading<CallList> CallList::read(QByteArrayView content) {
 
 void CallList::forEachContaining(QByteArrayView fragment,
                                  const std::function<void(QByteArrayView call)> &visit) const {
-    if (fragment.isEmpty() || fragment.contains('\n'))
-        return;
-    const QByteArrayMatcher matcher(fragment.data(), fragment.size());
-    const QByteArrayView text(m_text);
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = matcher.indexIn(text, from);
-        if (at < 0)
-            return;
-        // Every call stands between two line feeds, and the fragment holds none.
-        const qsizetype start = text.lastIndexOf('\n', at) + 1;
-        const qsizetype end = text.indexOf('\n', at + fragment.size());
-        visit(text.sliced(start, end - start));
-        from = end;
-    }
+    forEachCallHolding(m_text, fragment, visit);
 }
 
 }  // namespace ondalog

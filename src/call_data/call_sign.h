@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace ondalog {
 
 // Whether c can stand in a call as the call lists write calls: a capital, a digit or
@@ -18,5 +20,10 @@ QByteArray callOf(QStringView text);
 
 // The bytes with their ASCII letters in capitals.
 QByteArray inCapitals(QByteArrayView bytes);
+
+// Each call of calls ("\nCALL\nCALL…\n": every call between two line feeds) that
+// holds fragment (not empty), in their order.
+void forEachCallHolding(QByteArrayView calls, QByteArrayView fragment,
+                        const std::function<void(QByteArrayView call)> &visit);
 
 }  // namespace ondalog

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/log_calls.h"
 
+#include "call_data/call_sign.h"
 #include "log_check/qso_field_spans.h"
 #include "log_model/log_model.h"
-
-#include <QByteArrayMatcher>
 
 namespace ondalog {
 
@@ -40,18 +39,10 @@ int LogCalls::linesWith(QByteArrayView call) const {
 
 void LogCalls::forEachContaining(QByteArrayView fragment,
                                  const std::function<void(QByteArrayView call)> &visit) const {
-    if (fragment.isEmpty() || fragment.contains('\n'))
-        return;
-    const QByteArrayMatcher matcher(fragment.data(), fragment.size());
-    const QByteArrayView text(m_texts);
-    for (qsizetype from = 0, at; (at = matcher.indexIn(text, from)) >= 0;) {
-        const qsizetype start = text.lastIndexOf('\n', at) + 1;
-        const qsizetype end = text.indexOf('\n', at + fragment.size());
-        const QByteArrayView call = text.sliced(start, end - start);
-        if (linesWith(call) > 0)
+    forEachCallHolding(m_texts, fragment, [&](QByteArrayView call) {
+        if (linesWith(call) > 0)  // not of a call whose lines have all gone
             visit(call);
-        from = end;
-    }
+    });
 }
 
 int LogCalls::numberOf(QByteArrayView call) {

@@ -3,6 +3,7 @@
 // copy and the installed one, the other when one is damaged, and on a thread of its own.
 #include "call_data/call_data.h"
 #include "call_data/call_data_loader.h"
+#include "call_data/call_data_files.h"
 #include "support/gtest_qt_printers.h"
 
 #include <QCoreApplication>
@@ -18,12 +19,8 @@
 namespace ondalog {
 namespace {
 
-const QString kFixtures = QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
-
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::contentOf;
+const QString kFixtures = testing::kCallDataFixtures;
 
 class CallDataFiles : public ::testing::Test {
 protected:

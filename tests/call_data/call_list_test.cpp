@@ -6,6 +6,7 @@
 #include "call_data/log_calls.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_model.h"
+#include "call_data/call_data_files.h"
 #include "support/gtest_qt_printers.h"
 
 #include <QFile>
@@ -16,12 +17,8 @@
 namespace ondalog {
 namespace {
 
-const QString kFixtures = QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
-
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::contentOf;
+const QString kFixtures = testing::kCallDataFixtures;
 
 CallList fixture() { return *CallList::read(contentOf(kFixtures + QStringLiteral("/MASTER.SCP"))).data; }
 
@@ -52,11 +49,7 @@ TEST(CallList, TakesCrLfSmallLettersBlankLinesAndRepeatsAsTheyAre) {
 }
 
 TEST(CallList, RefusesADamagedFileAtItsLine) {
-    struct Case {
-        const char *name;
-        QByteArray content;
-        qsizetype line;
-    } cases[] = {
+    const testing::DamagedFile cases[] = {
         {"empty", "", 0},
         {"comments only", "#\n# Release 2024.01.15.00\n#\n", 0},
         {"a web page", "<html>\n<body>SP9XYZ</body>\n", 1},
@@ -64,11 +57,7 @@ TEST(CallList, RefusesADamagedFileAtItsLine) {
         {"two calls on a line", "SP9XYZ DL1ABC\n", 1},
         {"a NUL byte", QByteArray("SP9XYZ\nDL1\0ABC\n", 15), 2},
     };
-    for (const Case &c : cases) {
-        const DataReading<CallList> reading = CallList::read(c.content);
-        EXPECT_FALSE(reading.data) << c.name;
-        EXPECT_EQ(reading.damagedLine, c.line) << c.name;
-    }
+    testing::expectRefused<CallList>(cases);
 }
 
 TEST(CallList, FindsTheCallsHoldingAText) {

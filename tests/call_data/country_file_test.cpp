@@ -3,6 +3,7 @@
 // calls it lists whole, the parts of a call with a slash, and what a prefix overrides.
 #include "call_data/call_data.h"
 #include "call_data/country_file.h"
+#include "call_data/call_data_files.h"
 #include "support/gtest_qt_printers.h"
 #include "ui_text/country_names.h"
 
@@ -14,13 +15,9 @@
 namespace ondalog {
 namespace {
 
-const QString kFixtures = QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
-const QString kInstalled = QStringLiteral("/usr/share/hamradio-files");
-
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::contentOf;
+const QString kFixtures = testing::kCallDataFixtures;
+const QString kInstalled = testing::kInstalledCallData;
 
 CountryFile fixture() {
     return *CountryFile::read(contentOf(kFixtures + QStringLiteral("/cty.dat"))).data;
@@ -152,11 +149,7 @@ TEST(CountryFile, ReadsLinesEndedByCrLf) {
 // damaged line, never read in part.
 TEST(CountryFile, RefusesADamagedFileAtItsLine) {
     const QByteArray poland = "Poland:  15:  28:  EU:   52.28:   -18.67:    -1.0:  SP:\n";
-    struct Case {
-        const char *name;
-        QByteArray content;
-        qsizetype line;
-    } cases[] = {
+    const testing::DamagedFile cases[] = {
         {"empty", "", 0},
         {"blank lines only", "\n  \n\n", 0},
         {"a web page", "<!DOCTYPE html>\n<html><body>Not found</body></html>\n", 1},
@@ -170,11 +163,7 @@ TEST(CountryFile, RefusesADamagedFileAtItsLine) {
         {"text after the semicolon", poland + "    SP; more\n", 2},
         {"a second entity without facts", poland + "    SP;\n    DL;\n", 3},
     };
-    for (const Case &c : cases) {
-        const DataReading<CountryFile> reading = CountryFile::read(c.content);
-        EXPECT_FALSE(reading.data) << c.name;
-        EXPECT_EQ(reading.damagedLine, c.line) << c.name;
-    }
+    testing::expectRefused<CountryFile>(cases);
 }
 
 TEST(CountryFile, NamesItsRelease) {
