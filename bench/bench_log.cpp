@@ -5,6 +5,7 @@
 // recovery journal adds to a report; the ADIF export of those logs.
 #include "adif_export/adif_export_window.h"
 #include "app/recovery_controller.h"
+#include "call_data/call_data.h"
 #include "log_format/adif_export.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
@@ -667,6 +668,49 @@ void BM_FirstReportAfterLoad(benchmark::State &state) {
 BENCHMARK(BM_FirstReportAfterLoad)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(5)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 
+QElapsedTimer &sinceMain();
+
+// Start-up to the first paint without and with the call list and the country file
+// (Debian's where installed, else our small ones), each in a fresh process: the
+// files are read on a thread of their own once the window has been painted, so the
+// first paint costs the same with them (with_over_without); ready_ms is when the call
+// help can answer.
+void BM_StartupWithCallData(benchmark::State &state) {
+    const QString installed = installedCallDataFolder();
+    const QString folder = QFileInfo::exists(installed + QStringLiteral("/MASTER.SCP"))
+                               ? installed
+                               : QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
+    auto run = [](const QStringList &arguments) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!child.waitForFinished(60000) || child.exitCode() != 0)
+            return QList<double>();
+        QList<double> times;
+        for (const QByteArray &time : child.readAllStandardOutput().trimmed().split(' '))
+            times << time.toDouble();
+        return times;
+    };
+    std::vector<double> without, with, ready, ratios;
+    for (auto _ : state) {
+        const QList<double> plain = run({QStringLiteral("--start-window")});
+        const QList<double> read = run({QStringLiteral("--start-window-with-call-data"), folder});
+        if (plain.size() != 1 || read.size() != 2) {
+            state.SkipWithError("a start-up process failed");
+            return;
+        }
+        without.push_back(plain[0]);
+        with.push_back(read[0]);
+        ready.push_back(read[1]);
+        ratios.push_back(read[0] / plain[0]);
+    }
+    state.SetLabel(folder.toStdString());
+    state.counters["without_ms"] = median(without) * 1e3;
+    state.counters["with_ms"] = median(with) * 1e3;
+    state.counters["with_over_without"] = median(ratios);
+    state.counters["ready_ms"] = median(ready) * 1e3;
+}
+BENCHMARK(BM_StartupWithCallData)->Iterations(9)->Unit(benchmark::kMillisecond);
+
 QElapsedTimer &sinceMain() {
     static QElapsedTimer timer;
     return timer;
@@ -704,6 +748,25 @@ int startWindow() {
     showUntilPainted(program.Form1);
     std::printf("%f\n", sinceMain().nsecsElapsed() / 1e9);
     return 0;
+}
+
+// As startWindow, reading the call list and the country file from folder as the
+// program reads the installed ones: prints the time of the first paint, then the time
+// at which the call help could answer.
+int startWindowWithCallData(const QString &folder) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir user;
+    ScriptedDialogs dialogs;
+    Persistence persistence;
+    persistence.callData = {user.path(), folder};
+    Ondalog program(dialogs, persistence);
+    showUntilPainted(program.Form1);
+    const double painted = sinceMain().nsecsElapsed() / 1e9;
+    while (!program.Form1->callData())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    const double ready = sinceMain().nsecsElapsed() / 1e9;
+    std::printf("%f %f\n", painted, ready);
+    return program.Form1->callData()->calls && program.Form1->callData()->countries ? 0 : 1;
 }
 
 int describeWindow(const QString &path) {
@@ -744,6 +807,8 @@ int main(int argc, char **argv) {
         return startLabel();
     if (argc == 2 && std::string(argv[1]) == "--start-window")
         return startWindow();
+    if (argc == 3 && std::string(argv[1]) == "--start-window-with-call-data")
+        return startWindowWithCallData(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::string(argv[1]) == "--describe-window")
         return describeWindow(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::string(argv[1]) == "--start-plain")

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the main window, the edit dialog, a log with marked lines and the ADIF export
-// window in Polish and in English into PNG files for the README.
+// Renders the main window, the edit dialog, a log with marked lines, the ADIF export
+// window and the help with calls in Polish and in English into PNG files for the README.
 #include "adif_export/adif_export_window.h"
 #include "app/ondalog_app.h"
+#include "call_data/call_data.h"
 #include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
 #include "main_window/log_list_box.h"
@@ -12,13 +13,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-// A short log as a listener would have it after a few minutes of a contest.
-void fillExampleLog(ondalog::Ondalog &program) {
+using ReportCalls = const char *[4];  // call and serial of each station
+
+// The header, then one report a minute.
+template <size_t n>
+void writeLog(ondalog::Ondalog &program, const ReportCalls (&reports)[n]) {
     ondalog::TForm1 &f = *program.Form1;
     ondalog::TForm2 &d = *program.Form2;
     d.Edit1->setText(QStringLiteral("SP9-1234"));
@@ -26,9 +31,6 @@ void fillExampleLog(ondalog::Ondalog &program) {
     d.Edit4->setText(QStringLiteral("ul. Polna 1"));
     d.Edit10->setText(QStringLiteral("SP-DX-CONTEST"));
     d.Button3->click();
-    const char *reports[][4] = {{"SP5ZZZ", "001", "OK1ABC", "017"},
-                                {"DL2XX", "002", "G4AAA", "115"},
-                                {"HA5X", "003", "S51A", "042"}};
     for (const auto &r : reports) {
         f.Edit4->setText(QString::fromLatin1(r[0]));
         f.Edit8->setText(QString::fromLatin1(r[1]));
@@ -37,6 +39,14 @@ void fillExampleLog(ondalog::Ondalog &program) {
         f.Button4->click();
         f.UpDown1->click(ondalog::UpDownArrows::Arrow::Up);
     }
+}
+
+// A short log as a listener would have it after a few minutes of a contest.
+void fillExampleLog(ondalog::Ondalog &program) {
+    const ReportCalls reports[] = {{"SP5ZZZ", "001", "OK1ABC", "017"},
+                                   {"DL2XX", "002", "G4AAA", "115"},
+                                   {"HA5X", "003", "S51A", "042"}};
+    writeLog(program, reports);
 }
 
 // A few more reports with the slips a hurried listener makes: a serial left empty, a
@@ -59,6 +69,26 @@ void addSlips(ondalog::Ondalog &program) {
         f.Edit6->setText(QString::fromLatin1(s.serial2));
         f.Button4->click();
     }
+}
+
+// A log of calls the published call list holds, one miscopied, and a call being typed
+// that no list knows, with the calls offered for it; the call list and the country
+// file are Debian's where installed, else the tests' small ones.
+void typeCallsWithHelp(ondalog::Ondalog &program) {
+    ondalog::TForm1 &f = *program.Form1;
+    const QString installed = ondalog::installedCallDataFolder();
+    const QString folder = QFileInfo::exists(installed + QStringLiteral("/MASTER.SCP"))
+                               ? installed
+                               : QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
+    f.setCallData(std::make_shared<const ondalog::CallData>(ondalog::readCallData({{}, folder})));
+    const ReportCalls reports[] = {{"HA5X", "001", "S51A", "017"},
+                                   {"OK1RR", "002", "9A1A", "115"},
+                                   {"SP7GIQ", "003", "OH2HB", "042"},
+                                   {"OM3RM", "004", "SP9KDA", "210"}};
+    writeLog(program, reports);
+    f.Edit9->setText(QStringLiteral("DL1AB"));
+    f.Edit4->setFocus();
+    f.Edit4->setText(QStringLiteral("SP9KAD"));
 }
 
 }  // namespace
@@ -112,5 +142,14 @@ int main(int argc, char *argv[]) {
     save(adif, "adif-export-pl.png");
     program.Form1->RadioButton2->click();  // the window follows the main window's language
     save(adif, "adif-export-en.png");
+    ondalog::Ondalog typing(dialogs);
+    typing.Form1->show();
+    typing.Form1->activateWindow();
+    QApplication::setActiveWindow(typing.Form1);
+    typeCallsWithHelp(typing);
+    save(typing.Form1, "call-help-pl.png");
+    typing.Form1->RadioButton2->click();
+    typing.Form1->Edit4->setFocus();
+    save(typing.Form1, "call-help-en.png");
     return ok ? 0 : 1;
 }

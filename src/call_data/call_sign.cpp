@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "call_data/call_sign.h"
+
+#include <QByteArrayMatcher>
+
+namespace ondalog {
+
+QByteArray callOf(QStringView text) {
+    QByteArray call;
+    call.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u' ')
+            continue;
+        const char16_t u = c.unicode();
+        const char ascii = u >= 'a' && u <= 'z' ? char(u - 'a' + 'A') : u < 0x80 ? char(u) : '\0';
+        if (!isCallCharacter(ascii))
+            return {};
+        call.append(ascii);
+    }
+    return call;
+}
+
+QByteArray inCapitals(QByteArrayView bytes) {
+    QByteArray capitals = bytes.toByteArray();
+    for (char &c : capitals)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return capitals;
+}
+
+void forEachCallHolding(QByteArrayView calls, QByteArrayView fragment,
+                        const std::function<void(QByteArrayView call)> &visit) {
+    if (fragment.isEmpty() || fragment.contains('\n'))
+        return;
+    // One scan of them all; a fragment without line feeds lies within one call.
+    const QByteArrayMatcher matcher(fragment.data(), fragment.size());
+    for (qsizetype from = 0, at; (at = matcher.indexIn(calls, from)) >= 0;) {
+        const qsizetype start = calls.lastIndexOf('\n', at) + 1;
+        const qsizetype end = calls.indexOf('\n', at + fragment.size());
+        visit(calls.sliced(start, end - start));
+        from = end;
+    }
+}
+
+}  // namespace ondalog
