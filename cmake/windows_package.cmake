@@ -47,6 +47,22 @@ if(NOT ONDALOG_QTBASE_PL)
   message(FATAL_ERROR "Qt's Polish translation qtbase_pl.qm is missing: scripts/install-deps installs it")
 endif()
 
+# The call list, the country file and their licence, as Debian's hamradio-files has
+# them (scripts/install-deps installs it): the program reads them from a folder beside it.
+set(ONDALOG_CALL_DATA_DIR /usr/share/hamradio-files)
+set(ONDALOG_CALL_DATA_COPYRIGHT /usr/share/doc/hamradio-files/copyright)
+set(call_data_files ${ONDALOG_CALL_DATA_DIR}/MASTER.SCP ${ONDALOG_CALL_DATA_DIR}/cty.dat
+                    ${ONDALOG_CALL_DATA_COPYRIGHT})
+foreach(file IN LISTS call_data_files)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: scripts/install-deps installs hamradio-files")
+  endif()
+endforeach()
+set(bundled_call_data
+    "hamradio-files/MASTER.SCP=${ONDALOG_CALL_DATA_DIR}/MASTER.SCP"
+    "hamradio-files/cty.dat=${ONDALOG_CALL_DATA_DIR}/cty.dat"
+    "hamradio-files/copyright.txt=${ONDALOG_CALL_DATA_COPYRIGHT}")
+
 set(package_name Ondalog-${PROJECT_VERSION})
 set(bundle ${PROJECT_BINARY_DIR}/packaging/${package_name})
 set(bundle_files ${PROJECT_BINARY_DIR}/packaging/bundle_files.nsh)
@@ -59,13 +75,13 @@ add_custom_command(
           -DPLUGIN_DIR=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}
           # The plugins Qt loads by name rather than through an import table.
           "-DPLUGINS=platforms/qwindows.dll;styles/qwindowsvistastyle.dll"
-          "-DFILES=translations/qtbase_pl.qm=${ONDALOG_QTBASE_PL};LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE"
+          "-DFILES=translations/qtbase_pl.qm=${ONDALOG_QTBASE_PL};LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE;${bundled_call_data}"
           -DFILE_LIST=${bundle_files}
           -DOBJDUMP=${CMAKE_OBJDUMP}
           -DSTRIP=${CMAKE_STRIP}
           -P ${PROJECT_SOURCE_DIR}/packaging/windows/bundle.cmake
   DEPENDS ondalog ${PROJECT_SOURCE_DIR}/packaging/windows/bundle.cmake ${ONDALOG_QTBASE_PL}
-          ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_SOURCE_DIR}/LICENSE ${call_data_files}
   COMMENT "Gathering ${package_name} with the DLLs it loads"
   VERBATIM)
 

@@ -87,7 +87,7 @@ int main(int argc, char *argv[]) {
     ondalog::UserStorage storage = ondalog::userStorage();
     ondalog::QtDialogs dialogs;
     dialogs.setDirectory(ondalog::RememberedSettings::dialogFolder(*storage.settings));
-    ondalog::Ondalog program(dialogs, {storage.settings.get(), storage.recoveryFolder, {}});
+    ondalog::Ondalog program(dialogs, {storage.settings.get(), storage.recoveryFolder, {}, storage.callData});
     program.Form1->show();
     // A log left unsaved comes first; a file named on the command line is loaded after.
     program.offerRecovery();

@@ -4,14 +4,42 @@
 #include "app/accessible_interfaces.h"
 #include "app/recovery_controller.h"
 #include "app/remembered_settings.h"
+#include "call_data/call_data_loader.h"
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/modal_windows.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
+#include <QTimer>
 
 namespace ondalog {
+namespace {
+
+// Runs start once the window has been painted for the first time, so that what it
+// starts never delays the first window.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> start) : QObject(window), m_start(std::move(start)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, m_start);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_start;
+};
+
+}  // namespace
 
 Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     installAccessibleInterfaces();
@@ -30,6 +58,12 @@ Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     });
     if (persistence.settings)
         m_settings = std::make_unique<RememberedSettings>(*persistence.settings, *Form1, *Form2);
+    if (!persistence.callData.isEmpty()) {
+        m_callDataLoader = std::make_unique<CallDataLoader>(persistence.callData);
+        Form1->setCallDataLoader(m_callDataLoader.get());
+        QObject::connect(m_callDataLoader.get(), &CallDataLoader::loaded, Form1, &TForm1::setCallData);
+        new AfterFirstPaint(Form1, [loader = m_callDataLoader.get()] { loader->load(); });
+    }
     if (!persistence.recoveryFolder.isEmpty())
         m_recovery = std::make_unique<RecoveryController>(*Form1, persistence.recoveryFolder,
                                                           std::move(persistence.journal));

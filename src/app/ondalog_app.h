@@ -2,9 +2,8 @@
 #pragma once
 
 #include "app/state_flags.h"
+#include "call_data/call_data.h"
 #include "recovery/recovery_journal.h"
-
-#include <QString>
 
 #include <QString>
 
@@ -14,6 +13,7 @@ class QSettings;
 
 namespace ondalog {
 
+class CallDataLoader;
 class Dialogs;
 class RecoveryController;
 class RememberedSettings;
@@ -26,6 +26,9 @@ struct Persistence {
     QSettings *settings = nullptr;  // the listener's remembered choices
     QString recoveryFolder;         // the recovery journals of all running programs
     recovery::JournalOptions journal;
+    // Where the call list and the country file are read from, once the main window
+    // has been painted; without any, the call help stays off.
+    CallDataPlaces callData{};
 };
 
 // The running program: the state flags and the two windows, created in their order.
@@ -40,6 +43,8 @@ public:
     void offerRecovery();
     // Nothing without a recovery folder.
     RecoveryController *recovery() { return m_recovery.get(); }
+    // Nothing without places for the call list and the country file.
+    CallDataLoader *callDataLoader() { return m_callDataLoader.get(); }
     // Loads the log file named on the command line, as if the listener had chosen it in
     // the Load button's Open dialog; an error shows the usual error box.
     void loadLogNamedAtStart(const QString &path);
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<TForm1> m_mainWindow;
     std::unique_ptr<RememberedSettings> m_settings;
     std::unique_ptr<RecoveryController> m_recovery;
+    std::unique_ptr<CallDataLoader> m_callDataLoader;
 };
 
 }  // namespace ondalog

@@ -18,8 +18,9 @@ UserStorage userStorage() {
     } else {
         storage.settings = std::make_unique<QSettings>();
     }
-    storage.recoveryFolder =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    storage.recoveryFolder = data + QStringLiteral("/recovery");
+    storage.callData = {data + QStringLiteral("/hamradio-files"), installedCallDataFolder()};
     return storage;
 }
 

@@ -13,10 +13,15 @@ namespace ondalog {
 // every line has a key of its own costs some 16 bytes a line here rather than a copy
 // of each key: two different keys would share a number only if their hashes agreed,
 // which for a log of a million different keys happens about once in 37 million logs.
+// The 64-bit hash KeyIds knows keys by, for other tables of short texts.
+quint64 keyHash(QByteArrayView key);
+
 class KeyIds {
 public:
     // The number of the key, a new one (the count so far) for a key not met before.
     int idOf(QByteArrayView key);
+    // The number of a key met before, -1 for one never met.
+    int find(QByteArrayView key) const;
     int count() const { return int(m_hashOfId.size()); }
     // Room for this many keys without growing, room not used taking no memory.
     void reserve(qsizetype keys);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_check/log_check.h"
 
+#include "log_check/qso_field_spans.h"
 #include "log_check/time_order.h"
 #include "log_format/cp1250.h"
 #include "log_format/large_pages.h"
 #include "log_format/log_bytes.h"
 #include "log_format/qso_fields.h"
+#include "log_format/text_encoding.h"
 #include "log_model/log_model.h"
 
 #include <algorithm>
@@ -36,54 +38,6 @@ qsizetype LogCheck::firstMarked() const {
 
 namespace {
 
-// A whitespace-separated field of a line: where it starts and how long it is.
-struct Field {
-    qsizetype at = 0;
-    qsizetype length = 0;
-};
-
-// The first fields of a QSO: line after "QSO:", split at spaces as a robot splits it.
-struct QsoFieldSpans {
-    std::array<Field, 10> fields;
-    int count = 0;  // at most 10: a line with more has all that is checked
-
-    explicit QsoFieldSpans(QByteArrayView line) {
-        qsizetype i = 4;
-        while (i < line.size() && count < int(fields.size())) {
-            if (line[i] == ' ') {
-                ++i;
-                continue;
-            }
-            const qsizetype start = i;
-            while (i < line.size() && line[i] != ' ')
-                ++i;
-            fields[size_t(count++)] = {start, i - start};
-        }
-    }
-    QByteArrayView bytes(QByteArrayView line, int n) const {
-        return n < count ? line.sliced(fields[size_t(n)].at, fields[size_t(n)].length) : QByteArrayView();
-    }
-};
-
-// Whitespace as a line's text is trimmed: ASCII's, and the no-break space (0xA0 in
-// the code page).
-bool isBlank(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r') || uchar(c) == 0xA0;
-}
-
-QByteArrayView trimmed(QByteArrayView bytes) {
-    while (!bytes.isEmpty() && isBlank(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isBlank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
-}
-
-// Where the calls of Ondalog's own QSO: line stand, counted from 0, and how wide.
-constexpr qsizetype kCall1Column = 30;
-constexpr qsizetype kCall2Column = 55;
-constexpr qsizetype kCallColumns = 14;
-
 // Appends bytes with their ASCII letters in capitals, in place: no copy of its own.
 void appendInCapitals(QByteArray &to, QByteArrayView bytes) {
     const qsizetype from = to.size();
@@ -91,13 +45,6 @@ void appendInCapitals(QByteArray &to, QByteArrayView bytes) {
     for (char *c = to.data() + from, *end = to.data() + to.size(); c != end; ++c)
         if (*c >= 'a' && *c <= 'z')
             *c = char(*c - 'a' + 'A');
-}
-
-// Up to n bytes from from, fewer or none past the end, as QString::mid gives.
-QByteArrayView midOf(QByteArrayView bytes, qsizetype from, qsizetype n) {
-    if (from >= bytes.size())
-        return {};
-    return bytes.sliced(from, std::min(n, bytes.size() - from));
 }
 
 // A part of a duplicate key from a line kept as text: its bytes in the code page, or
@@ -132,8 +79,21 @@ LogCheck::Row LogCheck::examineRow(qsizetype r) {
     return examine(bytesOfForeignLine(text), text);
 }
 
+qsizetype LogCheck::firstRepeatedBy(const QString &qsoLine) {
+    QByteArray bytes;
+    const Row row = text_encoding::encodeAppend(m_model.storage().encoding(), qsoLine, bytes)
+                        ? examine(bytes, {}, false)
+                        : examine(bytesOfForeignLine(qsoLine), qsoLine, false);
+    if (!row.qso)
+        return -1;
+    const int key = m_keyIds.find(m_key);
+    return key < 0 ? -1 : m_keyFirst[size_t(key)];
+}
+
 // line is the line's bytes; text, for a line kept as text only, the text they stand for.
-LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
+// The duplicate key is left in m_key; without numberKey it is given no number, so that
+// a line that only asks about its key leaves the table of keys as it was.
+LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text, bool numberKey) {
     Row row;
     if (!line.startsWith("QSO:"))
         return row;
@@ -159,7 +119,7 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     // A line with all its fields names its calls as the fifth and eighth; a line short
     // of a field is Ondalog's own, whose calls keep their fixed columns. A line kept as
     // text gives its parts from its text.
-    const bool whole = spans.count >= 10;
+    const bool whole = spans.whole();
     if (!whole) {
         // A call is missing where its columns are blank in a line that reaches past
         // them; the fields still short are a report or a serial.
@@ -180,13 +140,16 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
         const Field &f = spans.fields[size_t(n)];
         return textParts[part] = keyPartOfText(text.sliced(f.at, f.length));
     };
-    auto column = [&](qsizetype from, int part) -> QByteArrayView {
-        if (text.isNull())
-            return trimmed(midOf(line, from, kCallColumns));
-        return textParts[part] = keyPartOfText(text.mid(from, kCallColumns).trimmed());
+    auto column = [&](int station) -> QByteArrayView {
+        if (text.isNull()) {
+            const Field call = qsoCallField(line, spans, station);
+            return line.sliced(call.at, call.length);
+        }
+        const qsizetype from = station == 0 ? kCall1Column : kCall2Column;
+        return textParts[station] = keyPartOfText(text.mid(from, kCallColumns).trimmed());
     };
-    const QByteArrayView call1 = whole ? field(4, 0) : column(kCall1Column, 0);
-    const QByteArrayView call2 = whole ? field(7, 1) : column(kCall2Column, 1);
+    const QByteArrayView call1 = whole ? field(4, 0) : column(0);
+    const QByteArrayView call2 = whole ? field(7, 1) : column(1);
     // The band by its range, so that 7006 and 7000 are one band; an unknown frequency
     // stands for itself.
     const std::optional<int> bandIndex = bandOfFrequencyField(spans.bytes(line, 0));
@@ -206,7 +169,8 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text) {
     else
         m_key.append('f').append(field(0, 2));
     m_key.append('\n').append(field(1, 3));
-    row.key = keyId(m_key);
+    if (numberKey)
+        row.key = keyId(m_key);
     return row;
 }
 

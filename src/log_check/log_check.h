@@ -45,6 +45,9 @@ public:
     qsizetype markedLines() const { return m_marked; }
     // The first line with a fault, -1 when none has.
     qsizetype firstMarked() const;
+    // The first line of the log that a QSO: line not yet in it would repeat (the same
+    // two calls, band and mode), -1 when it would repeat none.
+    qsizetype firstRepeatedBy(const QString &qsoLine);
 
 signals:
     // The marks of some lines changed.
@@ -78,7 +81,7 @@ private:
     void reset();
     Row examineRow(qsizetype row);
     const Row &takeLine(qsizetype row);
-    Row examine(QByteArrayView line, QStringView text);
+    Row examine(QByteArrayView line, QStringView text, bool numberKey = true);
     int keyId(QByteArrayView key);
     void setFaults(Row &row, LineFaults faults);
     void setFault(qsizetype row, LineFault fault, bool on);

@@ -8,6 +8,7 @@
 #include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
+#include "ui_text/call_help_texts.h"
 #include "ui_text/log_check_texts.h"
 #include "ui_text/log_list_texts.h"
 
@@ -111,6 +112,7 @@ void TForm1::updateLogListActions() {
     redoAction->setEnabled(redone != nullptr);
     sortByTimeAction->setText(c.sortByTime);
     adifExportAction->setText(c.adifExport);
+    loadCallListsAction->setText(call_help_text::kLoadCallLists.in(now));
 }
 
 void TForm1::showLogListMenu(QPoint globalPosition) {

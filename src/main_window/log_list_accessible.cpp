@@ -94,7 +94,7 @@ public:
             return QString();
         switch (type) {
         case QAccessible::Name: return m_list->model().line(m_row);
-        case QAccessible::Description: return m_list->faultReasons(m_row);
+        case QAccessible::Description: return m_list->reasons(m_row);
         default: return QString();
         }
     }

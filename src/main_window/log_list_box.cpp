@@ -27,6 +27,7 @@ constexpr int kStripeLeft = kFocusFrame + 1;
 constexpr int kMarkStripe = 3;
 constexpr int kMargin = kStripeLeft + kMarkStripe + 2;  // pixels left of each line
 const QColor kWarningHue(255, 170, 0);
+const QColor kNoteHue(0, 110, 210);
 
 QColor blend(const QColor &from, const QColor &to, double share) {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
@@ -223,6 +224,28 @@ QString LogListBox::faultReasons(int row) const {
     return marked && m_reasons ? m_reasons(marked) : QString();
 }
 
+void LogListBox::setRowNotes(std::function<RowNotes(int)> notes, std::function<QString(int)> reasons) {
+    m_notes = std::move(notes);
+    m_noteReasons = std::move(reasons);
+    viewport()->update();
+}
+
+RowNotes LogListBox::notes(int row) const {
+    if (!m_notes || row < 0 || row >= m_model.count())
+        return {};
+    return m_notes(row);
+}
+
+QString LogListBox::noteReasons(int row) const {
+    return notes(row).count > 0 && m_noteReasons ? m_noteReasons(row) : QString();
+}
+
+QString LogListBox::reasons(int row) const {
+    const QString faults = faultReasons(row);
+    const QString notes = noteReasons(row);
+    return faults.isEmpty() || notes.isEmpty() ? faults + notes : faults + u'\n' + notes;
+}
+
 QColor LogListBox::markColor(const QPalette &palette) {
     // A warm tint of the list's own background, so that its text keeps the contrast
     // the palette gives it: light backgrounds move a third of the way to amber, dark
@@ -233,10 +256,18 @@ QColor LogListBox::markColor(const QPalette &palette) {
     return blend(base, kWarningHue.darker(250), 0.6);
 }
 
+QColor LogListBox::warningTextColor(const QPalette &palette) {
+    return palette.color(QPalette::Window).lightness() >= 128 ? kWarningHue.darker(220) : kWarningHue;
+}
+
+QColor LogListBox::noteColor(const QPalette &palette) {
+    return palette.color(QPalette::Base).lightness() >= 128 ? kNoteHue : kNoteHue.lighter(170);
+}
+
 bool LogListBox::viewportEvent(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const QString reasons = faultReasons(rowAt(help->pos()));
+        const QString reasons = this->reasons(rowAt(help->pos()));
         if (reasons.isEmpty())
             QToolTip::hideText();
         else
@@ -266,6 +297,7 @@ void LogListBox::paintEvent(QPaintEvent *) {
             painter.setPen(palette().color(QPalette::Text));
         }
         drawLine(painter, row, left, top + ascent);
+        drawNotes(painter, row, left, top + ascent);
         if (marked)
             painter.fillRect(kStripeLeft, top, kMarkStripe, height, kWarningHue);
     }
@@ -288,6 +320,24 @@ void LogListBox::drawLine(QPainter &painter, int row, int left, int baseline) {
     const QString text = from == 0 && n == length ? m_model.line(row) : m_model.linePart(row, from, n);
     m_paintedCharacters += text.size();
     painter.drawText(left + int(from) * advance, baseline, text);
+}
+
+// A dotted line under each note, in the note's hue, or the selection's text colour on
+// the selected row.
+void LogListBox::drawNotes(QPainter &painter, int row, int left, int baseline) {
+    const RowNotes marked = notes(row);
+    if (marked.count == 0)
+        return;
+    const int advance = fontMetrics().horizontalAdvance(u'M');
+    const QColor color = row == m_selected ? palette().color(QPalette::HighlightedText) : noteColor(palette());
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    const int y = std::min(baseline + fontMetrics().descent(), baseline + 2);
+    for (int i = 0; i < marked.count; ++i) {
+        const RowNotes::Span &span = marked.spans[size_t(i)];
+        painter.drawLine(left + span.at * advance, y, left + (span.at + span.length) * advance - 1, y);
+    }
+    painter.restore();
 }
 
 void LogListBox::paintFocus(QPainter &painter) {

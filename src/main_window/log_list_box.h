@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -15,6 +16,17 @@ class LogModel;
 
 // The fixed-pitch font the lines of the log are shown in, so that their columns line up.
 QFont logListFont();
+
+// Parts of a row worth a second look, marked more quietly than a fault: a call that no
+// list knows. Each is underlined where it stands, in characters of the line.
+struct RowNotes {
+    struct Span {
+        int at = 0;
+        int length = 0;
+    };
+    std::array<Span, 2> spans;
+    int count = 0;
+};
 
 // The log list of the main window: a view of the log, one line per row in a
 // fixed-pitch font, with one selected row, or with Shift a run of rows around it. It paints only the rows in view and keeps
@@ -58,8 +70,20 @@ public:
     LineFaults faults(int row) const;
     // The tooltip of a row: why it is marked, empty for a row without a mark.
     QString faultReasons(int row) const;
+    // Where the notes of a row come from, and the reasons shown for them after the
+    // faults' in the row's tooltip.
+    void setRowNotes(std::function<RowNotes(int row)> notes, std::function<QString(int row)> reasons);
+    RowNotes notes(int row) const;
+    QString noteReasons(int row) const;
+    // The tooltip of a row: why it is marked and what its notes say; empty for none.
+    QString reasons(int row) const;
     // The background of a marked row in this palette.
     static QColor markColor(const QPalette &palette);
+    // Text in the warm hue of the marks that reads on the window's background.
+    static QColor warningTextColor(const QPalette &palette);
+    // The quieter hue of a note: a call no list knows, underlined in the list and in
+    // its field.
+    static QColor noteColor(const QPalette &palette);
 
     // The row the keys act on: the selected one, or with none the first row in view;
     // -1 for an empty list.
@@ -92,6 +116,7 @@ private:
     int rowAt(QPoint viewportPosition) const;
     void paintFocus(QPainter &painter);
     void drawLine(QPainter &painter, int row, int left, int baseline);
+    void drawNotes(QPainter &painter, int row, int left, int baseline);
     void rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted);
     void modelReset();
     void setSelected(int row);
@@ -102,6 +127,8 @@ private:
     LogModel &m_model;
     std::function<LineFaults(int)> m_faults;
     std::function<QString(LineFaults)> m_reasons;
+    std::function<RowNotes(int)> m_notes;
+    std::function<QString(int)> m_noteReasons;
     int m_selected = -1;
     int m_anchor = -1;  // where a run of selected rows began; m_selected when it is one row
     qsizetype m_paintedCharacters = 0;

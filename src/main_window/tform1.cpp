@@ -3,12 +3,14 @@
 
 #include "adif_export/adif_export_window.h"
 #include "header_dialog/tform2.h"
+#include "main_window/call_field_help.h"
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/typed_text.h"
+#include "ui_text/call_help_texts.h"
 #include "ui_text/main_window_texts.h"
 
 #include <QCloseEvent>
@@ -44,6 +46,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setTabOrder();
     connectHandlers();
     setupLogEditing();
+    setupCallHelp();
     beepOnUnwritableCharacters(this, m_dialogs);
     for (EditBox *field : {Edit4, Edit8, Edit9, Edit6})
         connect(field, &EditBox::characterRefused, this, [this] { m_dialogs.beep(); });
@@ -51,6 +54,7 @@ TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     setupWindowKeys();
     FormCreate();
     fitToPlatformFonts();
+    placeCallHelp();
     setupResizing();
     placeOnScreen();
     Edit1->setFocus();
@@ -276,7 +280,10 @@ void TForm1::ComboBox2Change() {
 }
 
 void TForm1::Button3Click() {
-    showMessage(main_window_text::kHelp, MessageIcon::Information, MessageButtons::Ok);
+    const Language now = language();
+    m_dialogs.message(this, main_window_text::kHelp.title.in(now),
+                      helpWithCallData(main_window_text::kHelp.text.in(now), callDataHelpText(now)),
+                      MessageIcon::Information, MessageButtons::Ok);
 }
 
 Language TForm1::language() const {
@@ -316,6 +323,9 @@ void TForm1::jezyk() {
     UpDown1->upButton()->setAccessibleName(c.UpDown1UpName);
     UpDown1->downButton()->setAccessibleName(c.UpDown1DownName);
     updateLogListActions();
+    for (CallFieldHelp *help : {m_call1Help, m_call2Help})
+        help->refresh();
+    updateDuplicateHint();
     update();
 }
 

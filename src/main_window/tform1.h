@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/state_flags.h"
+#include "call_data/log_calls.h"
 #include "log_check/log_check.h"
 #include "log_format/log_file.h"
 #include "log_model/log_model.h"
@@ -15,6 +16,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,9 @@ class QShortcut;
 namespace ondalog {
 
 class AdifExportWindow;
+class CallDataLoader;
+class CallFieldHelp;
+struct CallData;
 class DropDown;
 class EditBox;
 class EditDialog;
@@ -72,6 +77,18 @@ public:
     QMenu *logListMenu() { return m_logListMenu; }
     // The file the log was last loaded from or saved to, as the log left it.
     const recovery::FileOfLog &fileOfLog() const { return m_fileOfLog; }
+
+    // The call list and the country file that the call fields' help and the log list's
+    // marks use; null while none has been read.
+    void setCallData(std::shared_ptr<const CallData> data);
+    const CallData *callData() const { return m_callData.get(); }
+    // Reads them anew after "Load call lists…"; a program without a data folder has none.
+    void setCallDataLoader(CallDataLoader *loader);
+    // The calls heard in the log, which count as known.
+    const LogCalls &logCalls() const { return m_logCalls; }
+    // The help under Call 1 and Call 2.
+    CallFieldHelp *call1Help() const { return m_call1Help; }
+    CallFieldHelp *call2Help() const { return m_call2Help; }
 
     // Where saves write through; tests put a failing file here.
     void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
@@ -123,6 +140,8 @@ public:
     // Ctrl+E from every control of the window, and the list's menu item: the ADIF
     // export button.
     QAction *adifExportAction;
+    QAction *loadCallListsAction;  // copies a call list or country file into the data folder
+    QLabel *duplicateHint;  // on the Add button: the earlier line the report would repeat
     // Keys of the whole window, from whichever control has the focus.
     QShortcut *saveKey;   // Ctrl+S: the Save button
     QShortcut *loadKey;   // Ctrl+O: the Load button
@@ -166,6 +185,8 @@ public:
     void redoLogChange();
     void sortByTime();
     void showLogListMenu(QPoint globalPosition);
+    // Asks for MASTER.SCP or cty.dat files and copies them into the data folder.
+    void loadCallLists();
 
     void Button2Click();  // saves the log
     void adifExportButtonClick();  // opens the ADIF export window
@@ -228,6 +249,14 @@ private:
     void updateLogListActions();
     void lineEdited(qsizetype row, const QString &line);
     void selectAfterUndoOrRedo(int index);
+    void setupCallHelp();
+    void placeCallHelp();
+    // What the help box says of the call list and the country file.
+    QString callDataHelpText(Language language) const;
+    // The earlier line that the report being typed would repeat, beside the Add button.
+    void updateDuplicateHint();
+    // The marks of the log list's lines whose calls no list knows.
+    void setupUnknownCallNotes();
 
     StateFlags &m_flags;
     Dialogs &m_dialogs;
@@ -241,6 +270,11 @@ private:
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
     recovery::FileOfLog m_fileOfLog;
+    LogCalls m_logCalls{m_log};
+    std::shared_ptr<const CallData> m_callData;
+    CallDataLoader *m_callDataLoader = nullptr;
+    CallFieldHelp *m_call1Help = nullptr;
+    CallFieldHelp *m_call2Help = nullptr;
     // The log list's size at the start size, and the controls of the row below it with
     // their tops then.
     QSize m_listStartSize;

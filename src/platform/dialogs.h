@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,13 @@ public:
     // The Open dialog; the chosen path, or nothing when cancelled. A name of a file
     // that does not exist is accepted.
     virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // The Open dialog choosing one or more existing files; nothing when cancelled.
+    virtual std::optional<QStringList> openFiles(QWidget *parent, const FileDialogRequest &request) {
+        if (const std::optional<QString> chosen = openFile(parent, request))
+            return QStringList{*chosen};
+        return std::nullopt;
+    }
 
     // The Save dialog; never asks about an existing file itself.
     virtual std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) = 0;

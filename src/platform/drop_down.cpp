@@ -17,11 +17,16 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent) {
 }
 
 void DropDown::setItemIndex(int index) {
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(index);
-    m_index = currentIndex();
-    if (index < 0 && isEditable())
-        setEditText(QString());
+    const int before = m_index;
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(index);
+        m_index = currentIndex();
+        if (index < 0 && isEditable())
+            setEditText(QString());
+    }
+    if (m_index != before)
+        emit itemIndexChanged();
 }
 
 void DropDown::setTypedTextAccepted(bool accepted) {
@@ -49,6 +54,7 @@ void DropDown::chosenByUser(int index) {
         return;
     m_index = index;
     emit changedByUser();
+    emit itemIndexChanged();
 }
 
 void DropDown::typedByUser() {
@@ -59,8 +65,11 @@ void DropDown::typedByUser() {
         setCurrentIndex(match);
         lineEdit()->setText(text);
     }
+    const int before = m_index;
     m_index = match;
     emit changedByUser();
+    if (m_index != before)
+        emit itemIndexChanged();
 }
 
 }  // namespace ondalog

@@ -24,6 +24,8 @@ public:
 
 signals:
     void changedByUser();
+    // The selected item changed, by the program or by the user; after changedByUser.
+    void itemIndexChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -109,12 +109,15 @@ QStringList QtDialogs::qtNameFilters(const QString &filter) {
     return filters;
 }
 
-std::optional<ChosenFile> QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &request,
-                                                bool save) {
+std::optional<std::pair<QStringList, int>> QtDialogs::runFileDialog(QWidget *parent,
+                                                                   const FileDialogRequest &request,
+                                                                   Purpose purpose) {
+    const bool save = purpose == Purpose::Save;
     QFileDialog dialog(parent);
     withoutMinimizeButton(&dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);  // the Open dialog accepts a name that does not exist
+    // The Open dialog of a log accepts a name that does not exist.
+    dialog.setFileMode(purpose == Purpose::OpenExisting ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
     if (save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = qtNameFilters(request.filter);
@@ -133,20 +136,28 @@ std::optional<ChosenFile> QtDialogs::runFileDialog(QWidget *parent, const FileDi
         dialog.selectFile(preset.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    m_directory = QFileInfo(chosen).absolutePath();
+    const QStringList chosen = dialog.selectedFiles();
+    m_directory = QFileInfo(chosen.constFirst()).absolutePath();
     const int filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return ChosenFile{chosen, std::max(1, filterIndex)};
+    return std::pair{chosen, std::max(1, filterIndex)};
 }
 
 std::optional<QString> QtDialogs::openFile(QWidget *parent, const FileDialogRequest &request) {
-    if (const std::optional<ChosenFile> chosen = runFileDialog(parent, request, false))
-        return chosen->path;
+    if (const auto chosen = runFileDialog(parent, request, Purpose::Open))
+        return chosen->first.constFirst();
+    return std::nullopt;
+}
+
+std::optional<QStringList> QtDialogs::openFiles(QWidget *parent, const FileDialogRequest &request) {
+    if (const auto chosen = runFileDialog(parent, request, Purpose::OpenExisting))
+        return chosen->first;
     return std::nullopt;
 }
 
 std::optional<ChosenFile> QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &request) {
-    return runFileDialog(parent, request, true);
+    if (const auto chosen = runFileDialog(parent, request, Purpose::Save))
+        return ChosenFile{chosen->first.constFirst(), chosen->second};
+    return std::nullopt;
 }
 
 void QtDialogs::beep() { QApplication::beep(); }

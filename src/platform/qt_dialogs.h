@@ -3,6 +3,8 @@
 
 #include "platform/dialogs.h"
 
+#include <utility>
+
 namespace ondalog {
 
 // The dialogs of the platform: QMessageBox, QFileDialog and QApplication::beep.
@@ -11,6 +13,7 @@ public:
     Answer message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                    MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QStringList> openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;
     void beep() override;
 
@@ -23,8 +26,10 @@ public:
     void setDirectory(const QString &folder) { m_directory = folder; }
 
 private:
-    std::optional<ChosenFile> runFileDialog(QWidget *parent, const FileDialogRequest &request,
-                                         bool save);
+    enum class Purpose { Open, OpenExisting, Save };
+    // The files chosen, with the filter pair chosen; nothing when cancelled.
+    std::optional<std::pair<QStringList, int>> runFileDialog(QWidget *parent, const FileDialogRequest &request,
+                                                             Purpose purpose);
     QString m_directory;  // where the last file dialog ended
 };
 

@@ -269,6 +269,30 @@ TEST(LogCheckTest, LinesKeptAsTextCompareByTheirText) {
 namespace ondalog {
 namespace {
 
+// The report being typed is told which earlier line it would repeat, by the same rule
+// that marks the line once it is added.
+TEST(LogCheckTest, TellsTheFirstLineAReportWouldRepeat) {
+    LogModel model;
+    LogCheck check(model);
+    model.appendLines({"START-OF-LOG: 2.0", qso("2003-04-05", "15:00", "SP9XYZ", "DL1ABC"),
+                       qso("2003-04-05", "15:01", "OK1ABC", "DL1ABC"),
+                       qso("2003-04-05", "15:02", "SP9XYZ", "DL1ABC")});
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "SP9XYZ", "DL1ABC")), 1);
+    // The two calls in either order and in small letters, any date, time and exchange.
+    EXPECT_EQ(check.firstRepeatedBy(qso("2004-01-01", "09:00", "dl1abc", "sp9xyz", 3, Mode::SSB, "7", "8")), 1);
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "OK1ABC", "DL1ABC")), 2);
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "SP9XYZ", "DL1ABC", 2)), -1);  // band
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "SP9XYZ", "DL1ABC", 3, Mode::CW)), -1);
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "SP9XYZ", "OK1ABC")), -1);
+    EXPECT_EQ(check.firstRepeatedBy("CALLSIGN: SP9XYZ"), -1);
+    // Asking leaves the marks as they were; the line it names follows the log.
+    EXPECT_EQ(marks(check, 4), (std::vector<LineFaults>{kNone, kNone, kNone, kDuplicate}));
+    model.removeLine(1);
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "SP9XYZ", "DL1ABC")), 2);
+    model.removeLine(2);
+    EXPECT_EQ(check.firstRepeatedBy(qso("2003-04-05", "16:00", "SP9XYZ", "DL1ABC")), -1);
+}
+
 TEST(TimeOrderTest, SortsQsoLinesStablyAndLeavesTheRest) {
     const QString a = qso("2003-04-05", "15:00", "A", "B");
     const QString b = qso("2003-04-05", "14:00", "C", "D");

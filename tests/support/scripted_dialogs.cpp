@@ -36,6 +36,12 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget *, const FileDialogRequ
     return nextFile();
 }
 
+std::optional<QStringList> ScriptedDialogs::openFiles(QWidget *parent, const FileDialogRequest &request) {
+    if (const std::optional<QString> chosen = openFile(parent, request))
+        return chosen->split(u'\n');
+    return std::nullopt;
+}
+
 std::optional<ChosenFile> ScriptedDialogs::saveFile(QWidget *, const FileDialogRequest &request) {
     fileDialogs.append({true, request});
     const int filterIndex = filterIndexes.isEmpty() ? 1 : filterIndexes.constFirst();

@@ -33,6 +33,8 @@ public:
     Answer message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                    MessageButtons buttons) override;
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
+    // Takes the next file as chooseFile gave it, its paths separated by line feeds.
+    std::optional<QStringList> openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;
     void beep() override { ++beeps; }
 

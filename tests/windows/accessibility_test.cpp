@@ -3,6 +3,7 @@
 // the language has been switched, and what it takes the windows and drop-down boxes for.
 #include "edit_dialog/edit_dialog.h"
 #include "platform/memo.h"
+#include "main_window/call_field_help.h"
 #include "support/program_fixture.h"
 
 #include <QAccessible>
@@ -171,8 +172,12 @@ void AccessibilityTest::titlesLabelTheirFields() {
     p.f1->editSelectedLine();  // the edit dialog labels itself when it opens
     for (QWidget *window : {static_cast<QWidget *>(p.f1), static_cast<QWidget *>(p.f2),
                             static_cast<QWidget *>(p.f1->editDialog())}) {
+        // The call help's country lines and the duplicate hint are texts of
+        // their own, which the fields' and the Add button's descriptions carry.
+        const QList<QLabel *> notes{p.f1->call1Help()->countryLabel(), p.f1->call2Help()->countryLabel(),
+                                    p.f1->duplicateHint};
         for (QLabel *title : window->findChildren<QLabel *>()) {
-            if (title == p.f2->Label7)
+            if (title == p.f2->Label7 || notes.contains(title))
                 continue;
             QVERIFY2(title->buddy(), qPrintable(title->text()));
             QAccessibleInterface *field = QAccessible::queryAccessibleInterface(title->buddy());

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "call_data/log_calls.h"
+
+#include "call_data/call_sign.h"
+#include "log_check/qso_field_spans.h"
+#include "log_model/log_model.h"
+
+#include <QByteArrayMatcher>
+
+namespace ondalog {
+
+LogCalls::LogCalls(const LogModel &model, QObject *parent) : QObject(parent), m_model(model) {
+    connect(&model, &LogModel::rowsReplaced, this, &LogCalls::rowsReplaced);
+    connect(&model, &LogModel::reset, this, &LogCalls::reset);
+    reset();
+}
+
+int LogCalls::linesWith(QByteArrayView call) const {
+    const int id = m_ids.find(call);
+    return id < 0 ? 0 : m_lines[size_t(id)];
+}
+
+void LogCalls::forEachContaining(QByteArrayView fragment,
+                                 const std::function<void(QByteArrayView call)> &visit) const {
+    if (fragment.isEmpty() || fragment.contains('\n'))
+        return;
+    const QByteArrayMatcher matcher(fragment.data(), fragment.size());
+    const QByteArrayView text(m_texts);
+    for (qsizetype from = 0, at; (at = matcher.indexIn(text, from)) >= 0;) {
+        const qsizetype start = text.lastIndexOf('\n', at) + 1;
+        const qsizetype end = text.indexOf('\n', at + fragment.size());
+        const QByteArrayView call = text.sliced(start, end - start);
+        if (linesWith(call) > 0)
+            visit(call);
+        from = end;
+    }
+}
+
+int LogCalls::numberOf(QByteArrayView call) {
+    const int id = m_ids.idOf(call);
+    if (id == int(m_lines.size())) {
+        m_lines.push_back(0);
+        m_texts.append(call).append('\n');
+    }
+    return id;
+}
+
+// Counts the calls of a line: both, or one when the two stations have the same call.
+LogCalls::RowCalls LogCalls::take(qsizetype row) {
+    RowCalls calls{-1, -1};
+    const QByteArray text = m_model.isWritable(row) ? QByteArray() : m_model.line(row).toUtf8();
+    const QByteArrayView line = m_model.isWritable(row) ? m_model.lineBytes(row) : QByteArrayView(text);
+    if (!line.startsWith("QSO:"))
+        return calls;
+    const QsoFieldSpans spans(line);
+    for (int station = 0; station < 2; ++station) {
+        const Field field = qsoCallField(line, spans, station);
+        if (field.length == 0)
+            continue;
+        calls[size_t(station)] = numberOf(inCapitals(line.sliced(field.at, field.length)));
+    }
+    if (calls[1] == calls[0])
+        calls[1] = -1;
+    for (const qint32 id : calls)
+        if (id >= 0)
+            ++m_lines[size_t(id)];
+    return calls;
+}
+
+void LogCalls::release(const RowCalls &calls) {
+    for (const qint32 id : calls)
+        if (id >= 0)
+            --m_lines[size_t(id)];
+}
+
+void LogCalls::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
+    for (qsizetype r = first; r < first + removed; ++r)
+        release(m_rows[size_t(r)]);
+    if (removed == inserted) {
+        for (qsizetype r = first; r < first + inserted; ++r)
+            m_rows[size_t(r)] = take(r);
+        return;
+    }
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
+    m_rows.insert(m_rows.begin() + first, size_t(inserted), RowCalls{-1, -1});
+    for (qsizetype r = first; r < first + inserted; ++r)
+        m_rows[size_t(r)] = take(r);
+}
+
+void LogCalls::reset() {
+    m_rows = std::vector<RowCalls>();
+    m_ids.clear();
+    m_lines = {};
+    m_texts = QByteArray("\n");
+    const qsizetype n = m_model.count();
+    m_rows.reserve(size_t(n));
+    for (qsizetype r = 0; r < n; ++r)
+        m_rows.push_back(take(r));
+}
+
+}  // namespace ondalog
