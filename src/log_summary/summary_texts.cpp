@@ -21,7 +21,7 @@ const SummaryCaptions &summaryCaptions(Language language) {
         QStringLiteral("Pierwszy raport: %1"),  // first
         QStringLiteral("Ostatni raport: %1"),  // last
         QStringLiteral("Najdłuższa przerwa: %1 (%2 – %3)"),  // longestGap
-        QStringLiteral("Najlepsze 60 minut: %1 raportów (%2 – %3)"),  // bestHour
+        QStringLiteral("Najlepsze 60 minut: %2 – %3, raporty: %1"),  // bestHour
         QStringLiteral("Raporty bez poprawnej daty lub czasu: %1"),  // untimed
         QStringLiteral("Żaden raport nie ma poprawnej daty i czasu."),  // noTimes
         QStringLiteral("Oznaczone przez sprawdzenie logu: %1"),  // marksTitle
@@ -51,7 +51,7 @@ const SummaryCaptions &summaryCaptions(Language language) {
         QStringLiteral("First report: %1"),  // first
         QStringLiteral("Last report: %1"),  // last
         QStringLiteral("Longest gap: %1 (%2 – %3)"),  // longestGap
-        QStringLiteral("Best 60 minutes: %1 reports (%2 – %3)"),  // bestHour
+        QStringLiteral("Best 60 minutes: %2 – %3, reports: %1"),  // bestHour
         QStringLiteral("Reports without a real date or time: %1"),  // untimed
         QStringLiteral("No report has a real date and time."),  // noTimes
         QStringLiteral("Marked by the log check: %1"),  // marksTitle
