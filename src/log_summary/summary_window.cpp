@@ -174,7 +174,9 @@ void SummaryWindow::open() {
 
 void SummaryWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    refreshSoon();
+    // What changed while it was hidden.
+    if (m_stale)
+        refreshSoon();
 }
 
 void SummaryWindow::changeEvent(QEvent *event) {
@@ -185,12 +187,14 @@ void SummaryWindow::changeEvent(QEvent *event) {
 }
 
 void SummaryWindow::refreshSoon() {
+    m_stale = true;
     if (isVisible())
         m_refreshTimer->start();
 }
 
 void SummaryWindow::refresh() {
     m_refreshTimer->stop();
+    m_stale = false;
     fillTable();
     const Language now = Form1.language();
     const CallData *data = Form1.callData();
@@ -267,10 +271,9 @@ void SummaryWindow::drawHours() {
     const Language now = Form1.language();
     const SummaryCaptions &c = summaryCaptions(now);
     hoursView->chart()->setTitle(c.hoursChart);
-    m_hoursSeries->clear();
-    m_hoursX->clear();
 
     const std::vector<HourOfReports> hours = Form1.summary().hours();
+    std::vector<std::pair<int, QList<qreal>>> bandBars;  // band, reports of each bar
     QStringList categories;
     int most = 0;
     m_hoursPerBar = 1;
@@ -288,19 +291,22 @@ void SummaryWindow::drawHours() {
             // Only the bands heard, so that the legend names no empty one.
             if (std::none_of(counts.begin(), counts.end(), [band](const auto &bar) { return bar[size_t(band)] > 0; }))
                 continue;
-            auto *set = new QBarSet(summaryBandName(band, now));
-            set->setColor(bandColour(band, palette()));
-            set->setBorderColor(bandColour(band, palette()));
+            QList<qreal> values;
             for (const auto &bar : counts)
-                set->append(bar[size_t(band)]);
-            m_hoursSeries->append(set);
+                values << bar[size_t(band)];
+            bandBars.push_back({band, std::move(values)});
         }
         for (qint64 bar = 0; bar < bars; ++bar) {
             const qint64 hour = m_firstHour + bar * m_hoursPerBar;
-            // The hour; a day's hours again on the next day, made unique by invisible
-            // marks, since the axis knows a bar by its label.
-            QString label = summaryDateTime(hour * 60).toString(QStringLiteral("hh"));
-            label += QString(qsizetype(hour / 24 - m_firstHour / 24), QChar(0x200B));
+            // The hour, a day's hours made unique on the next days by invisible marks,
+            // since the axis knows a bar by its label; bars of a day or more, their day.
+            const QDateTime at = summaryDateTime(hour * 60);
+            QString label;
+            if (m_hoursPerBar == 1)
+                label = at.toString(QStringLiteral("hh")) +
+                        QString(qsizetype(hour / 24 - m_firstHour / 24), QChar(0x200B));
+            else
+                label = at.toString(m_hoursPerBar < 24 ? QStringLiteral("dd.MM hh") : QStringLiteral("yyyy-MM-dd"));
             categories << label;
             int total = 0;
             for (const int n : counts[size_t(bar)])
@@ -308,7 +314,30 @@ void SummaryWindow::drawHours() {
             most = std::max(most, total);
         }
     }
-    m_hoursX->append(categories);
+    // The same bands over the same bars, as after most added reports: only the values
+    // that changed are set, which spares the chart its layout.
+    const QList<QBarSet *> sets = m_hoursSeries->barSets();
+    bool sameBars = m_hoursX->categories() == categories && sets.size() == qsizetype(bandBars.size());
+    for (size_t i = 0; sameBars && i < bandBars.size(); ++i)
+        sameBars = sets[i]->label() == summaryBandName(bandBars[i].first, now) &&
+                   sets[i]->color() == bandColour(bandBars[i].first, palette());
+    if (sameBars) {
+        for (size_t i = 0; i < bandBars.size(); ++i)
+            for (int bar = 0; bar < bandBars[i].second.size(); ++bar)
+                if (sets[i]->at(bar) != bandBars[i].second[bar])
+                    sets[i]->replace(bar, bandBars[i].second[bar]);
+    } else {
+        m_hoursSeries->clear();
+        for (auto &[band, values] : bandBars) {
+            auto *set = new QBarSet(summaryBandName(band, now));
+            set->setColor(bandColour(band, palette()));
+            set->setBorderColor(bandColour(band, palette()));
+            set->append(values);
+            m_hoursSeries->append(set);
+        }
+        m_hoursX->clear();
+        m_hoursX->append(categories);
+    }
     QString days;
     if (!hours.empty()) {
         const QString first = summaryDateTime(hours.front().hour * 60).toString(QStringLiteral("yyyy-MM-dd"));
@@ -318,8 +347,10 @@ void SummaryWindow::drawHours() {
     m_hoursX->setTitleText(m_hoursPerBar == 1 ? c.hoursAxis.arg(days)
                                               : c.hoursPerBarAxis.arg(days).arg(m_hoursPerBar));
     m_hoursX->setLabelsAngle(categories.size() > 24 ? -90 : 0);
-    m_hoursY->setRange(0, std::max(1, most));
-    m_hoursY->applyNiceNumbers();
+    if (m_hoursY->max() < most || m_hoursY->max() > 2 * std::max(1, most) || !sameBars) {
+        m_hoursY->setRange(0, std::max(1, most));
+        m_hoursY->applyNiceNumbers();
+    }
     m_hoursY->setTitleText(c.reportsAxis);
     hoursView->chart()->legend()->setVisible(m_hoursSeries->count() > 0);
     styleChart(hoursView);

@@ -87,6 +87,7 @@ private:
     int m_hoursPerBar = 1;
     qint64 m_firstHour = 0;
     bool m_placed = false;
+    bool m_stale = true;  // the log changed since the window was last drawn
 };
 
 }  // namespace ondalog
