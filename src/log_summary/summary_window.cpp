@@ -59,6 +59,23 @@ QColor bandColour(int band, const QPalette &palette) {
     return QColor::fromHsv(kHues[band], dark ? 150 : 210, dark ? 245 : 190);
 }
 
+// An axis of whole reports from 0 to at least most, its ticks on whole numbers: 1, 2 or
+// 5 times a power of ten apart, some five of them.
+void setReportsRange(QValueAxis *axis, int most) {
+    const int wanted = std::max(1, (std::max(1, most) + 4) / 5);
+    int step = 1;
+    for (int power = 1;; power *= 10) {
+        if (wanted <= power) { step = power; break; }
+        if (wanted <= 2 * power) { step = 2 * power; break; }
+        if (wanted <= 5 * power) { step = 5 * power; break; }
+    }
+    const int top = std::max(step, (most + step - 1) / step * step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(0, top);
+}
+
 }  // namespace
 
 SummaryWindow::SummaryWindow(TForm1 &form1)
@@ -347,10 +364,8 @@ void SummaryWindow::drawHours() {
     m_hoursX->setTitleText(m_hoursPerBar == 1 ? c.hoursAxis.arg(days)
                                               : c.hoursPerBarAxis.arg(days).arg(m_hoursPerBar));
     m_hoursX->setLabelsAngle(categories.size() > 24 ? -90 : 0);
-    if (m_hoursY->max() < most || m_hoursY->max() > 2 * std::max(1, most) || !sameBars) {
-        m_hoursY->setRange(0, std::max(1, most));
-        m_hoursY->applyNiceNumbers();
-    }
+    if (m_hoursY->max() < most || m_hoursY->max() > 2 * std::max(1, most) || !sameBars)
+        setReportsRange(m_hoursY, most);
     m_hoursY->setTitleText(c.reportsAxis);
     hoursView->chart()->legend()->setVisible(m_hoursSeries->count() > 0);
     styleChart(hoursView);
@@ -382,8 +397,7 @@ void SummaryWindow::drawContinents() {
     m_continentsSeries->append(set);
     m_continentsX->append(categories);
     // Room above the highest bar for its number.
-    m_continentsY->setRange(0, std::max(1, int(std::ceil(most * 1.15))));
-    m_continentsY->applyNiceNumbers();
+    setReportsRange(m_continentsY, int(std::ceil(most * 1.15)));
     styleChart(continentsView);
 }
 
