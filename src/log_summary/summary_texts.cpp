@@ -104,6 +104,9 @@ QString durationText(qint64 minutes) {
 namespace summary_text {
 const Bilingual kPngFilter{QStringLiteral("Obrazy PNG|*.png|Wszystkie pliki|*.*"),
                            QStringLiteral("PNG images|*.png|All files|*.*")};
+const Bilingual kNoCharts{
+    QStringLiteral("Ta wersja programu została zbudowana bez Qt Charts, więc nie rysuje wykresów."),
+    QStringLiteral("This build of the program was made without Qt Charts, so it draws no charts.")};
 }  // namespace summary_text
 
 }  // namespace ondalog

@@ -55,6 +55,8 @@ QString durationText(qint64 minutes);
 namespace summary_text {
 // File-type filter of the Save dialog of the charts, pairs of description and pattern.
 extern const Bilingual kPngFilter;
+// In place of the charts, in a build of the program without Qt Charts.
+extern const Bilingual kNoCharts;
 }  // namespace summary_text
 
 }  // namespace ondalog

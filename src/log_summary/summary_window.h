@@ -10,6 +10,7 @@ class QBarSeries;
 class QAbstractBarSeries;
 class QChartView;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QStackedBarSeries;
 class QTableWidget;
@@ -37,15 +38,15 @@ public:
     // The Save as PNG button: the Save dialog, then both charts in one picture, written
     // through the log's own durable save.
     void savePng();
-    // Both charts side by side, as the PNG holds them.
+    // Both charts side by side, as the PNG holds them; none in a build without charts.
     QImage chartsImage();
 
     // --- Controls, in reading order ---
     QLabel *tableTitle;          // title of the table
     QTableWidget *table;         // band x mode, with stations, countries and continents
     QLabel *factsLabel;          // first and last report, gap, best hour, marks
-    QChartView *hoursView;       // reports per hour, stacked by band
-    QChartView *continentsView;  // reports per continent
+    QChartView *hoursView = nullptr;       // reports per hour, stacked by band
+    QChartView *continentsView = nullptr;  // reports per continent
     QPushButton *copyButton;     // the table as text
     QPushButton *saveButton;     // the charts as PNG
     QPushButton *closeButton;    // hides the window
@@ -68,6 +69,11 @@ private:
     void refreshSoon();
     void refresh();
     void fillTable();
+    // The charts' part, built with Qt Charts where the build has it
+    // (summary_charts_qt.cpp), else a note in their place (summary_charts_none.cpp).
+    static bool drawsCharts();
+    QLayout *setupCharts();
+    void relabelCharts();
     void drawHours();
     void drawContinents();
     // A chart with its series and its two axes, made once and filled at each refresh.
@@ -84,6 +90,7 @@ private:
     QBarSeries *m_continentsSeries = nullptr;
     QBarCategoryAxis *m_continentsX = nullptr;
     QValueAxis *m_continentsY = nullptr;
+    QLabel *m_noChartsNote = nullptr;  // in place of the charts, in a build without them
     int m_hoursPerBar = 1;
     qint64 m_firstHour = 0;
     bool m_placed = false;

@@ -253,8 +253,9 @@ class LogSummaryTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LogSummaryTest, countsFollowEveryChangeAsARecountFindsThem) {
     const std::shared_ptr<const CountryFile> countries = GetParam() ? fixtureCountries() : nullptr;
-    if (GetParam())
+    if (GetParam()) {
         ASSERT_TRUE(countries);
+    }
     LogModel log;
     QUndoStack history;
     LogSummary summary(log);
