@@ -38,7 +38,7 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Czas UTC, o minutę wcześniej"),  // UpDown1DownName
         QStringLiteral("Eksport ADIF"),  // adifExportButton
         QStringLiteral("Raporty jako rekordy ADIF dla kart QSL i innych dzienników (Ctrl+E)"),  // adifExportButtonHint
-        QStringLiteral("Podsumowanie"),  // summaryButton
+        QStringLiteral("Podsumuj"),  // summaryButton
         QStringLiteral("Log w skrócie: pasma, emisje, kraje, wykresy godzin i kontynentów (Ctrl+R)"),  // summaryButtonHint
     };
     static const MainWindowCaptions kEnglish{

@@ -328,7 +328,7 @@ void SummaryWindowTest::followsTheLanguage() {
         QVERIFY(w->factsLabel->text().startsWith(c.noCountries));
         QCOMPARE(w->table->accessibleName(), c.tableName);
         QCOMPARE(p.f1->summaryButton->text(), language == Language::English ? QStringLiteral("Summary")
-                                                                            : QStringLiteral("Podsumowanie"));
+                                                                            : QStringLiteral("Podsumuj"));
     }
 }
 
