@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window, the edit dialog, a log with marked lines, the ADIF export
-// window and the help with calls in Polish and in English into PNG files for the README.
+// window, the help with calls and the summary of a night's log in Polish and in English
+// into PNG files for the README.
 #include "adif_export/adif_export_window.h"
 #include "app/ondalog_app.h"
 #include "call_data/call_data.h"
 #include "edit_dialog/edit_dialog.h"
 #include "header_dialog/tform2.h"
+#include "log_format/qso_line.h"
+#include "log_summary/summary_window.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
@@ -91,6 +94,41 @@ void typeCallsWithHelp(ondalog::Ondalog &program) {
     f.Edit4->setText(QStringLiteral("SP9KAD"));
 }
 
+// A night of a contest: some 400 reports over twelve hours on four bands, the rate
+// rising and falling, stations of every continent.
+QStringList nightLog(const QStringList &header) {
+    static const char *const kCalls[] = {
+        "SP5ZZZ", "DL2XX",  "G4AAA",  "OK1ABC", "HA5X",   "S51A",  "OH2BH",  "ES5Q",   "YL2AB",
+        "LY1X",   "UR5K",   "LZ1Z",   "9A1A",   "OM3RM",  "EA5XX", "F5ABC",  "I2XYZ",  "ON4UN",
+        "PA3ABC", "SM5AAA", "LA1X",   "OZ1ABC", "YO3XX",  "UA3ABC", "UA9CDE", "4X4ZZ", "JA1ABC",
+        "JH1XYZ", "BY1AA",  "VU2XX",  "W1AW",   "K3LR",   "N2IC",   "VE3EJ",  "XE1XX", "PY2AA",
+        "LU1ABC", "CE3XX",  "ZS6A",   "5B4AH",  "CN8XX",  "VK2AB",  "ZL1XX",  "KH6XX"};
+    constexpr int kCallCount = int(std::size(kCalls));
+    QStringList lines = header;
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    static const int kRate[12] = {22, 38, 51, 44, 30, 18, 12, 20, 34, 47, 40, 28};
+    static const int kBandOfHour[12] = {3, 3, 3, 2, 2, 1, 1, 1, 2, 2, 3, 4};
+    int serial = 1;
+    for (int hour = 0; hour < 12; ++hour) {
+        for (int n = 0; n < kRate[hour]; ++n) {
+            ondalog::Report r;
+            r.band = int(next() % 4) == 0 ? int(next() % 5) + 1 : kBandOfHour[hour];
+            r.mode = next() % 3 == 0 ? ondalog::Mode::CW : ondalog::Mode::SSB;
+            const int at = (12 + hour) * 60 + n * 60 / kRate[hour];
+            r.date = QStringLiteral("2024-03-16");
+            if (at >= 24 * 60)
+                r.date = QStringLiteral("2024-03-17");
+            r.time = QStringLiteral("%1:%2").arg(at / 60 % 24, 2, 10, QLatin1Char('0')).arg(at % 60, 2, 10, QLatin1Char('0'));
+            const QString report = r.mode == ondalog::Mode::CW ? QStringLiteral("599") : QStringLiteral("59");
+            r.call1 = {QLatin1String(kCalls[next() % kCallCount]), report, QString::number(serial++)};
+            r.call2 = {QLatin1String(kCalls[next() % kCallCount]), report, QString::number(next() % 900 + 1)};
+            lines << ondalog::composeQsoLine(r);
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -142,6 +180,20 @@ int main(int argc, char *argv[]) {
     save(adif, "adif-export-pl.png");
     program.Form1->RadioButton2->click();  // the window follows the main window's language
     save(adif, "adif-export-en.png");
+    adif->hide();
+
+    // The summary of a night's log, its countries from the country file installed.
+    program.Form1->setCallData(std::make_shared<const ondalog::CallData>(
+        ondalog::readCallData({QString(), ondalog::installedCallDataFolder()})));
+    ondalog::LogModel &log = program.Form1->log();
+    log.replaceAll(nightLog(log.lines(0, log.firstRowStartingWith("QSO:"))));
+    program.Form1->summaryButton->click();
+    ondalog::SummaryWindow *summary = program.Form1->summaryWindow();
+    QApplication::processEvents();
+    save(summary, "summary-en.png");
+    program.Form1->RadioButton1->click();
+    save(summary, "summary-pl.png");
+
     ondalog::Ondalog typing(dialogs);
     typing.Form1->show();
     typing.Form1->activateWindow();

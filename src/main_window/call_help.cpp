@@ -98,6 +98,10 @@ void TForm1::setupUnknownCallNotes() {
 void TForm1::setCallData(std::shared_ptr<const CallData> data) {
     m_callData = std::move(data);
     m_logCalls.setFollowing(m_callData && m_callData->calls);
+    // The summary places the calls of the log in the country file's entities.
+    m_summary.setCountries(m_callData && m_callData->countries
+                               ? std::shared_ptr<const CountryFile>(m_callData, &*m_callData->countries)
+                               : nullptr);
     m_call1Help->refresh();
     m_call2Help->refresh();
     ListBox1->viewport()->update();

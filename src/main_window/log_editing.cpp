@@ -59,6 +59,13 @@ void TForm1::setupLogEditing() {
     adifExportAction->setAutoRepeat(false);
     ListBox1->addAction(adifExportAction);
     connect(adifExportAction, &QAction::triggered, this, [this] { adifExportButton->click(); });
+    summaryAction = new QAction(ListBox1);
+    summaryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    summaryAction->setShortcutContext(Qt::WindowShortcut);
+    summaryAction->setShortcutVisibleInContextMenu(true);
+    summaryAction->setAutoRepeat(false);
+    ListBox1->addAction(summaryAction);
+    connect(summaryAction, &QAction::triggered, this, [this] { summaryButton->click(); });
 
     m_logListMenu = new QMenu(this);
     m_logListMenu->addAction(editLineAction);
@@ -70,6 +77,7 @@ void TForm1::setupLogEditing() {
     m_logListMenu->addAction(sortByTimeAction);
     m_logListMenu->addSeparator();
     m_logListMenu->addAction(adifExportAction);
+    m_logListMenu->addAction(summaryAction);
 
     ListBox1->setLineCheck([this](int row) { return m_check.faults(row); },
                            [this](LineFaults faults) { return lineFaultReasons(faults, language()); });
@@ -112,6 +120,7 @@ void TForm1::updateLogListActions() {
     redoAction->setEnabled(redone != nullptr);
     sortByTimeAction->setText(c.sortByTime);
     adifExportAction->setText(c.adifExport);
+    summaryAction->setText(c.summary);
     loadCallListsAction->setText(call_help_text::kLoadCallLists.in(now));
 }
 

@@ -2,6 +2,7 @@
 #include "main_window/tform1.h"
 
 #include "adif_export/adif_export_window.h"
+#include "log_summary/summary_window.h"
 #include "header_dialog/tform2.h"
 #include "main_window/call_field_help.h"
 #include "log_format/qso_line.h"
@@ -64,6 +65,7 @@ TForm1::~TForm1() {
     // The export window asks this window's language as it goes, hidden on its way out
     // too: it goes while the language buttons still stand.
     delete m_adifExportWindow;
+    delete m_summaryWindow;
 }
 
 void TForm1::setupControls() {
@@ -133,7 +135,11 @@ void TForm1::setupControls() {
     // was: Ctrl+E reaches it from every control.
     adifExportButton = place(new QPushButton(this), 328, 16, 97, 33);
     adifExportButton->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5, adifExportButton})
+    // In the free room of the bottom row, between Save and Info, out of the tab order
+    // as the export button is: Ctrl+R reaches it from every control.
+    summaryButton = place(new QPushButton(this), 312, 392, 113, 25);
+    summaryButton->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5, adifExportButton, summaryButton})
         button->setAutoDefault(false);
 
     // A screen reader names each field by its title, in whichever language it shows.
@@ -177,6 +183,12 @@ void TForm1::fitToPlatformFonts() {
     const int room = Button4->x() - roomLeft;
     adifExportButton->setGeometry(roomLeft + std::max(0, (room - exportWidth) / 2), Button1->y(),
                                   exportWidth, Button1->height());
+    // The summary button in the middle of the room between Save and Info.
+    const int summaryWidth = widestCaption(summaryButton, 97, pl.summaryButton, en.summaryButton);
+    const int bottomLeft = Button2->x() + Button2->width();
+    const int bottomRoom = Button3->x() - bottomLeft;
+    summaryButton->setGeometry(bottomLeft + std::max(0, (bottomRoom - summaryWidth) / 2), Button2->y(),
+                               std::min(summaryWidth, bottomRoom), Button2->height());
     jezyk();
 }
 
@@ -240,6 +252,7 @@ void TForm1::connectHandlers() {
     connect(Button6, &QPushButton::clicked, this, guarded([this] { Button6Click(); }));
     connect(Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));
     connect(adifExportButton, &QPushButton::clicked, this, guarded([this] { adifExportButtonClick(); }));
+    connect(summaryButton, &QPushButton::clicked, this, guarded([this] { summaryButtonClick(); }));
 }
 
 void TForm1::FormCreate() {
@@ -310,6 +323,8 @@ void TForm1::jezyk() {
     Button6->setToolTip(c.Button6Hint);
     adifExportButton->setText(c.adifExportButton);
     adifExportButton->setToolTip(c.adifExportButtonHint);
+    summaryButton->setText(c.summaryButton);
+    summaryButton->setToolTip(c.summaryButtonHint);
     Button2->setToolTip(c.Button2Hint);
     Button3->setToolTip(c.Button3Hint);
     Button5->setToolTip(c.Button5Hint);

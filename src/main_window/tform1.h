@@ -4,6 +4,7 @@
 #include "app/state_flags.h"
 #include "call_data/log_calls.h"
 #include "log_check/log_check.h"
+#include "log_summary/log_summary.h"
 #include "log_format/log_file.h"
 #include "log_model/log_model.h"
 #include "platform/dialogs.h"
@@ -38,6 +39,7 @@ class DropDown;
 class EditBox;
 class EditDialog;
 class LogListBox;
+class SummaryWindow;
 class TForm2;
 namespace recovery {
 struct ReplayedLog;
@@ -73,6 +75,11 @@ public:
     AdifExportWindow *adifExportWindow();
     // The window once made, else null.
     AdifExportWindow *adifExportWindowIfMade() const { return m_adifExportWindow; }
+    // The log at a glance: reports by band and mode, stations, countries, hours.
+    const LogSummary &summary() const { return m_summary; }
+    // Shows the summary with its charts; made when first opened.
+    SummaryWindow *summaryWindow();
+    SummaryWindow *summaryWindowIfMade() const { return m_summaryWindow; }
     // The log list's context menu, once shown.
     QMenu *logListMenu() { return m_logListMenu; }
     // The file the log was last loaded from or saved to, as the log left it.
@@ -129,6 +136,7 @@ public:
     QPushButton *Button3;      // Info: shows the help box
     QPushButton *Button5;      // Exit
     QPushButton *adifExportButton;  // opens the ADIF export window, in the free room by Save
+    QPushButton *summaryButton;  // opens the summary window, in the free room between Save and Info
     FileDialog OpenDialog1;    // Open dialog of the load
     FileDialog SaveDialog1;    // Save dialog of the save
     // Actions of the log list: keys while it has the focus, and its context menu.
@@ -140,6 +148,9 @@ public:
     // Ctrl+E from every control of the window, and the list's menu item: the ADIF
     // export button.
     QAction *adifExportAction;
+    // Ctrl+R from every control of the window, and the list's menu item: the summary
+    // button.
+    QAction *summaryAction;
     QAction *loadCallListsAction;  // copies a call list or country file into the data folder
     QLabel *duplicateHint;  // on the Add button: the earlier line the report would repeat
     // Keys of the whole window, from whichever control has the focus.
@@ -190,6 +201,7 @@ public:
 
     void Button2Click();  // saves the log
     void adifExportButtonClick();  // opens the ADIF export window
+    void summaryButtonClick();  // opens the summary window
     void Button6Click();  // loads a log
     // True when the log may be replaced: it holds nothing unsaved, or the listener was
     // asked and the save he chose wrote the file, or he let the unsaved reports go.
@@ -265,12 +277,14 @@ private:
     QUndoStack m_history;
     EditDialog *m_editDialog = nullptr;
     AdifExportWindow *m_adifExportWindow = nullptr;
+    SummaryWindow *m_summaryWindow = nullptr;
     QMenu *m_logListMenu = nullptr;
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
     SaveFileFactory m_saveFileFactory;
     recovery::FileOfLog m_fileOfLog;
     LogCalls m_logCalls{m_log, LogCalls::Following::NotYet};  // from a call list on
+    LogSummary m_summary{m_log};
     std::shared_ptr<const CallData> m_callData;
     CallDataLoader *m_callDataLoader = nullptr;
     CallFieldHelp *m_call1Help = nullptr;

@@ -22,7 +22,8 @@ void TForm1::setupResizing() {
     setMinimumSize(size());
     m_listStartSize = ListBox1->size();
     for (QWidget *control : std::initializer_list<QWidget *>{RadioButton1, RadioButton2, Button6,
-                                                             Button2, Button3, Button5})
+                                                             Button2, Button3, Button5,
+                                                             summaryButton})
         m_bottomRow.emplace_back(control, control->y());
 }
 

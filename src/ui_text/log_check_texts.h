@@ -4,6 +4,8 @@
 #include "log_check/log_check.h"
 #include "ui_text/language.h"
 
+#include <array>
+
 namespace ondalog {
 
 // Why a line of the log is marked, one sentence per fault, one fault a line: the
@@ -13,6 +15,11 @@ QString lineFaultReasons(LineFaults faults, Language language);
 // The question before saving a log with marked lines: how many there are and how
 // many of each kind.
 QString markedLinesQuestion(const LogCheck &check, Language language);
+
+// Every kind of fault in the order the question lists them, and a kind with how many
+// lines have it ("repeated report: 3").
+const std::array<LineFault, kLineFaultKinds> &lineFaultKinds();
+QString lineFaultCount(LineFault kind, qsizetype lines, Language language);
 
 namespace log_check_text {
 // Title of the question; the text comes from markedLinesQuestion.

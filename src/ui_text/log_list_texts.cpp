@@ -57,6 +57,7 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Ponów"),  // redo
         QStringLiteral("Sortuj według czasu"),  // sortByTime
         QStringLiteral("Eksport ADIF…"),  // adifExport
+        QStringLiteral("Podsumowanie…"),  // summary
     };
     static const LogListCaptions kEnglish{
         QStringLiteral("Edit…"),  // edit
@@ -65,6 +66,7 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Redo"),  // redo
         QStringLiteral("Sort by time"),  // sortByTime
         QStringLiteral("ADIF export…"),  // adifExport
+        QStringLiteral("Summary…"),  // summary
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

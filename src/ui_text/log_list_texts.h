@@ -23,6 +23,7 @@ struct LogListCaptions {
     QString redo;    // Redo, when there is nothing to redo
     QString sortByTime;  // puts the QSO: lines in order of date and time
     QString adifExport;  // opens the ADIF export window
+    QString summary;     // opens the summary window
 };
 
 const LogListCaptions &logListCaptions(Language language);

@@ -38,6 +38,8 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Czas UTC, o minutę wcześniej"),  // UpDown1DownName
         QStringLiteral("Eksport ADIF"),  // adifExportButton
         QStringLiteral("Raporty jako rekordy ADIF dla kart QSL i innych dzienników (Ctrl+E)"),  // adifExportButtonHint
+        QStringLiteral("Podsumuj"),  // summaryButton
+        QStringLiteral("Log w skrócie: pasma, emisje, kraje, wykresy godzin i kontynentów (Ctrl+R)"),  // summaryButtonHint
     };
     static const MainWindowCaptions kEnglish{
         QStringLiteral("Call 1"),  // GroupBox1
@@ -71,6 +73,8 @@ const MainWindowCaptions &mainWindowCaptions(Language language) {
         QStringLiteral("Time UTC, one minute earlier"),  // UpDown1DownName
         QStringLiteral("ADIF export"),  // adifExportButton
         QStringLiteral("The reports as ADIF records for QSL cards and other logbooks (Ctrl+E)"),  // adifExportButtonHint
+        QStringLiteral("Summary"),  // summaryButton
+        QStringLiteral("The log at a glance: bands, modes, countries, charts of hours and continents (Ctrl+R)"),  // summaryButtonHint
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

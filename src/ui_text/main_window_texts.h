@@ -42,6 +42,8 @@ struct MainWindowCaptions {
     QString UpDown1DownName;  // one minute earlier
     QString adifExportButton;      // opens the ADIF export window
     QString adifExportButtonHint;  // its key
+    QString summaryButton;      // opens the summary window
+    QString summaryButtonHint;  // its key
 };
 
 // The caption table of the main window for a language.

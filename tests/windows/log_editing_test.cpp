@@ -873,11 +873,11 @@ void LogEditingTest::contextMenuOffersTheSameActions_data() {
     QTest::newRow("Polish") << false
                             << QStringList{"Popraw…", "Usuń", "Cofnij dodanie raportu", "Ponów",
                                            "Sortuj według czasu", "Eksport ADIF…",
-                                           "Wczytaj spisy znaków…"}
+                                           "Podsumowanie…", "Wczytaj spisy znaków…"}
                             << "Cofnij usunięcie raportu";
     QTest::newRow("English") << true << QStringList{"Edit…", "Delete", "Undo add report", "Redo",
                                                     "Sort by time", "ADIF export…",
-                                                    "Load call lists…"}
+                                                    "Summary…", "Load call lists…"}
                              << "Undo delete report";
 }
 
@@ -904,7 +904,7 @@ void LogEditingTest::contextMenuOffersTheSameActions() {
         QVERIFY(a->isShortcutVisibleInContextMenu());
     }
     QCOMPARE(shown, texts);
-    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T", "Ctrl+E", ""}));
+    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T", "Ctrl+E", "Ctrl+R", ""}));
     QVERIFY(p.f1->redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     QVERIFY(!p.f1->redoAction->isEnabled());
 

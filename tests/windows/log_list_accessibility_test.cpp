@@ -346,7 +346,7 @@ void LogListAccessibilityTest::actionsSelectEditDeleteAndUndoALine() {
     QCOMPARE(line->actionNames(),
              (QStringList{QAccessibleActionInterface::toggleAction(), "Popraw", QString::fromUtf8("Usuń"),
                           "Cofnij dodanie raportu", QString::fromUtf8("Sortuj według czasu"),
-                          "Eksport ADIF"}));
+                          "Eksport ADIF", "Podsumowanie"}));
     QCOMPARE(line->keyBindingsForAction(QString::fromUtf8("Usuń")),
              QStringList{QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)});
 

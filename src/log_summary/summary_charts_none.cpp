@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The summary in a build without Qt Charts: the table and the facts, and a note where
+// the charts would be.
+#include "log_summary/summary_window.h"
+
+#include "log_summary/summary_texts.h"
+#include "main_window/tform1.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+
+namespace ondalog {
+
+bool SummaryWindow::drawsCharts() { return false; }
+
+QLayout *SummaryWindow::setupCharts() {
+    auto *charts = new QHBoxLayout;
+    m_noChartsNote = new QLabel(this);
+    m_noChartsNote->setWordWrap(true);
+    m_noChartsNote->setAlignment(Qt::AlignCenter);
+    charts->addWidget(m_noChartsNote);
+    return charts;
+}
+
+void SummaryWindow::relabelCharts() { m_noChartsNote->setText(summary_text::kNoCharts.in(Form1.language())); }
+
+void SummaryWindow::drawHours() {}
+
+void SummaryWindow::drawContinents() {}
+
+QImage SummaryWindow::chartsImage() { return {}; }
+
+}  // namespace ondalog

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/file_dialog.h"
+
+#include <QDialog>
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QAbstractBarSeries;
+class QChartView;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QStackedBarSeries;
+class QTableWidget;
+class QTimer;
+class QValueAxis;
+
+namespace ondalog {
+
+class TForm1;
+
+// The summary window: the night at a glance. The reports of the log by band and mode
+// with the stations, countries and continents heard, when they were heard, the log
+// check's marks, and two charts: reports per hour (UTC) by band, and per continent.
+// Modeless beside the main window, whose language it follows as it changes; it follows
+// the log while it is open, from the counts the main window keeps.
+class SummaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit SummaryWindow(TForm1 &form1);
+
+    // Labels the window in the current language, shows it and brings it to the front.
+    void open() override;
+    // The Copy button: the table and the facts as text on the clipboard.
+    void copyTable();
+    // The Save as PNG button: the Save dialog, then both charts in one picture, written
+    // through the log's own durable save.
+    void savePng();
+    // Both charts side by side, as the PNG holds them; none in a build without charts.
+    QImage chartsImage();
+
+    // --- Controls, in reading order ---
+    QLabel *tableTitle;          // title of the table
+    QTableWidget *table;         // band x mode, with stations, countries and continents
+    QLabel *factsLabel;          // first and last report, gap, best hour, marks
+    QChartView *hoursView = nullptr;       // reports per hour, stacked by band
+    QChartView *continentsView = nullptr;  // reports per continent
+    QPushButton *copyButton;     // the table as text
+    QPushButton *saveButton;     // the charts as PNG
+    QPushButton *closeButton;    // hides the window
+
+    // The charts' series, as they stand.
+    QStackedBarSeries *hoursSeries() const { return m_hoursSeries; }
+    QBarSeries *continentsSeries() const { return m_continentsSeries; }
+    // The hours one bar of the hours chart stands for.
+    int hoursPerBar() const { return m_hoursPerBar; }
+    // The first hour of the first bar (hours since the start of the calendar).
+    qint64 firstHour() const { return m_firstHour; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setupControls();
+    void relabel();
+    void refreshSoon();
+    void refresh();
+    void fillTable();
+    // The charts' part, built with Qt Charts where the build has it
+    // (summary_charts_qt.cpp), else a note in their place (summary_charts_none.cpp).
+    static bool drawsCharts();
+    QLayout *setupCharts();
+    void relabelCharts();
+    void drawHours();
+    void drawContinents();
+    // A chart with its series and its two axes, made once and filled at each refresh.
+    void setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x, QValueAxis *y);
+    // Colours and fonts of a chart in the window's palette.
+    void styleChart(QChartView *view);
+
+    TForm1 &Form1;
+    FileDialog m_saveDialog;
+    QTimer *m_refreshTimer;
+    QStackedBarSeries *m_hoursSeries = nullptr;
+    QBarCategoryAxis *m_hoursX = nullptr;
+    QValueAxis *m_hoursY = nullptr;
+    QBarSeries *m_continentsSeries = nullptr;
+    QBarCategoryAxis *m_continentsX = nullptr;
+    QValueAxis *m_continentsY = nullptr;
+    QLabel *m_noChartsNote = nullptr;  // in place of the charts, in a build without them
+    int m_hoursPerBar = 1;
+    qint64 m_firstHour = 0;
+    bool m_placed = false;
+    bool m_stale = true;  // the log changed since the window was last drawn
+};
+
+}  // namespace ondalog

@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The summary window, driven as a listener drives it: opened by its button, the log
+// list's menu and Ctrl+R; its table and charts against counts made here from the
+// reports typed, following the log as reports are added, undone and loaded; the table
+// copied as text, the charts saved as PNG (a real failing write among them), and both
+// languages as the main window switches.
+#include "call_data/call_data.h"
+#include "log_summary/summary_table.h"
+#include "log_summary/summary_texts.h"
+#include "log_summary/summary_window.h"
+#include "support/program_fixture.h"
+#include "support/real_failures.h"
+#include "support/test_files.h"
+
+#include <QBarSet>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedBarSeries>
+#include <QBarSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <map>
+#include <set>
+
+using namespace ondalog;
+using namespace ondalog::testing;
+
+namespace {
+
+// A report typed into the main window at a time of the default day, 2003-04-05.
+struct Typed {
+    int band;  // of the band box
+    int mode;  // 0 SSB, 1 CW
+    const char *time, *call1, *call2;
+};
+
+const Typed kNight[] = {
+    {3, 0, "15:00", "SP5ZZZ", "DL2XX"},  {3, 0, "15:10", "G4AAA", "OK1ABC"},
+    {3, 1, "15:40", "W1AW", "sp5zzz"},   {2, 1, "16:05", "JA1ABC", "VK2AB"},
+    {2, 0, "16:06", "ZS6A", "EA8XX"},    {1, 0, "18:30", "LU1ABC", "UA9CDE"},
+    {5, 1, "18:31", "KH6XX", "Q1QQQ"},
+};
+
+void typeReport(Program &p, const Typed &t) {
+    p.f1->ComboBox1->setItemIndex(t.band);
+    p.f1->ComboBox2->setItemIndex(t.mode);
+    p.f1->ComboBox2Change();
+    p.f1->Edit3->setText(QString::fromLatin1(t.time));
+    p.addReport(QString::fromLatin1(t.call1), QStringLiteral("1"), QString::fromLatin1(t.call2),
+                QStringLiteral("2"));
+}
+
+void useFixtureCountries(Program &p) {
+    const CallDataPlaces places{QStringLiteral(ONDALOG_CALL_DATA_FIXTURES), QString()};
+    p.f1->setCallData(std::make_shared<const CallData>(readCallData(places)));
+}
+
+SummaryWindow *openWindow(Program &p) {
+    p.f1->summaryButton->click();
+    SummaryWindow *window = p.f1->summaryWindow();
+    QApplication::processEvents();
+    return window;
+}
+
+QString cell(SummaryWindow *w, int row, int column) { return w->table->item(row, column)->text(); }
+
+// The table row of a band of the band box (every one is shown, in order).
+int rowOf(int band) { return band; }
+
+// Reports of each hour from 15 UTC on, by band, counted from the reports typed.
+std::map<int, std::map<int, int>> hoursOf(const std::vector<Typed> &typed) {
+    std::map<int, std::map<int, int>> hours;
+    for (const Typed &t : typed)
+        ++hours[QString::fromLatin1(t.time).left(2).toInt()][t.band];
+    return hours;
+}
+
+// What the hours chart shows: for each bar, by band name, its reports.
+std::map<int, std::map<int, int>> hoursShown(SummaryWindow *w) {
+    std::map<int, std::map<int, int>> shown;
+    for (QBarSet *set : w->hoursSeries()->barSets()) {
+        int band = -1;
+        for (int b = 0; b < kSummaryBands; ++b)
+            if (summaryBandName(b, Language::Polish) == set->label())
+                band = b;
+        for (int bar = 0; bar < set->count(); ++bar)
+            if (set->at(bar) > 0)
+                shown[int((w->firstHour() + bar) % 24)][band] += int(set->at(bar));
+    }
+    return shown;
+}
+
+}  // namespace
+
+class SummaryWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void opensFromTheButtonTheMenuAndCtrlR_data();
+    void opensFromTheButtonTheMenuAndCtrlR();
+    void tableAndChartsFollowTheLog();
+    void copiesTheTableAsText();
+    void savesTheChartsAsPng();
+    void aFailingWriteLeavesTheOldFile();
+    void followsTheLanguage();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void SummaryWindowTest::opensFromTheButtonTheMenuAndCtrlR_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("button") << 0;
+    QTest::newRow("log list's menu") << 1;
+    QTest::newRow("Ctrl+R in a call field") << 2;
+    QTest::newRow("Ctrl+R in the log list") << 3;
+}
+
+void SummaryWindowTest::opensFromTheButtonTheMenuAndCtrlR() {
+    QFETCH(int, way);
+    Program p;
+    QVERIFY(!p.f1->summaryWindowIfMade());
+    switch (way) {
+    case 0: p.f1->summaryButton->click(); break;
+    case 1: {
+        p.f1->showLogListMenu(p.f1->ListBox1->mapToGlobal(QPoint(10, 10)));
+        QMenu *menu = p.f1->logListMenu();
+        QVERIFY(menu->actions().contains(p.f1->summaryAction));
+        QCOMPARE(p.f1->summaryAction->text(), QStringLiteral("Podsumowanie…"));
+        p.f1->summaryAction->trigger();
+        menu->hide();
+        break;
+    }
+    case 2:
+        focusTo(p.f1->Edit4);
+        QTest::keyClick(p.f1->Edit4, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(p.f1->Edit4->text(), QString());
+        break;
+    case 3:
+        focusTo(p.f1->ListBox1);
+        QTest::keyClick(p.f1->ListBox1, Qt::Key_R, Qt::ControlModifier);
+        break;
+    }
+    QApplication::processEvents();
+    QVERIFY(p.f1->summaryWindowIfMade());
+    QVERIFY(p.f1->summaryWindow()->isVisible());
+    QCOMPARE(p.f1->summaryWindow()->windowTitle(), QStringLiteral("Podsumowanie"));
+    // The button stands in the room between Save and Info, on none of them.
+    const QRect button = p.f1->summaryButton->geometry();
+    QVERIFY(button.left() > p.f1->Button2->geometry().right());
+    QVERIFY(button.right() < p.f1->Button3->geometry().left());
+}
+
+void SummaryWindowTest::tableAndChartsFollowTheLog() {
+    Program p;
+    useFixtureCountries(p);
+    p.writeHeader();
+    std::vector<Typed> typed(std::begin(kNight), std::end(kNight) - 1);
+    for (const Typed &t : typed)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+
+    auto check = [&] {
+        QApplication::processEvents();
+        int reports[kSummaryBands][2] = {};
+        for (const Typed &t : typed)
+            ++reports[t.band][t.mode];
+        int total = 0;
+        for (int band = 0; band < 6; ++band) {
+            QCOMPARE(cell(w, rowOf(band), 0), summaryBandName(band, Language::Polish));
+            QCOMPARE(cell(w, rowOf(band), 1).toInt(), reports[band][0]);
+            QCOMPARE(cell(w, rowOf(band), 2).toInt(), reports[band][1]);
+            QCOMPARE(cell(w, rowOf(band), 4).toInt(), reports[band][0] + reports[band][1]);
+            total += reports[band][0] + reports[band][1];
+        }
+        const int last = w->table->rowCount() - 1;
+        QCOMPARE(cell(w, last, 4).toInt(), total);
+        std::set<QString> calls;
+        for (const Typed &t : typed)
+            calls.insert(QString::fromLatin1(t.call1).toUpper()), calls.insert(QString::fromLatin1(t.call2).toUpper());
+        QCOMPARE(cell(w, last, 5).toInt(), int(calls.size()));
+        QCOMPARE(hoursShown(w), hoursOf(typed));
+        // Continents: a report counts for each continent of its two stations.
+        const CountryFile &countries = *p.f1->callData()->countries;
+        std::map<QString, int> onContinent;
+        for (const Typed &t : typed) {
+            std::set<int> of;
+            for (const char *call : {t.call1, t.call2}) {
+                const auto place = countries.country(QString::fromLatin1(call).toUpper());
+                int c = kUnknownContinent;
+                for (int k = 0; place && k < int(kContinentCodes.size()); ++k)
+                    if (place->facts.continent == kContinentCodes[size_t(k)])
+                        c = k;
+                of.insert(c);
+            }
+            for (const int c : of)
+                ++onContinent[continentName(c, Language::Polish)];
+        }
+        QBarSet *set = w->continentsSeries()->barSets().front();
+        const QStringList names = w->continentsSeries()->barSets().isEmpty() ? QStringList() : [&] {
+            QStringList n;
+            for (int c = 0; c < kSummaryContinents; ++c)
+                if (c != kUnknownContinent || onContinent.count(continentName(c, Language::Polish)))
+                    n << continentName(c, Language::Polish);
+            return n;
+        }();
+        QCOMPARE(set->count(), names.size());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(int(set->at(i)), onContinent.count(names[i]) ? onContinent[names[i]] : 0);
+    };
+    check();
+    // An added report, while the window is open.
+    typeReport(p, kNight[std::size(kNight) - 1]);
+    typed.push_back(kNight[std::size(kNight) - 1]);
+    check();
+    QVERIFY(QTest::qWaitFor([&] { return cell(w, w->table->rowCount() - 1, 4) == QStringLiteral("7"); }));
+    // Undone.
+    p.f1->history().undo();
+    typed.pop_back();
+    check();
+    // A load: the log of another night.
+    const QString file = path("night.cbr");
+    QVERIFY(writeBytes(file, "START-OF-LOG: 3.0\r\nQSO: 7000 CW 2003-04-06 0100 W1AW 599 1 DL2XX 599 2\r\nEND-OF-LOG:\r\n"));
+    p.f1->loadLog(file);
+    typed = {{2, 1, "01:00", "W1AW", "DL2XX"}};
+    check();
+}
+
+void SummaryWindowTest::copiesTheTableAsText() {
+    Program p;
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    w->copyButton->click();
+    const QString text = QGuiApplication::clipboard()->text();
+    QCOMPARE(text, summaryPlainText(p.f1->summary(), p.f1->logCheck(), false, Language::Polish));
+    const QStringList lines = text.split(u'\n');
+    QCOMPARE(lines[0], QStringLiteral("Raporty według pasma i emisji"));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Pasmo")), qPrintable(lines[2]));
+    // 20M: two SSB, one CW, three in all; five stations (SP5ZZZ once).
+    const QStringList twenty = lines[2 + 1 + 3].split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(twenty, (QStringList{"20M", "2", "1", "0", "3", "5", "0", "0"}));
+    QVERIFY(text.contains(QStringLiteral("Pierwszy raport: 2003-04-05 15:00")));
+    QVERIFY(text.contains(QStringLiteral("Ostatni raport: 2003-04-05 18:31")));
+    QVERIFY(text.contains(QStringLiteral("Najdłuższa przerwa: 2 h 24 min (2003-04-05 16:06 – 2003-04-05 18:30)")));
+    QVERIFY2(text.contains(QStringLiteral("Najlepsze 60 minut: 2003-04-05 15:10 – 2003-04-05 16:09, raporty: 4")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Nie wczytano pliku krajów")));
+}
+
+void SummaryWindowTest::savesTheChartsAsPng() {
+    Program p;
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    const QString file = path("night.png");
+    p.dialogs.chooseFile(file);
+    w->saveButton->click();
+    QCOMPARE(p.dialogs.fileDialogs.size(), 1);
+    QCOMPARE(p.dialogs.fileDialogs[0].request.fileName, QStringLiteral("sp9-1234.png"));
+    QVERIFY(p.dialogs.fileDialogs[0].request.filter.startsWith(QStringLiteral("Obrazy PNG|*.png")));
+    QImage saved;
+    QVERIFY(saved.load(file, "PNG"));
+    const QImage shown = w->chartsImage();
+    QCOMPARE(saved.size(), shown.size());
+    QVERIFY(saved.width() >= w->hoursView->width() + w->continentsView->width());
+}
+
+void SummaryWindowTest::aFailingWriteLeavesTheOldFile() {
+#ifdef Q_OS_UNIX
+    Program p;
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    p.f1->RadioButton2->click();
+    const QString file = path("night.png");
+    QVERIFY(writeBytes(file, "OLD"));
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    {
+        FileSizeLimit limit(100);
+        QVERIFY(limit.active());
+        w->saveButton->click();
+    }
+    QCOMPARE(readBytes(file), QByteArray("OLD"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"night.png"});
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Cannot write file %1: File too large.")
+                                   .arg(QDir::toNativeSeparators(file)));
+#else
+    QSKIP("a file size limit is a Unix resource limit");
+#endif
+}
+
+void SummaryWindowTest::followsTheLanguage() {
+    Program p;
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    for (const Language language : {Language::English, Language::Polish, Language::English}) {
+        (language == Language::English ? p.f1->RadioButton2 : p.f1->RadioButton1)->click();
+        QApplication::processEvents();
+        const SummaryCaptions &c = summaryCaptions(language);
+        QCOMPARE(w->windowTitle(), c.window);
+        QCOMPARE(w->tableTitle->text(), c.tableTitle);
+        QCOMPARE(w->copyButton->text(), c.copy);
+        QCOMPARE(w->saveButton->text(), c.savePng);
+        QCOMPARE(w->closeButton->text(), c.close);
+        QCOMPARE(w->table->horizontalHeaderItem(0)->text(), c.bandColumn);
+        QCOMPARE(cell(w, w->table->rowCount() - 1, 0), c.totalRow);
+        QCOMPARE(w->hoursView->chart()->title(), c.hoursChart);
+        QCOMPARE(w->continentsView->chart()->title(), c.continentsChart);
+        QVERIFY(w->factsLabel->text().startsWith(c.noCountries));
+        QCOMPARE(w->table->accessibleName(), c.tableName);
+        QCOMPARE(p.f1->summaryButton->text(), language == Language::English ? QStringLiteral("Summary")
+                                                                            : QStringLiteral("Podsumuj"));
+    }
+}
+
+QTEST_MAIN(SummaryWindowTest)
+#include "summary_window_test.moc"
