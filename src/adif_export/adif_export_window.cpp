@@ -8,6 +8,7 @@
 #include "log_format/file_names.h"
 #include "log_format/log_file.h"
 #include "main_window/log_list_box.h"
+#include "main_window/side_file_choice.h"
 #include "main_window/tform1.h"
 #include "main_window/window_place.h"
 #include "platform/drop_down.h"
@@ -235,37 +236,21 @@ void AdifExportWindow::save() {
                         MessageButtons::Ok);
         return;
     }
-    for (;;) {
-        m_saveDialog.fileName = proposedFileName(Form1.Edit1->text(), u".adi");
-        m_saveDialog.filter = adif_export_text::kSaveFilter.in(Form1.language());
-        m_saveDialog.filterIndex = 1;
-        if (!m_saveDialog.execute(this))
-            return;
-        const QString path = m_saveDialog.fileName;
-        if (QFileInfo::exists(path)) {
-            const Language asked = Form1.language();
-            const Answer answer = dialogs.message(
-                this, main_window_text::kFileExists.title.in(asked),
-                main_window_text::kFileExists.text.in(asked), MessageIcon::Warning,
-                MessageButtons::YesNoCancel);
-            if (answer == Answer::No)
-                continue;  // the dialog again, with the proposed name
-            if (answer != Answer::Yes)
-                return;
-        }
-        const auto [first, last] = chosenRows();
-        const ReportsOfLog read = readReportsOfLog(Form1.log().lines(), first, last);
-        QList<AsciiReplacement> replaced;
-        const QList<AdifRecord> records = adifRecords(read.reports, options(read), &replaced);
-        writeWholeFile(path, adifFileBytes(records, QDateTime::currentDateTimeUtc()),
-                       Form1.saveFileFactory());
-        const Language done = Form1.language();
-        dialogs.message(this, adif_export_text::kSavedTitle.in(done),
-                        adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
-                                      replaced, done),
-                        MessageIcon::Information, MessageButtons::Ok);
+    const std::optional<QString> chosen =
+        chooseFileToWrite(Form1, m_saveDialog, this, u".adi", adif_export_text::kSaveFilter);
+    if (!chosen)
         return;
-    }
+    const auto [first, last] = chosenRows();
+    const ReportsOfLog read = readReportsOfLog(Form1.log().lines(), first, last);
+    QList<AsciiReplacement> replaced;
+    const QList<AdifRecord> records = adifRecords(read.reports, options(read), &replaced);
+    writeWholeFile(*chosen, adifFileBytes(records, QDateTime::currentDateTimeUtc()),
+                   Form1.saveFileFactory());
+    const Language done = Form1.language();
+    dialogs.message(this, adif_export_text::kSavedTitle.in(done),
+                    adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
+                                  replaced, done),
+                    MessageIcon::Information, MessageButtons::Ok);
 }
 
 }  // namespace ondalog

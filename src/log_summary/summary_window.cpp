@@ -7,6 +7,7 @@
 #include "log_summary/log_summary.h"
 #include "log_summary/summary_table.h"
 #include "log_summary/summary_texts.h"
+#include "main_window/side_file_choice.h"
 #include "main_window/tform1.h"
 #include "main_window/window_place.h"
 #include "platform/edit_box.h"
@@ -197,30 +198,15 @@ void SummaryWindow::copyTable() {
 }
 
 void SummaryWindow::savePng() {
-    for (;;) {
-        m_saveDialog.fileName = proposedFileName(Form1.Edit1->text(), u".png");
-        m_saveDialog.filter = summary_text::kPngFilter.in(Form1.language());
-        m_saveDialog.filterIndex = 1;
-        if (!m_saveDialog.execute(this))
-            return;
-        if (QFileInfo::exists(m_saveDialog.fileName)) {
-            const Language asked = Form1.language();
-            const Answer answer = Form1.dialogs().message(
-                this, main_window_text::kFileExists.title.in(asked),
-                main_window_text::kFileExists.text.in(asked), MessageIcon::Warning,
-                MessageButtons::YesNoCancel);
-            if (answer == Answer::No)
-                continue;  // the dialog again, with the proposed name
-            if (answer != Answer::Yes)
-                return;
-        }
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        chartsImage().save(&buffer, "PNG");
-        writeWholeFile(m_saveDialog.fileName, bytes, Form1.saveFileFactory());
+    const std::optional<QString> chosen =
+        chooseFileToWrite(Form1, m_saveDialog, this, u".png", summary_text::kPngFilter);
+    if (!chosen)
         return;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    chartsImage().save(&buffer, "PNG");
+    writeWholeFile(*chosen, bytes, Form1.saveFileFactory());
 }
 
 }  // namespace ondalog

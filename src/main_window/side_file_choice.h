@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui_text/language.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace ondalog {
+
+class FileDialog;
+class TForm1;
+
+// The Save dialog for a file written beside the log (an export, a picture): the name
+// proposed from the SWL call with the extension given, in the folder used last, and the
+// question before a file that exists is replaced, whose No shows the dialog again. The
+// path chosen, or nothing when the listener gave up.
+std::optional<QString> chooseFileToWrite(TForm1 &form1, FileDialog &dialog, QWidget *parent,
+                                         QStringView extension, const Bilingual &filter);
+
+}  // namespace ondalog
