@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/call_data.h"
 
+#include "call_data/call_sign.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -54,17 +55,44 @@ CallDataFile readNewest(const QString &name, const CallDataPlaces &places, std::
 }  // namespace
 
 QDate releaseNamedIn(QByteArrayView content) {
-    // The call list names its release in a comment of its first lines, "# Release
-    // 2023.05.02.00"; the country file in an entry "=VER20230502" of its own.
-    static const QRegularExpression release(
-        QStringLiteral("^#.*Release\\s+(\\d{4})\\.(\\d{2})\\.(\\d{2})|=VER(\\d{4})(\\d{2})(\\d{2})\\b"),
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = release.match(QString::fromLatin1(content));
-    if (!match.hasMatch())
-        return {};
-    const int first = match.capturedStart(1) >= 0 ? 1 : 4;
-    return QDate(match.captured(first).toInt(), match.captured(first + 1).toInt(),
-                 match.captured(first + 2).toInt());
+    // The call list names its release in a comment, "# Release 2023.05.02.00"; the
+    // country file in an entry of its own, "=VER20230502". Scanned by hand: a
+    // QRegularExpression kept from one call to the next would be made on the reading
+    // thread, which mingw-w64's runtime does not always let go of at the end.
+    const auto number = [&](qsizetype at, qsizetype digits) -> std::optional<int> {
+        if (at < 0 || at + digits > content.size())
+            return std::nullopt;
+        int value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            if (content[i] < '0' || content[i] > '9')
+                return std::nullopt;
+            value = value * 10 + (content[i] - '0');
+        }
+        return value;
+    };
+    const auto day = [](std::optional<int> y, std::optional<int> m, std::optional<int> d) {
+        return y && m && d ? QDate(*y, *m, *d) : QDate();
+    };
+    for (qsizetype at = content.indexOf("Release"); at >= 0; at = content.indexOf("Release", at + 1)) {
+        const qsizetype lineStart = content.lastIndexOf('\n', at) + 1;
+        if (content[lineStart] != '#')
+            continue;
+        qsizetype from = at + 7;
+        while (from < content.size() && (content[from] == ' ' || content[from] == '\t'))
+            ++from;
+        if (from == at + 7 || from + 10 > content.size() || content[from + 4] != '.' || content[from + 7] != '.')
+            continue;
+        if (const QDate release = day(number(from, 4), number(from + 5, 2), number(from + 8, 2)); release.isValid())
+            return release;
+    }
+    for (qsizetype at = content.indexOf("=VER"); at >= 0; at = content.indexOf("=VER", at + 1)) {
+        const qsizetype end = at + 4 + 8;
+        if (end < content.size() && isCallCharacter(content[end]) && content[end] != '/')
+            continue;  // a longer call, not the entry of the release
+        if (const QDate release = day(number(at + 4, 4), number(at + 8, 2), number(at + 10, 2)); release.isValid())
+            return release;
+    }
+    return {};
 }
 
 QDate callDataDate(const QString &path) {

@@ -169,7 +169,12 @@ TEST(CountryFile, RefusesADamagedFileAtItsLine) {
 TEST(CountryFile, NamesItsRelease) {
     EXPECT_EQ(releaseNamedIn(contentOf(kFixtures + QStringLiteral("/cty.dat"))), QDate(2023, 12, 1));
     EXPECT_EQ(releaseNamedIn("#\n# Release 2024.01.15.00\n#\nSP9XYZ\n"), QDate(2024, 1, 15));
+    EXPECT_EQ(releaseNamedIn("Poland: 15: 28: EU: 52.28: -18.67: -1.0: SP:\n    SP,=VER20230502;\n"), QDate(2023, 5, 2));
     EXPECT_FALSE(releaseNamedIn("SP9XYZ\nSP9RELEASE\n").isValid());
+    EXPECT_FALSE(releaseNamedIn("SP9XYZ\nRelease 2024.01.15\n").isValid());  // no comment
+    EXPECT_FALSE(releaseNamedIn("# Release 2024.13.15.00\n").isValid());   // no such day
+    EXPECT_FALSE(releaseNamedIn("    =VER20230502A,=VER2023;\n").isValid());  // calls, not the entry
+    EXPECT_FALSE(releaseNamedIn("# Release").isValid());
 }
 
 // The entities have their Polish names where Polish has one of its own, and keep the
