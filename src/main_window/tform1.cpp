@@ -183,12 +183,15 @@ void TForm1::fitToPlatformFonts() {
     const int room = Button4->x() - roomLeft;
     adifExportButton->setGeometry(roomLeft + std::max(0, (room - exportWidth) / 2), Button1->y(),
                                   exportWidth, Button1->height());
-    // The summary button in the middle of the room between Save and Info.
-    const int summaryWidth = widestCaption(summaryButton, 97, pl.summaryButton, en.summaryButton);
+    // The summary button in the middle of the room between Save and Info, as wide as its
+    // longer caption needs, with a gap on either side.
+    constexpr int kSummaryGap = 6;
     const int bottomLeft = Button2->x() + Button2->width();
     const int bottomRoom = Button3->x() - bottomLeft;
-    summaryButton->setGeometry(bottomLeft + std::max(0, (bottomRoom - summaryWidth) / 2), Button2->y(),
-                               std::min(summaryWidth, bottomRoom), Button2->height());
+    const int summaryWidth = std::min(widestCaption(summaryButton, 0, pl.summaryButton, en.summaryButton),
+                                      bottomRoom - 2 * kSummaryGap);
+    summaryButton->setGeometry(bottomLeft + (bottomRoom - summaryWidth) / 2, Button2->y(),
+                               summaryWidth, Button2->height());
     jezyk();
 }
 
