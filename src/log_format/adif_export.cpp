@@ -115,8 +115,8 @@ QString heardExchange(const HeardStation &station) {
 }  // namespace
 
 QString adifBand(int band) {
-    static const char *const kAdifBands[] = {"160m", "80m", "40m", "20m", "15m", "10m"};
-    return QString::fromLatin1(kAdifBands[band]);
+    // ADIF writes the band box's entry ("20M") with a small m.
+    return QString::fromLatin1(kBands[size_t(band)].entry).toLower();
 }
 
 std::variant<Report, UnreadableReason> readReportForAdif(QStringView line) {
