@@ -8,10 +8,6 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-}  // namespace
-
-namespace {
-
 // Appends "<NAME:length>data", nothing for an empty data.
 void appendField(QByteArray &out, const AdifField &field) {
     if (field.data.isEmpty())
