@@ -5,7 +5,6 @@
 #include "adif_export/adif_line_kinds.h"
 #include "adif_export/unreadable_lines_model.h"
 #include "log_format/contest_ids.h"
-#include "log_format/file_names.h"
 #include "log_format/log_file.h"
 #include "main_window/log_list_box.h"
 #include "main_window/side_file_choice.h"
@@ -14,10 +13,8 @@
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
-#include "ui_text/main_window_texts.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
