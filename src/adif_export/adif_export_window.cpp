@@ -5,6 +5,7 @@
 #include "adif_export/adif_line_kinds.h"
 #include "adif_export/unreadable_lines_model.h"
 #include "log_format/contest_ids.h"
+#include "log_format/header_block.h"
 #include "log_format/log_file.h"
 #include "main_window/log_list_box.h"
 #include "main_window/side_file_choice.h"
@@ -167,9 +168,9 @@ void AdifExportWindow::open() {
     }
     relabel();
     // Each opening starts from the header's contest; the listener may change it.
-    const QStringList log = Form1.log().lines(0, Form1.log().firstRowStartingWith("QSO:"));
+    const QStringList header = Form1.log().lines(0, Form1.log().firstRowStartingWith("QSO:"));
     contestBox->setItemIndex(-1);
-    contestBox->setEditText(adifContestId(readReportsOfLog(log).contest));
+    contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
     show();
     raise();
