@@ -27,14 +27,10 @@ DataReading<CallList> CallList::read(QByteArrayView content) {
         if (line.front() == '#')
             continue;
         const qsizetype at = list.m_text.size();
-        list.m_text.append(line);
-        for (char *c = list.m_text.data() + at; c != list.m_text.data() + list.m_text.size(); ++c) {
-            if (*c >= 'a' && *c <= 'z')
-                *c = char(*c - 'a' + 'A');
-            if (!isCallCharacter(*c))
-                return {std::nullopt, lineNumber};
-        }
+        appendInCapitals(list.m_text, line);
         const QByteArrayView call = QByteArrayView(list.m_text).sliced(at);
+        if (!std::all_of(call.begin(), call.end(), isCallCharacter))
+            return {std::nullopt, lineNumber};
         if (list.m_ids.find(call) >= 0) {
             list.m_text.truncate(at);
             continue;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/call_sign.h"
 
+#include "log_check/qso_field_spans.h"
+
 #include <QByteArrayMatcher>
 
 namespace ondalog {
@@ -21,10 +23,8 @@ QByteArray callOf(QStringView text) {
 }
 
 QByteArray inCapitals(QByteArrayView bytes) {
-    QByteArray capitals = bytes.toByteArray();
-    for (char &c : capitals)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    QByteArray capitals;
+    appendInCapitals(capitals, bytes);
     return capitals;
 }
 

@@ -67,10 +67,8 @@ LogCalls::RowCalls LogCalls::take(qsizetype row) {
         if (field.length == 0)
             continue;
         // In capitals in a buffer kept from line to line: a load takes no memory a call.
-        m_capitals.resize(field.length);
-        const char *from = line.data() + field.at;
-        for (qsizetype i = 0; i < field.length; ++i)
-            m_capitals[i] = from[i] >= 'a' && from[i] <= 'z' ? char(from[i] - 'a' + 'A') : from[i];
+        m_capitals.resize(0);  // keeps its room
+        appendInCapitals(m_capitals, line.sliced(field.at, field.length));
         calls[size_t(station)] = numberOf(m_capitals);
     }
     if (calls[1] == calls[0])

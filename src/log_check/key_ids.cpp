@@ -7,11 +7,12 @@
 #include <cstring>
 
 namespace ondalog {
+namespace {
 
 // Eight bytes a step, each step as a round of xxHash64 (the length goes in first, so
 // that keys differing only by trailing zero bytes differ), then the mixing step of
 // SplitMix64, so that the low bits that pick a slot depend on every byte.
-quint64 keyHash(QByteArrayView key) {
+quint64 hashOf(QByteArrayView key) {
     constexpr quint64 kPrime1 = 0x9e3779b185ebca87ull;
     constexpr quint64 kPrime2 = 0xc2b2ae3d27d4eb4full;
     quint64 h = 0x27d4eb2f165667c5ull + quint64(key.size());
@@ -35,6 +36,8 @@ quint64 keyHash(QByteArrayView key) {
     return h ^ (h >> 31);
 }
 
+}  // namespace
+
 // Open addressing with linear probing; the table is kept at most half full.
 size_t KeyIds::slotOf(quint64 hash) const {
     const size_t mask = m_slots.size() - 1;
@@ -45,7 +48,7 @@ size_t KeyIds::slotOf(quint64 hash) const {
 }
 
 int KeyIds::idOf(QByteArrayView key) {
-    const quint64 hash = keyHash(key);
+    const quint64 hash = hashOf(key);
     if (m_slots.empty())
         grow(16);
     size_t slot = slotOf(hash);
@@ -63,7 +66,7 @@ int KeyIds::idOf(QByteArrayView key) {
 int KeyIds::find(QByteArrayView key) const {
     if (m_slots.empty())
         return -1;
-    return int(m_slots[slotOf(keyHash(key))]) - 1;
+    return int(m_slots[slotOf(hashOf(key))]) - 1;
 }
 
 void KeyIds::grow(size_t slotCount) {

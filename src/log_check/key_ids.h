@@ -13,9 +13,6 @@ namespace ondalog {
 // every line has a key of its own costs some 16 bytes a line here rather than a copy
 // of each key: two different keys would share a number only if their hashes agreed,
 // which for a log of a million different keys happens about once in 37 million logs.
-// The 64-bit hash KeyIds knows keys by, for other tables of short texts.
-quint64 keyHash(QByteArrayView key);
-
 class KeyIds {
 public:
     // The number of the key, a new one (the count so far) for a key not met before.

@@ -38,15 +38,6 @@ qsizetype LogCheck::firstMarked() const {
 
 namespace {
 
-// Appends bytes with their ASCII letters in capitals, in place: no copy of its own.
-void appendInCapitals(QByteArray &to, QByteArrayView bytes) {
-    const qsizetype from = to.size();
-    to.append(bytes);
-    for (char *c = to.data() + from, *end = to.data() + to.size(); c != end; ++c)
-        if (*c >= 'a' && *c <= 'z')
-            *c = char(*c - 'a' + 'A');
-}
-
 // A part of a duplicate key from a line kept as text: its bytes in the code page, or
 // where it holds a character the code page lacks, byte 26 (never in a line's bytes)
 // and its UTF-8, so that it equals no part of another line but its own text.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <algorithm>
@@ -51,6 +52,15 @@ inline QByteArrayView trimmed(QByteArrayView bytes) {
     while (!bytes.isEmpty() && isBlank(bytes.back()))
         bytes.chop(1);
     return bytes;
+}
+
+// Appends bytes with their ASCII letters in capitals, in place: no copy of its own.
+inline void appendInCapitals(QByteArray &to, QByteArrayView bytes) {
+    const qsizetype from = to.size();
+    to.append(bytes);
+    for (char *c = to.data() + from, *end = to.data() + to.size(); c != end; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
 }
 
 // Where the calls of Ondalog's own QSO: line stand, counted from 0, and how wide.
