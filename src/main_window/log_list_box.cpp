@@ -323,13 +323,13 @@ void LogListBox::drawLine(QPainter &painter, int row, int left, int baseline) {
 }
 
 // A dotted line under each note, in the note's hue, or the selection's text colour on
-// the selected row.
+// the selected rows.
 void LogListBox::drawNotes(QPainter &painter, int row, int left, int baseline) {
     const RowNotes marked = notes(row);
     if (marked.count == 0)
         return;
     const int advance = fontMetrics().horizontalAdvance(u'M');
-    const QColor color = row == m_selected ? palette().color(QPalette::HighlightedText) : noteColor(palette());
+    const QColor color = isSelected(row) ? palette().color(QPalette::HighlightedText) : noteColor(palette());
     painter.save();
     painter.setPen(QPen(color, 1, Qt::DotLine));
     const int y = std::min(baseline + fontMetrics().descent(), baseline + 2);

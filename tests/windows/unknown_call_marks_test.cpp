@@ -7,6 +7,7 @@
 #include "support/program_fixture.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -19,6 +20,19 @@ const QString kFixtures = QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
 
 void giveCallData(Program &p) {
     p.f1->setCallData(std::make_shared<const CallData>(readCallData({{}, kFixtures})));
+}
+
+// How many pixels of a row, as the list paints it, are of the colour given.
+int pixelsOfRow(LogListBox *list, int row, QColor colour) {
+    const QImage shown = list->viewport()->grab().toImage();
+    // Where a screen reader is told the line stands.
+    const QRect line = QAccessible::queryAccessibleInterface(list)->child(row)->rect();
+    const QRect inViewport(list->viewport()->mapFromGlobal(line.topLeft()), line.size());
+    int found = 0;
+    for (int y = std::max(0, inViewport.top()); y <= std::min(shown.height() - 1, inViewport.bottom()); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            found += shown.pixelColor(x, y).rgb() == colour.rgb();
+    return found;
 }
 
 QList<std::pair<int, int>> spansOf(const RowNotes &notes) {
@@ -39,6 +53,7 @@ private slots:
     void aLineWithAFaultTellsBoth();
     void linesOfOtherProgramsAreNotedWhereTheirCallsStand();
     void withoutACallListNothingIsNoted();
+    void notesOnEverySelectedLineTakeTheSelectionsColour();
 };
 
 void UnknownCallMarksTest::aCallNoListKnowsIsNotedWithItsReason() {
@@ -135,6 +150,25 @@ void UnknownCallMarksTest::withoutACallListNothingIsNoted() {
     const int row = int(p.f1->ListBox1->count()) - 1;
     QCOMPARE(p.f1->ListBox1->notes(row).count, 0);
     QVERIFY(p.f1->ListBox1->reasons(row).isEmpty());
+}
+
+// A run of selected lines: the dotted line of each is drawn in the selection's text
+// colour, as on the line the keys act on, not in the note's hue on the highlight.
+void UnknownCallMarksTest::notesOnEverySelectedLineTakeTheSelectionsColour() {
+    Program p;
+    giveCallData(p);
+    p.writeHeader();
+    for (const char *call : {"SP9XZY", "SQ9ABD", "QQ1QQQ"})
+        p.addReport(QString::fromLatin1(call), QStringLiteral("1"), QStringLiteral("DL1ABC"), QStringLiteral("2"));
+    LogListBox *list = p.f1->ListBox1;
+    const int last = int(list->count()) - 1;
+    const QColor note = LogListBox::noteColor(list->palette());
+    QVERIFY(pixelsOfRow(list, last - 2, note) > 0);  // not selected yet
+    list->select(last - 1);
+    list->extendSelection(last);
+    QCOMPARE(pixelsOfRow(list, last - 1, note), 0);
+    QCOMPARE(pixelsOfRow(list, last, note), 0);
+    QVERIFY(pixelsOfRow(list, last - 2, note) > 0);
 }
 
 QTEST_MAIN(UnknownCallMarksTest)
