@@ -57,10 +57,7 @@ QStringList summaryFacts(const LogSummary &summary, const LogCheck &check, bool 
     if (check.markedLines() == 0) {
         facts << c.noMarks;
     } else {
-        facts << c.marksTitle.arg(check.markedLines());
-        for (const LineFault kind : lineFaultKinds())
-            if (const qsizetype n = check.count(kind); n > 0)
-                facts << QStringLiteral("– ") + lineFaultCount(kind, n, language);
+        facts << c.marksTitle.arg(check.markedLines()) << markedLineCounts(check, language);
     }
     return facts;
 }

@@ -2,7 +2,6 @@
 #include "log_summary/summary_window.h"
 
 #include "call_data/call_data.h"
-#include "log_format/file_names.h"
 #include "log_format/log_file.h"
 #include "log_summary/log_summary.h"
 #include "log_summary/summary_table.h"
@@ -10,14 +9,11 @@
 #include "main_window/side_file_choice.h"
 #include "main_window/tform1.h"
 #include "main_window/window_place.h"
-#include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
-#include "ui_text/main_window_texts.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,9 +23,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 namespace ondalog {
 namespace {

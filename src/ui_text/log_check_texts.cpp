@@ -55,30 +55,17 @@ QString lineFaultReasons(LineFaults faults, Language language) {
     return reasons.join(u'\n');
 }
 
-const std::array<LineFault, kLineFaultKinds> &lineFaultKinds() {
-    static const std::array<LineFault, kLineFaultKinds> kKinds = [] {
-        std::array<LineFault, kLineFaultKinds> kinds{};
-        for (int i = 0; i < kLineFaultKinds; ++i)
-            kinds[size_t(i)] = kFaultTexts[i].kind;
-        return kinds;
-    }();
-    return kKinds;
-}
-
-QString lineFaultCount(LineFault kind, qsizetype lines, Language language) {
-    for (const FaultTexts &texts : kFaultTexts)
-        if (texts.kind == kind)
-            return texts.count.in(language).arg(lines);
-    return QString::number(lines);
-}
-
-QString markedLinesQuestion(const LogCheck &check, Language language) {
+QStringList markedLineCounts(const LogCheck &check, Language language) {
     QStringList kinds;
     for (const FaultTexts &texts : kFaultTexts) {
         if (const qsizetype n = check.count(texts.kind); n > 0)
             kinds << QStringLiteral("– ") + texts.count.in(language).arg(n);
     }
-    return kQuestion.in(language).arg(check.markedLines()).arg(kinds.join(u'\n'));
+    return kinds;
+}
+
+QString markedLinesQuestion(const LogCheck &check, Language language) {
+    return kQuestion.in(language).arg(check.markedLines()).arg(markedLineCounts(check, language).join(u'\n'));
 }
 
 namespace log_check_text {

@@ -4,7 +4,7 @@
 #include "log_check/log_check.h"
 #include "ui_text/language.h"
 
-#include <array>
+#include <QStringList>
 
 namespace ondalog {
 
@@ -16,10 +16,9 @@ QString lineFaultReasons(LineFaults faults, Language language);
 // many of each kind.
 QString markedLinesQuestion(const LogCheck &check, Language language);
 
-// Every kind of fault in the order the question lists them, and a kind with how many
-// lines have it ("repeated report: 3").
-const std::array<LineFault, kLineFaultKinds> &lineFaultKinds();
-QString lineFaultCount(LineFault kind, qsizetype lines, Language language);
+// Each kind of fault that some line has, with how many lines have it, a line each in
+// the order the question lists them ("– repeated report: 3").
+QStringList markedLineCounts(const LogCheck &check, Language language);
 
 namespace log_check_text {
 // Title of the question; the text comes from markedLinesQuestion.
