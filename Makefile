@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test package icons screenshots bench fuzz configure-windows windows test-windows clean
+.PHONY: deps configure build run test sanitize package icons screenshots bench fuzz configure-windows windows test-windows clean
 
 deps:
 	./scripts/install-deps
@@ -22,6 +22,14 @@ run: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+SANITIZE_DIR ?= build-sanitize
+# Every test again, on a build of its own with AddressSanitizer and UndefinedBehaviorSanitizer:
+# a memory fault, a leak or undefined behaviour fails the test that meets it.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDALOG_SANITIZE=ON -DONDALOG_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 WINDOWS_BUILD_DIR ?= build-windows
 # The Windows build's tests under Wine (in a Wine prefix inside $(WINDOWS_BUILD_DIR)),
@@ -88,4 +96,4 @@ windows: configure-windows
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target windows_packages
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WINDOWS_BUILD_DIR)

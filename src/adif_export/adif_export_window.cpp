@@ -61,6 +61,13 @@ AdifExportWindow::AdifExportWindow(TForm1 &form1)
     relabel();
 }
 
+AdifExportWindow::~AdifExportWindow() {
+    // QDialog hides the window on its way out, and the list, as it hides, asks its model
+    // for the column titles once more: by then only the QDialog is left of this window,
+    // whose language and lines the model asks for. The list lets go of the model first.
+    unreadableList->setModel(nullptr);
+}
+
 void AdifExportWindow::setupControls() {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

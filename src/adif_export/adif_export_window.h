@@ -28,6 +28,7 @@ class AdifExportWindow : public QDialog {
     Q_OBJECT
 public:
     explicit AdifExportWindow(TForm1 &form1);
+    ~AdifExportWindow() override;
 
     // Labels the window in the current language, takes the contest identifier from the
     // log's header, shows the window and brings it to the front.

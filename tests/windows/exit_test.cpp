@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the program: the Exit button and closing the main window.
+#include "adif_export/adif_export_window.h"
+#include "adif_export/unreadable_lines_model.h"
+#include "log_summary/summary_window.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
 
@@ -77,6 +80,8 @@ private slots:
     void yesWithFailingSaveKeepsRunning();
     void endsAfterOneQuestion_data();
     void endsAfterOneQuestion();
+    void endsWithItsOtherWindowsOpen_data() { ways(); }
+    void endsWithItsOtherWindowsOpen();
 
 private:
     void ways() {
@@ -229,6 +234,30 @@ void ExitTest::endsAfterOneQuestion() {
     QVERIFY(leaveForReal(p, way));
     QCOMPARE(questionsAsked(p), 1);
     QCOMPARE(files(), save ? QStringList{"log.cbr"} : QStringList());
+}
+
+// The export and summary windows, open and following the log, go with the program and
+// read nothing of it on their way out (make sanitize catches a window that does).
+void ExitTest::endsWithItsOtherWindowsOpen() {
+    QFETCH(Way, way);
+    {
+        Program p;
+        p.writeHeader();
+        p.addReport("SP5ZZZ", "1", "OK1ABC", "2");
+        // A line the export leaves out, so that its list shows a line of the log.
+        p.f1->log().append(QStringLiteral("a note typed into the file"));
+        AdifExportWindow *adif = p.f1->adifExportWindow();
+        adif->open();
+        SummaryWindow *summary = p.f1->summaryWindow();
+        summary->open();
+        QApplication::processEvents();
+        QVERIFY(adif->isVisible());
+        QVERIFY(summary->isVisible());
+        QCOMPARE(adif->unreadableLines().rowCount(), 1);
+        p.dialogs.answer(Answer::No);
+        QVERIFY(leaveForReal(p, way));
+    }
+    QCOMPARE(files(), QStringList());
 }
 
 QTEST_MAIN(ExitTest)
