@@ -43,6 +43,7 @@ extern const Bilingual kNotInCallList;     // the mark beside the country line
 extern const Bilingual kHolding;           // heads the calls holding the typed text; %1 it
 extern const Bilingual kHoldingMore;       // the same when not all are shown; %2 how many in all
 extern const Bilingual kOneAway;           // heads the calls one character away
+extern const Bilingual kAlike;             // heads the calls like a call typed whole
 extern const Bilingual kDuplicateOf;       // beside the Add button; %1 the line's number
 extern const Bilingual kDuplicateLine;     // its tooltip; %1 the line
 extern const Bilingual kLoadCallLists;     // the log list's menu entry
