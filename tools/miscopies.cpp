@@ -4,7 +4,9 @@
 // call field offers for it (up to twelve), tab-separated.
 //
 //   ondalog_miscopies_print [MASTER.SCP] [calls of each kind, 300] [seed, 28]
+//   ondalog_miscopies_print --offers CALL CW|SSB [MASTER.SCP]
 //
+// The second form writes the calls offered for one typed call, a line each.
 // Without a file, Debian's /usr/share/hamradio-files/MASTER.SCP. The benchmark
 // BM_MiscopyRanking measures the same corpus (the same seed and count).
 #include "call_data/call_list.h"
@@ -20,7 +22,12 @@ using namespace ondalog;
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool offers = args.value(1) == QStringLiteral("--offers");
+    const QByteArray typed = offers ? args.value(2).toUpper().toLatin1() : QByteArray();
+    const Mode mode = offers && args.value(3) == QStringLiteral("SSB") ? Mode::SSB : Mode::CW;
+    if (offers)
+        args.remove(1, 3);
     const QString path = args.value(1, QStringLiteral("/usr/share/hamradio-files/MASTER.SCP"));
     const int perKind = args.value(2, QStringLiteral("300")).toInt();
     const quint32 seed = args.value(3, QStringLiteral("28")).toUInt();
@@ -34,6 +41,11 @@ int main(int argc, char **argv) {
     if (!list.data) {
         std::fprintf(stderr, "%s: not a call list (line %lld)\n", qPrintable(path), qlonglong(list.damagedLine));
         return 1;
+    }
+    if (offers) {
+        const CallSuggestions s = suggestCalls(typed, &*list.data, nullptr, 1, 6, {mode, -1, false});
+        std::printf("%s\n", s.known ? "known" : (s.containing + s.alike).join('\n').constData());
+        return 0;
     }
     for (const Miscopy &m : makeMiscopies(plainCallsOf(content), *list.data, perKind, seed)) {
         const CallSuggestions s = suggestCalls(m.typed, &*list.data, nullptr, 1, 12, {m.mode, -1, false});
