@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes out the corpus of miscopied calls that the call help's ranking is measured on,
 // a line a miscopy: its kind, mode, what was typed, the call meant, and the calls the
-// call field offers for it (up to twelve), tab-separated.
+// call field offers for it (up to six), tab-separated.
 //
 //   ondalog_miscopies_print [MASTER.SCP] [calls of each kind, 300] [seed, 28]
 //   ondalog_miscopies_print --offers CALL CW|SSB [MASTER.SCP]
@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     for (const Miscopy &m : makeMiscopies(plainCallsOf(content), *list.data, perKind, seed)) {
-        const CallSuggestions s = suggestCalls(m.typed, &*list.data, nullptr, 1, 12, {m.mode, -1, false});
+        const CallSuggestions s = suggestCalls(m.typed, &*list.data, nullptr, 1, 6, {m.mode, -1, false});
         std::printf("%s\t%s\t%s\t%s\t%s\n", nameOf(m.kind), m.mode == Mode::CW ? "CW" : "SSB", m.typed.constData(),
                     m.meant.constData(), (s.containing + s.alike).join(',').constData());
     }

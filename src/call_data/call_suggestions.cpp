@@ -109,8 +109,9 @@ QList<LikelyCall> callsOneSlipAway(QByteArrayView call, Mode mode,
 bool stillBeingTyped(QByteArrayView base) {
     if (base.size() < 4)
         return true;
-    const auto lastDigit = std::find_if(base.rbegin(), base.rend(), isDigit);
-    return lastDigit == base.rbegin() || lastDigit == base.rend();
+    // A prefix with its call area, the suffix still to come; without any digit it is
+    // a call whose digit was lost, as no prefix is that long.
+    return isDigit(base.back());
 }
 
 bool isKnownCall(QByteArrayView call, const CallList &list, const LogCalls *log, int knownLines) {

@@ -56,7 +56,7 @@ struct CallSuggestions {
 inline constexpr qsizetype kShortestLookedUp = 3;
 
 // Whether a base call is still being typed rather than typed whole: it is shorter
-// than the shortest calls (four characters), or no letter follows its last digit.
+// than the shortest calls (four characters), or ends in its call area's digit.
 bool stillBeingTyped(QByteArrayView base);
 
 // Whether the call list or knownLines lines of the log hold the call or its base call
