@@ -79,8 +79,11 @@ void BM_ReadCountryFile(benchmark::State &state) {
 BENCHMARK(BM_ReadCountryFile)->Unit(benchmark::kMillisecond);
 
 // What one keystroke asks while a miscopied call is typed (the calls holding the text
-// and those one character away, from the list and the log's own calls), for each of
-// the texts typed on the way; the time is that of one keystroke.
+// and those one slip away, from the list and the log's own calls, ranked by the slip),
+// for each of the texts typed on the way; the time is that of one keystroke. The calls
+// one slip away are looked up, not searched for: each of the few hundred texts one
+// slip away is one look into the list's table of hashes, so a keystroke costs the
+// same at any length of the list but for the one scan for the calls holding the text.
 const QByteArrayList kTyped = {"SP9", "SP9X", "SP9XZ", "SP9XZY", "9XZ", "DL1A", "W1AWX"};
 
 void BM_SuggestForKeystroke(benchmark::State &state) {
@@ -94,7 +97,7 @@ void BM_SuggestForKeystroke(benchmark::State &state) {
     state.SetLabel(text.toStdString());
     state.counters["calls"] = double(list.count());
     state.counters["holding"] = double(s.containingCount);
-    state.counters["one_away"] = double(s.alike.size());
+    state.counters["alike"] = double(s.alike.size());
 }
 BENCHMARK(BM_SuggestForKeystroke)->DenseRange(0, 6)->ArgName("text")->Unit(benchmark::kMicrosecond);
 
@@ -172,7 +175,7 @@ void BM_MiscopyRanking(benchmark::State &state) {
     const CallList &list = callList();
     const QList<Miscopy> corpus = makeMiscopies(plainCallsOf(callListContent()), list, 300, 28);
     struct Kind {
-        Tally now, before, plain, meant;
+        Tally now, before, plain, meant, meantBefore;
     };
     std::map<QByteArray, Kind> kinds;
     for (auto _ : state) {
@@ -188,10 +191,15 @@ void BM_MiscopyRanking(benchmark::State &state) {
                 Kind &k = kinds[name];
                 k.now.count(s.containing + s.alike, m.meant);
                 k.meant.count(line.containing + line.alike, m.meant);
-                if (m.typed.contains('/'))
-                    continue;  // the order before knew no portable calls
+                // Before, as now without the ranking: a portable call looked up whole.
                 k.before.count(offeredBefore(m.typed, list), m.meant);
                 k.plain.count(offeredPlain(m.typed, list), m.meant);
+                const QByteArrayList oneAway =
+                    callsOneAway(m.typed, [&](QByteArrayView c) { return list.contains(c); }, 1);
+                k.meantBefore.count(oneAway.isEmpty() ? offeredBefore(m.typed, list).first(
+                                                            std::min<qsizetype>(1, offeredBefore(m.typed, list).size()))
+                                                      : oneAway,
+                                    m.meant);
             }
         }
     }
@@ -200,13 +208,14 @@ void BM_MiscopyRanking(benchmark::State &state) {
         printed = true;
         std::printf("\nMiscopies of %lld calls (first / among the six; the log list's \"did you mean\": first)\n",
                     qlonglong(list.count()));
-        std::printf("%-12s %6s  %-17s %-17s %-17s %s\n", "kind", "cases", "offered now", "before", "plain list",
-                    "did you mean");
+        std::printf("%-14s %5s  %-17s %-17s %-17s %s\n", "kind", "cases", "offered now", "before", "plain list",
+                    "did you mean (before)");
         auto row = [&](const QByteArray &name) {
             const Kind &k = kinds[name];
-            std::printf("%-12s %6d  %-17s %-17s %-17s %.1f%%\n", name.constData(), k.now.cases,
+            std::printf("%-14s %5d  %-17s %-17s %-17s %.1f%% (%.1f%%)\n", name.constData(), k.now.cases,
                         k.now.figures().constData(), k.before.figures().constData(), k.plain.figures().constData(),
-                        100.0 * k.meant.first / std::max(k.meant.cases, 1));
+                        100.0 * k.meant.first / std::max(k.meant.cases, 1),
+                        100.0 * k.meantBefore.first / std::max(k.meantBefore.cases, 1));
         };
         for (const MiscopyKind kind : kMiscopyKinds) {
             row(nameOf(kind));
