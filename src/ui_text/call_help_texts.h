@@ -27,7 +27,7 @@ QString callDataHelp(const CallData *data, bool loading, Language language);
 QString helpWithCallData(const QString &help, const QString &callData);
 
 // The tooltip reason of a line whose call is in neither the call list nor another
-// line of the log; likeOne is a known call one character away, if there is one.
+// line of the log; likeOne is the call most likely meant, if there is one.
 QString unknownCallReason(QByteArrayView call, QByteArrayView likeOne, Language language);
 
 // What a screen reader is told of a call field besides its name: the country line, the

@@ -5,6 +5,7 @@
 // base call; calls of the log and of the band first at equal cost; the log list's
 // "did you mean" ranked alike, in the line's own mode.
 #include "call_data/call_list.h"
+#include "call_data/call_sign.h"
 #include "call_data/call_suggestions.h"
 #include "call_data/log_calls.h"
 #include "call_data/unknown_calls.h"
@@ -118,6 +119,43 @@ TEST(CallRanking, KnowsPortableAndPrefixedFormsOfAListedCall) {
     // The base call is what is looked up: a prefix of two characters is not enough.
     EXPECT_FALSE(suggestCalls("DL/", &list, nullptr, 1, 6, {}).checked);
     EXPECT_FALSE(suggestCalls("K3LQ/P", &list, nullptr, 1, 6, {}).known);
+}
+
+TEST(CallRanking, ACallsBaseIsItsLongestPart) {
+    const struct {
+        const char *call, *before, *base, *after;
+    } cases[] = {
+        {"OK1RR", "", "OK1RR", ""},          {"OK1RR/P", "", "OK1RR", "/P"},
+        {"DL/K3LR/P", "DL/", "K3LR", "/P"},  {"UA1ZZ/3", "", "UA1ZZ", "/3"},
+        {"K3LR/QRP", "", "K3LR", "/QRP"},    {"OK1RR/", "", "OK1RR", "/"},
+        {"K3LR/OK1R", "", "K3LR", "/OK1R"},  // the first of two as long
+        {"/", "", "", "/"},                  {"", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        const CallParts parts = callParts(c.call);
+        EXPECT_EQ(parts.before, QByteArrayView(c.before)) << c.call;
+        EXPECT_EQ(parts.base, QByteArrayView(c.base)) << c.call;
+        EXPECT_EQ(parts.after, QByteArrayView(c.after)) << c.call;
+    }
+}
+
+TEST(CallRanking, OddTextsOfSlashesOfferOnlyKnownCallsInTheirOwnMarks) {
+    const CallList &list = miscopied();
+    const QByteArray longest(60, 'K');
+    for (const QByteArray &typed : QByteArrayList{"/", "//", "/P", "DL/", "A/B/C/D", "///OK1RN", "OK1RN///P",
+                                                  "OK1RN/P/P", "K3L/QRPP", longest, "DL/" + longest}) {
+        for (const Mode mode : {Mode::CW, Mode::SSB}) {
+            const CallSuggestions s = suggestCalls(typed, &list, nullptr, 1, 6, {mode});
+            const CallParts parts = callParts(typed);
+            for (const QByteArray &call : s.containing + s.alike) {
+                EXPECT_NE(call, typed);
+                EXPECT_TRUE(call.startsWith(parts.before) && call.endsWith(parts.after)) << call.toStdString();
+                const QByteArrayView base = QByteArrayView(call).sliced(
+                    parts.before.size(), call.size() - parts.before.size() - parts.after.size());
+                EXPECT_TRUE(list.holdsBase(base) || list.contains(call)) << call.toStdString();
+            }
+        }
+    }
 }
 
 TEST(CallRanking, KnowsACallWhosePortableFormIsInTheLog) {
