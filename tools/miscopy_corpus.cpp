@@ -4,6 +4,7 @@
 #include "call_data/call_list.h"
 #include "call_data/miscopy_costs.h"
 
+#include <iterator>
 #include <random>
 
 namespace ondalog {

@@ -77,7 +77,8 @@ LogCalls::RowCalls LogCalls::take(qsizetype row) {
     size_t taken = 0;
     auto count = [&](QByteArrayView call) {
         const qint32 id = numberOf(call);
-        if (std::find(calls.ids.begin(), calls.ids.begin() + qsizetype(taken), id) == calls.ids.begin() + qsizetype(taken))
+        const auto end = calls.ids.begin() + qsizetype(taken);
+        if (std::find(calls.ids.begin(), end, id) == end)
             calls.ids[taken++] = id;
     };
     for (int station = 0; station < 2; ++station) {

@@ -23,8 +23,9 @@ struct CallData;
 // the call's country and continent. When neither the call list nor an earlier line of
 // the log knows the call, a quiet mark: a dotted line under the typed call, and while
 // the field has the focus, over the top of the log list, "not in the call list" with
-// the known calls like it, the likeliest miscopy first (while a call is still being
-// typed, those holding the typed text before them), numbered for Ctrl+1…Ctrl+9; Down moves into them, Enter or a click takes one, Esc or Up from the
+// the known calls like it, the likeliest miscopy in the window's mode first (while a
+// call is still being typed, those holding the typed text before them), numbered for
+// Ctrl+1…Ctrl+9; Down moves into them, Enter or a click takes one, Esc or Up from the
 // first goes back. Nothing changes the field but a call taken, and every other key
 // keeps its meaning there, Enter its place in the chain of fields.
 class CallFieldHelp : public QObject {
