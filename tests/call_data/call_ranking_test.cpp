@@ -15,6 +15,8 @@
 #include "miscopy_corpus.h"
 #include "support/gtest_qt_printers.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace ondalog {
@@ -156,6 +158,31 @@ TEST(CallRanking, OddTextsOfSlashesOfferOnlyKnownCallsInTheirOwnMarks) {
             }
         }
     }
+}
+
+// Every call of the published list, and every portable or prefixed form of one, is
+// known: none gets the mark.
+TEST(CallRanking, NoCallOfThePublishedListNorItsPortableFormIsUnknown) {
+    const QString path = QStringLiteral("/usr/share/hamradio-files/MASTER.SCP");
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "Debian's hamradio-files is not installed: no " << path.toStdString();
+    const QByteArray content = testing::contentOf(path);
+    const CallList list = *CallList::read(content).data;
+    qsizetype checked = 0;
+    for (const QByteArray &line : content.split('\n')) {
+        const QByteArray call = line.trimmed().toUpper();
+        if (call.isEmpty() || call.startsWith('#'))
+            continue;
+        const QByteArray base = callParts(call).base.toByteArray();
+        for (const QByteArray &form : {call, base + "/P", base + "/M", base + "/QRP", base + "/MM", base + "/AM",
+                                       base + "/3", "DL/" + base, "I2/" + base, "DL/" + base + "/P"}) {
+            const CallSuggestions s = suggestCalls(form, &list, nullptr, 1, 6, {Mode::CW});
+            if (s.checked && !s.known)
+                ADD_FAILURE() << form.toStdString() << " marked unknown";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 800000);
 }
 
 TEST(CallRanking, KnowsACallWhosePortableFormIsInTheLog) {
