@@ -10,6 +10,7 @@
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
+#include "main_window/call_field_help.h"
 #include "main_window/log_list_box.h"
 #include "support/program_fixture.h"
 #include "plain_window.h"
@@ -20,7 +21,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QScrollBar>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -667,6 +670,37 @@ void BM_FirstReportAfterLoad(benchmark::State &state) {
 }
 BENCHMARK(BM_FirstReportAfterLoad)->ArgName("lines")->Arg(kReports)->Arg(kMillion)->Iterations(5)
     ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One key typed in Call 1 to the offers painted, with the published call list where it
+// is installed (else our small one): the field's text, the search, the offers' list and
+// the window's repainting, keys of a miscopied call typed one by one and then taken
+// back, so that every length of the text is met.
+void BM_KeyInCallToOffersPainted(benchmark::State &state) {
+    const QString installed = installedCallDataFolder();
+    const QString folder = QFileInfo::exists(installed + QStringLiteral("/MASTER.SCP"))
+                               ? installed
+                               : QStringLiteral(ONDALOG_CALL_DATA_FIXTURES);
+    Program p;
+    p.f1->setCallData(std::make_shared<const CallData>(readCallData({{}, folder})));
+    p.f1->ComboBox2->setItemIndex(1);  // CW
+    focusTo(p.f1->Edit4);
+    QApplication::processEvents();
+    const QByteArray typed = "SP9XZYAD6F";
+    qsizetype at = 0;
+    qsizetype offered = 0;
+    for (auto _ : state) {
+        if (at < typed.size())
+            QTest::keyClick(p.f1->Edit4, typed[at]);
+        else
+            QTest::keyClick(p.f1->Edit4, Qt::Key_Backspace);
+        at = (at + 1) % (2 * typed.size());
+        QApplication::processEvents();
+        offered += p.f1->call1Help()->offered().size();
+    }
+    state.SetLabel(folder.toStdString());
+    state.counters["offered"] = benchmark::Counter(double(offered), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_KeyInCallToOffersPainted)->Unit(benchmark::kMillisecond);
 
 QElapsedTimer &sinceMain();
 

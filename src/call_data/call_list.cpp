@@ -36,6 +36,8 @@ DataReading<CallList> CallList::read(QByteArrayView content) {
             continue;
         }
         list.m_ids.idOf(call);
+        if (call.contains('/'))
+            list.m_bases.idOf(callParts(call).base);
         list.m_text.append('\n');
         ++list.m_count;
     }

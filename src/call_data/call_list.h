@@ -23,6 +23,9 @@ public:
 
     qsizetype count() const { return m_count; }
     bool contains(QByteArrayView call) const { return m_ids.find(call) >= 0; }
+    // Whether the list holds the call alone or with a prefix or marks: K3LR is held by
+    // a list of K3LR/P.
+    bool holdsBase(QByteArrayView base) const { return contains(base) || m_bases.find(base) >= 0; }
     // Calls each holding fragment (not empty), in the order of the file.
     void forEachContaining(QByteArrayView fragment,
                            const std::function<void(QByteArrayView call)> &visit) const;
@@ -30,6 +33,7 @@ public:
 private:
     QByteArray m_text;  // "\nCALL\nCALL…\n"
     KeyIds m_ids;
+    KeyIds m_bases;  // the base calls of the calls with slashes
     qsizetype m_count = 0;
 };
 

@@ -22,6 +22,21 @@ QByteArray callOf(QStringView text) {
     return call;
 }
 
+CallParts callParts(QByteArrayView call) {
+    qsizetype bestAt = 0, bestLength = -1;
+    for (qsizetype from = 0; from <= call.size();) {
+        qsizetype end = call.indexOf('/', from);
+        if (end < 0)
+            end = call.size();
+        if (end - from > bestLength) {
+            bestAt = from;
+            bestLength = end - from;
+        }
+        from = end + 1;
+    }
+    return {call.first(bestAt), call.sliced(bestAt, bestLength), call.sliced(bestAt + bestLength)};
+}
+
 QByteArray inCapitals(QByteArrayView bytes) {
     QByteArray capitals;
     appendInCapitals(capitals, bytes);

@@ -18,6 +18,17 @@ constexpr bool isCallCharacter(char c) {
 // text holds a character no call has.
 QByteArray callOf(QStringView text);
 
+// A call as its parts: the station's own call (the longest part between slashes, the
+// first of two as long) and what is typed around it: a prefix of the place before
+// ("DL/", "I2/"), marks after ("/P", "/MM", "/QRP", a call area "/3"). Empty parts
+// leave the slashes to before or after: "OK1RR/" is OK1RR and "/".
+struct CallParts {
+    QByteArrayView before;
+    QByteArrayView base;
+    QByteArrayView after;
+};
+CallParts callParts(QByteArrayView call);
+
 // The bytes with their ASCII letters in capitals.
 QByteArray inCapitals(QByteArrayView bytes);
 

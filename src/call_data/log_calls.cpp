@@ -3,9 +3,12 @@
 
 #include "call_data/call_sign.h"
 #include "log_check/qso_field_spans.h"
+#include "log_format/qso_fields.h"
 #include "log_model/log_model.h"
 
 namespace ondalog {
+
+static_assert(std::tuple_size_v<decltype(LogCalls::BandLines())> == kBands.size());
 
 LogCalls::LogCalls(const LogModel &model, Following following, QObject *parent)
     : QObject(parent), m_model(model) {
@@ -29,12 +32,18 @@ void LogCalls::clear() {
     m_rows = std::vector<RowCalls>();
     m_ids.clear();
     m_lines = {};
+    m_bandLines = {};
     m_texts = QByteArray("\n");
 }
 
 int LogCalls::linesWith(QByteArrayView call) const {
     const int id = m_ids.find(call);
     return id < 0 ? 0 : m_lines[size_t(id)];
+}
+
+bool LogCalls::heardOn(QByteArrayView call, int band) const {
+    const int id = m_ids.find(call);
+    return id >= 0 && band >= 0 && band < int(kBands.size()) && m_bandLines[size_t(id)][size_t(band)] > 0;
 }
 
 void LogCalls::forEachContaining(QByteArrayView fragment,
@@ -49,19 +58,29 @@ int LogCalls::numberOf(QByteArrayView call) {
     const int id = m_ids.idOf(call);
     if (id == int(m_lines.size())) {
         m_lines.push_back(0);
+        m_bandLines.push_back({});
         m_texts.append(call).append('\n');
     }
     return id;
 }
 
-// Counts the calls of a line: both, or one when the two stations have the same call.
+// Counts the calls of a line and their base calls, each once: a line of SP9XYZ and
+// SP9XYZ/P holds SP9XYZ once.
 LogCalls::RowCalls LogCalls::take(qsizetype row) {
-    RowCalls calls{-1, -1};
+    RowCalls calls;
     const QByteArray text = m_model.isWritable(row) ? QByteArray() : m_model.line(row).toUtf8();
     const QByteArrayView line = m_model.isWritable(row) ? m_model.lineBytes(row) : QByteArrayView(text);
     if (!line.startsWith("QSO:"))
         return calls;
     const QsoFieldSpans spans(line);
+    calls.band = bandOfFrequencyField(spans.bytes(line, 0)).value_or(-1);
+    size_t taken = 0;
+    auto count = [&](QByteArrayView call) {
+        const qint32 id = numberOf(call);
+        const auto end = calls.ids.begin() + qsizetype(taken);
+        if (std::find(calls.ids.begin(), end, id) == end)
+            calls.ids[taken++] = id;
+    };
     for (int station = 0; station < 2; ++station) {
         const Field field = qsoCallField(line, spans, station);
         if (field.length == 0)
@@ -69,20 +88,29 @@ LogCalls::RowCalls LogCalls::take(qsizetype row) {
         // In capitals in a buffer kept from line to line: a load takes no memory a call.
         m_capitals.resize(0);  // keeps its room
         appendInCapitals(m_capitals, line.sliced(field.at, field.length));
-        calls[size_t(station)] = numberOf(m_capitals);
+        count(m_capitals);
+        const QByteArrayView base = callParts(m_capitals).base;
+        if (base.size() != m_capitals.size() && !base.isEmpty())
+            count(base);
     }
-    if (calls[1] == calls[0])
-        calls[1] = -1;
-    for (const qint32 id : calls)
-        if (id >= 0)
-            ++m_lines[size_t(id)];
+    for (const qint32 id : calls.ids) {
+        if (id < 0)
+            continue;
+        ++m_lines[size_t(id)];
+        if (calls.band >= 0)
+            ++m_bandLines[size_t(id)][size_t(calls.band)];
+    }
     return calls;
 }
 
 void LogCalls::release(const RowCalls &calls) {
-    for (const qint32 id : calls)
-        if (id >= 0)
-            --m_lines[size_t(id)];
+    for (const qint32 id : calls.ids) {
+        if (id < 0)
+            continue;
+        --m_lines[size_t(id)];
+        if (calls.band >= 0)
+            --m_bandLines[size_t(id)][size_t(calls.band)];
+    }
 }
 
 void LogCalls::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
@@ -96,7 +124,7 @@ void LogCalls::rowsReplaced(qsizetype first, qsizetype removed, qsizetype insert
         return;
     }
     m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
-    m_rows.insert(m_rows.begin() + first, size_t(inserted), RowCalls{-1, -1});
+    m_rows.insert(m_rows.begin() + first, size_t(inserted), RowCalls{});
     for (qsizetype r = first; r < first + inserted; ++r)
         m_rows[size_t(r)] = take(r);
 }

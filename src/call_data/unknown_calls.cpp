@@ -6,6 +6,7 @@
 #include "call_data/call_suggestions.h"
 #include "call_data/log_calls.h"
 #include "log_check/qso_field_spans.h"
+#include "log_format/qso_fields.h"
 #include "log_format/text_encoding.h"
 #include "log_model/log_model.h"
 
@@ -21,13 +22,18 @@ QList<UnknownCall> unknownCallsOf(const LogModel &model, qsizetype row, const Ca
         return unknown;
     const bool utf8 = !writable || model.storage().encoding() == TextEncoding::Utf8;
     const QsoFieldSpans spans(line);
+    HeardOn heard;
+    heard.whole = true;
+    heard.band = bandOfFrequencyField(spans.bytes(line, 0)).value_or(-1);
+    const QByteArrayView mode = spans.bytes(line, 1);
+    heard.mode = mode == "PH" || mode == "SSB" || mode == "FM" || mode == "AM" ? Mode::SSB : Mode::CW;
     for (int station = 0; station < 2; ++station) {
         const Field field = qsoCallField(line, spans, station);
         if (field.length == 0)
             continue;
         const QByteArray call = inCapitals(line.sliced(field.at, field.length));
         // The line's own call is one line of the log; another makes it known.
-        if (list.contains(call) || logCalls.linesWith(call) > 1)
+        if (isKnownCall(call, list, &logCalls, 2))
             continue;
         if (!unknown.isEmpty() && unknown.constFirst().call == call)
             continue;
@@ -37,18 +43,14 @@ QList<UnknownCall> unknownCallsOf(const LogModel &model, qsizetype row, const Ca
                                                           : bytes.size();
         };
         unknown << UnknownCall{characters(line.first(field.at)),
-                               characters(line.sliced(field.at, field.length)), call};
+                               characters(line.sliced(field.at, field.length)), call, heard};
     }
     return unknown;
 }
 
-QByteArray likelyMeant(QByteArrayView call, const CallList &list, const LogCalls &logCalls) {
-    const auto known = [&](QByteArrayView c) { return list.contains(c) || logCalls.linesWith(c) > 0; };
-    const QByteArrayList oneAway = callsOneAway(call, known, 1);
-    if (!oneAway.isEmpty())
-        return oneAway.constFirst();
-    const CallSuggestions holding = suggestCalls(call, &list, &logCalls, 2, 1);
-    return holding.containing.value(0);
+QByteArray likelyMeant(const UnknownCall &unknown, const CallList &list, const LogCalls &logCalls) {
+    const CallSuggestions s = suggestCalls(unknown.call, &list, &logCalls, 2, 1, unknown.heard);
+    return s.alike.isEmpty() ? s.containing.value(0) : s.alike.constFirst();
 }
 
 }  // namespace ondalog

@@ -154,11 +154,11 @@ void CallFieldHelp::refresh() {
         if (const std::optional<CallCountry> country = data->countries->country(QString::fromLatin1(call)))
             m_countryText = countryLine(*data->countries, *country, language);
     }
-    const CallSuggestions s =
-        suggestCalls(call, data && data->calls ? &*data->calls : nullptr, m_sources.logCalls, 1, kMostOffered);
+    const CallSuggestions s = suggestCalls(call, data && data->calls ? &*data->calls : nullptr, m_sources.logCalls,
+                                           1, kMostOffered, m_sources.heard ? m_sources.heard() : HeardOn());
     m_unknown = s.checked && !s.known;
-    m_offered = s.containing + s.oneAway;
-    fillList(s.containing, s.containingCount, s.oneAway, language);
+    m_offered = s.containing + s.alike;
+    fillList(s.containing, s.containingCount, s.alike, language);
     m_underline->setVisible(m_unknown);
     m_underline->update();
     m_field->setToolTip(m_unknown ? call_help_text::kNotInCallList.in(language) : QString());
@@ -171,7 +171,7 @@ void CallFieldHelp::refresh() {
 }
 
 void CallFieldHelp::fillList(const QByteArrayList &holding, qsizetype holdingCount,
-                             const QByteArrayList &oneAway, Language language) {
+                             const QByteArrayList &alike, Language language) {
     m_list->clear();
     if (!m_unknown)
         return;
@@ -197,9 +197,9 @@ void CallFieldHelp::fillList(const QByteArrayList &holding, qsizetype holdingCou
         for (const QByteArray &call : holding)
             offer(call);
     }
-    if (!oneAway.isEmpty()) {
-        heading(call_help_text::kOneAway.in(language));
-        for (const QByteArray &call : oneAway)
+    if (!alike.isEmpty()) {
+        heading(holding.isEmpty() ? call_help_text::kAlike.in(language) : call_help_text::kOneAway.in(language));
+        for (const QByteArray &call : alike)
             offer(call);
     }
     const int rows = m_list->count();

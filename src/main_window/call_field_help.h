@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "call_data/call_suggestions.h"
 #include "ui_text/language.h"
 
 #include <QByteArrayList>
@@ -22,7 +23,8 @@ struct CallData;
 // the call's country and continent. When neither the call list nor an earlier line of
 // the log knows the call, a quiet mark: a dotted line under the typed call, and while
 // the field has the focus, over the top of the log list, "not in the call list" with
-// the known calls holding the typed text and those one character away, numbered for
+// the known calls like it, the likeliest miscopy in the window's mode first (while a
+// call is still being typed, those holding the typed text before them), numbered for
 // Ctrl+1…Ctrl+9; Down moves into them, Enter or a click takes one, Esc or Up from the
 // first goes back. Nothing changes the field but a call taken, and every other key
 // keeps its meaning there, Enter its place in the chain of fields.
@@ -33,6 +35,7 @@ public:
         std::function<const CallData *()> data;  // null while none has been read
         const LogCalls *logCalls = nullptr;
         std::function<Language()> language;
+        std::function<HeardOn()> heard;  // the mode and band the calls are ranked for
     };
 
     // The most calls offered, each with its key from Ctrl+1 on: a handful, so that the
@@ -63,7 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fillList(const QByteArrayList &holding, qsizetype holdingCount, const QByteArrayList &oneAway,
+    void fillList(const QByteArrayList &holding, qsizetype holdingCount, const QByteArrayList &alike,
                   Language language);
     void showCountry();
     void showListWhenFocused();

@@ -23,14 +23,22 @@
 namespace ondalog {
 
 void TForm1::setupCallHelp() {
+    // The calls offered are ranked for the mode and band the report is being written in.
+    const auto heard = [this] {
+        const int band = ComboBox1->itemIndex();
+        return HeardOn{ComboBox2->itemIndex() == 0 ? Mode::SSB : Mode::CW,
+                       band >= 0 && band < int(kBands.size()) ? band : -1};
+    };
     const CallFieldHelp::Sources sources{[this] { return m_callData.get(); }, &m_logCalls,
-                                         [this] { return language(); }};
+                                         [this] { return language(); }, heard};
     m_call1Help = new CallFieldHelp(Edit4, this, sources, 1);
     m_call2Help = new CallFieldHelp(Edit9, this, sources, 2);
     // A call heard in the log is known from then on.
     for (CallFieldHelp *help : {m_call1Help, m_call2Help}) {
         connect(&m_log, &LogModel::rowsReplaced, help, &CallFieldHelp::refresh);
         connect(&m_log, &LogModel::reset, help, &CallFieldHelp::refresh);
+        for (DropDown *box : {ComboBox1, ComboBox2})
+            connect(box, &DropDown::itemIndexChanged, help, &CallFieldHelp::refresh);
     }
 
     duplicateHint = new QLabel(Button4);
@@ -89,7 +97,7 @@ void TForm1::setupUnknownCallNotes() {
         [this, unknownCalls](int row) {
             QStringList reasons;
             for (const UnknownCall &call : unknownCalls(row))
-                reasons << unknownCallReason(call.call, likelyMeant(call.call, *m_callData->calls, m_logCalls),
+                reasons << unknownCallReason(call.call, likelyMeant(call, *m_callData->calls, m_logCalls),
                                              language());
             return reasons.join(u'\n');
         });

@@ -181,6 +181,8 @@ const Bilingual kNotInCallList{QStringLiteral("nie ma w spisie znaków"), QStrin
 const Bilingual kHolding{QStringLiteral("zawierające %1:"), QStringLiteral("holding %1:")};
 const Bilingual kHoldingMore{QStringLiteral("zawierające %1 (z %2):"), QStringLiteral("holding %1 (of %2):")};
 const Bilingual kOneAway{QStringLiteral("o jeden znak inne:"), QStringLiteral("one character away:")};
+const Bilingual kAlike{QStringLiteral("podobne znaki:"),
+                       QStringLiteral("calls like it:")};
 const Bilingual kDuplicateOf{QStringLiteral("duplikat wiersza %1"), QStringLiteral("duplicate of line %1")};
 const Bilingual kDuplicateLine{QStringLiteral("Ten sam raport co w wierszu %1:\n%2"),
                                QStringLiteral("The same report as in line %1:\n%2")};

@@ -27,7 +27,7 @@ QString callDataHelp(const CallData *data, bool loading, Language language);
 QString helpWithCallData(const QString &help, const QString &callData);
 
 // The tooltip reason of a line whose call is in neither the call list nor another
-// line of the log; likeOne is a known call one character away, if there is one.
+// line of the log; likeOne is the call most likely meant, if there is one.
 QString unknownCallReason(QByteArrayView call, QByteArrayView likeOne, Language language);
 
 // What a screen reader is told of a call field besides its name: the country line, the
@@ -43,6 +43,7 @@ extern const Bilingual kNotInCallList;     // the mark beside the country line
 extern const Bilingual kHolding;           // heads the calls holding the typed text; %1 it
 extern const Bilingual kHoldingMore;       // the same when not all are shown; %2 how many in all
 extern const Bilingual kOneAway;           // heads the calls one character away
+extern const Bilingual kAlike;             // heads the calls like a call typed whole
 extern const Bilingual kDuplicateOf;       // beside the Add button; %1 the line's number
 extern const Bilingual kDuplicateLine;     // its tooltip; %1 the line
 extern const Bilingual kLoadCallLists;     // the log list's menu entry

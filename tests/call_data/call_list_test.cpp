@@ -104,21 +104,26 @@ QString qso(const QString &call1, const QString &call2) {
     return composeQsoLine(r);
 }
 
-TEST(CallSuggestions, OfferTheCallsHoldingTheTextTheLikeliestFirst) {
+TEST(CallSuggestions, OfferTheCallsHoldingTheTextFirstWhileItIsTyped) {
     const CallList list = fixture();
-    const CallSuggestions s = suggestCalls("SP9X", &list, nullptr, 1, 9);
+    // A call area without its suffix, or three characters, are still being typed.
+    const CallSuggestions s = suggestCalls("SP9", &list, nullptr, 1, 9);
     EXPECT_TRUE(s.checked);
     EXPECT_FALSE(s.known);
     EXPECT_EQ(s.containing, (QByteArrayList{"SP9XZ", "SP9XYA", "SP9XYZ"}));  // shorter first
     EXPECT_EQ(s.containingCount, 3);
-    EXPECT_TRUE(s.oneAway.isEmpty());
     // Calls that start with the text before those that only hold it.
     EXPECT_EQ(suggestCalls("ABC", &list, nullptr, 1, 9).containing.first(5),
               (QByteArrayList{"K1ABC", "DL1ABC", "EA8ABC", "JA1ABC", "OK1ABC"}));
     // No call of those one away is offered twice.
-    const CallSuggestions typing = suggestCalls("SP9XY", &list, nullptr, 1, 9);
-    EXPECT_EQ(typing.containing, (QByteArrayList{"SP9XYA", "SP9XYZ"}));
-    EXPECT_EQ(typing.oneAway, QByteArrayList{"SP9XZ"});
+    const CallSuggestions typing = suggestCalls("LY1", &list, nullptr, 1, 9);
+    EXPECT_EQ(typing.containing, QByteArrayList{"LY1X"});
+    EXPECT_TRUE(typing.alike.isEmpty());
+    // A call typed whole ranks the calls holding it with the others, by the slip.
+    const CallSuggestions whole = suggestCalls("SP9X", &list, nullptr, 1, 9);
+    EXPECT_TRUE(whole.containing.isEmpty());
+    EXPECT_EQ(whole.containingCount, 3);
+    EXPECT_EQ(whole.alike, (QByteArrayList{"SP9XZ", "SP9XYA", "SP9XYZ"}));
 }
 
 TEST(CallSuggestions, KeepRoomForTheCallsOneAway) {
@@ -126,9 +131,10 @@ TEST(CallSuggestions, KeepRoomForTheCallsOneAway) {
     const CallSuggestions s = suggestCalls("ABC", &list, nullptr, 1, 4);
     EXPECT_EQ(s.containing.size(), 4);  // none one away: all room for those holding it
     EXPECT_EQ(s.containingCount, 8);
-    const CallSuggestions x = suggestCalls("SP9XY", &list, nullptr, 1, 2);
-    EXPECT_EQ(x.containing, QByteArrayList{"SP9XYA"});
-    EXPECT_EQ(x.oneAway, QByteArrayList{"SP9XZ"});
+    const CallList small = *CallList::read("SP9XYZ\nSP9XYA\nSP9XZ\nSQ9\n").data;
+    const CallSuggestions x = suggestCalls("SP9", &small, nullptr, 1, 2);
+    EXPECT_EQ(x.containing, QByteArrayList{"SP9XZ"});
+    EXPECT_EQ(x.alike, QByteArrayList{"SQ9"});
 }
 
 TEST(CallSuggestions, SayNothingWithoutACallListOrForAShortText) {
@@ -139,7 +145,7 @@ TEST(CallSuggestions, SayNothingWithoutACallListOrForAShortText) {
     const CallSuggestions known = suggestCalls("SP9XYZ", &list, nullptr, 1, 9);
     EXPECT_TRUE(known.known);
     EXPECT_TRUE(known.containing.isEmpty());
-    EXPECT_TRUE(known.oneAway.isEmpty());
+    EXPECT_TRUE(known.alike.isEmpty());
 }
 
 TEST(CallSuggestions, CountTheCallsOfTheLogAsKnown) {
@@ -150,8 +156,8 @@ TEST(CallSuggestions, CountTheCallsOfTheLogAsKnown) {
     model.append(qso(QStringLiteral("SP9ABC"), QStringLiteral("DL2XX")));
     // A call heard earlier in the log is known while typing, and offered.
     EXPECT_TRUE(suggestCalls("SP9ABC", &list, &calls, 1, 9).known);
-    EXPECT_EQ(suggestCalls("SP9AB", &list, &calls, 1, 9).containing, QByteArrayList{"SP9ABC"});
-    EXPECT_EQ(suggestCalls("SP9ACB", &list, &calls, 1, 9).oneAway, QByteArrayList{"SP9ABC"});
+    EXPECT_EQ(suggestCalls("SP9A", &list, &calls, 1, 9).alike.value(0), "SP9ABC");
+    EXPECT_EQ(suggestCalls("SP9ACB", &list, &calls, 1, 9).alike, QByteArrayList{"SP9ABC"});
     // A line's own call needs another line to be known.
     EXPECT_FALSE(suggestCalls("SP9ABC", &list, &calls, 2, 9).known);
     EXPECT_TRUE(suggestCalls("SP9ABC", &list, &calls, 2, 9).containing.isEmpty());

@@ -59,6 +59,8 @@ private slots:
     void countryAndContinentInTheCurrentLanguage_data();
     void countryAndContinentInTheCurrentLanguage();
     void aCallNoListKnowsIsMarkedQuietly();
+    void portableAndPrefixedCallsAreKnownByTheirBaseCall();
+    void theOffersAreRankedForTheModeInUse();
     void ctrlDigitTakesAnOfferedCallAndEnterGoesOn();
     void downLeadsIntoTheOfferedCalls();
     void aClickTakesAnOfferedCall();
@@ -137,6 +139,43 @@ void CallHelpTest::aCallNoListKnowsIsMarkedQuietly() {
     p.f1->Edit4->clear();
     QTest::keyClicks(p.f1->Edit4, "SP");
     QVERIFY(!help->marksUnknown());
+}
+
+void CallHelpTest::portableAndPrefixedCallsAreKnownByTheirBaseCall() {
+    Program p;
+    giveCallData(p);
+    CallFieldHelp *help = p.f1->call1Help();
+    for (const char *call : {"SP9XYZ/P", "sp9xyz/m", "SP9XYZ/QRP", "SP9XYZ/MM", "SP9XYZ/AM", "SP9XYZ/3", "DL/SP9XYZ",
+                             "DL/SP9XYZ/P", "I2/SP9XYZ", "SP9XYZ/"}) {
+        p.f1->Edit4->clear();
+        typeInto(p.f1->Edit4, call);
+        QVERIFY2(!help->marksUnknown(), call);
+        QVERIFY2(!help->offeredList()->isVisible(), call);
+        QVERIFY2(p.f1->Edit4->toolTip().isEmpty(), call);
+    }
+    // A miscopied base call is offered corrected inside what was typed around it.
+    p.f1->Edit4->clear();
+    typeInto(p.f1->Edit4, "DL/SP9XZY/P");
+    QVERIFY(help->marksUnknown());
+    QCOMPARE(offeredCalls(help).value(0), QStringLiteral("DL/SP9XYZ/P"));
+    QTest::keyClick(p.f1->Edit4, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(p.f1->Edit4->text(), QStringLiteral("DL/SP9XYZ/P"));
+    QVERIFY(!help->marksUnknown());
+}
+
+void CallHelpTest::theOffersAreRankedForTheModeInUse() {
+    Program p;
+    giveCallData(p);
+    CallFieldHelp *help = p.f1->call1Help();
+    // In CW an E (.) is an A (.-) with a dah lost; on SSB it sounds like Z.
+    p.f1->ComboBox2->setItemIndex(1);
+    typeInto(p.f1->Edit4, "SP9XYE");
+    QCOMPARE(offeredCalls(help), (QStringList{"SP9XYA", "SP9XYZ"}));
+    p.f1->ComboBox2->setItemIndex(0);
+    QCOMPARE(offeredCalls(help), (QStringList{"SP9XYZ", "SP9XYA"}));
+    QCOMPARE(p.f1->Edit4->text(), QStringLiteral("SP9XYE"));
+    // A call typed whole has one heading over its offers.
+    QCOMPARE(help->offeredList()->item(1)->text(), QStringLiteral("podobne znaki:"));
 }
 
 void CallHelpTest::ctrlDigitTakesAnOfferedCallAndEnterGoesOn() {

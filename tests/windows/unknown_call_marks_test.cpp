@@ -48,6 +48,8 @@ class UnknownCallMarksTest : public QObject {
     Q_OBJECT
 private slots:
     void aCallNoListKnowsIsNotedWithItsReason();
+    void theGuessIsRankedInTheLinesMode();
+    void aPortableFormOfAKnownCallIsNotNoted();
     void aCallOfAnotherLineIsKnown();
     void notesAreNoFaultsAndTheSaveDoesNotAsk();
     void aLineWithAFaultTellsBoth();
@@ -80,6 +82,43 @@ void UnknownCallMarksTest::aCallNoListKnowsIsNotedWithItsReason() {
     p.addReport(QStringLiteral("SP9XYZ"), QStringLiteral("5"), QStringLiteral("DL1ABC"), QStringLiteral("6"));
     QCOMPARE(list->notes(row + 2).count, 0);
     QVERIFY(list->reasons(row + 2).isEmpty());
+}
+
+void UnknownCallMarksTest::theGuessIsRankedInTheLinesMode() {
+    Program p;
+    giveCallData(p);
+    p.writeHeader();
+    p.f1->RadioButton2->click();
+    LogListBox *list = p.f1->ListBox1;
+    // In CW an E (.) is an A (.-) with a dah lost; on SSB it sounds like Z.
+    p.f1->ComboBox2->setItemIndex(1);
+    p.addReport(QStringLiteral("SP9XYE"), QStringLiteral("1"), QStringLiteral("DL1ABC"), QStringLiteral("2"));
+    const int row = int(list->count()) - 1;
+    QCOMPARE(list->reasons(row), QStringLiteral("SP9XYE is not in the call list; did you mean SP9XYA?"));
+    p.f1->history().undo();
+    p.f1->ComboBox2->setItemIndex(0);
+    p.addReport(QStringLiteral("SP9XYE"), QStringLiteral("1"), QStringLiteral("DL1ABC"), QStringLiteral("2"));
+    QCOMPARE(list->reasons(row), QStringLiteral("SP9XYE is not in the call list; did you mean SP9XYZ?"));
+}
+
+void UnknownCallMarksTest::aPortableFormOfAKnownCallIsNotNoted() {
+    Program p;
+    giveCallData(p);
+    p.writeHeader();
+    LogListBox *list = p.f1->ListBox1;
+    p.addReport(QStringLiteral("SP9XYZ/P"), QStringLiteral("1"), QStringLiteral("DL/OK1ABC"), QStringLiteral("2"));
+    const int row = int(list->count()) - 1;
+    QCOMPARE(list->notes(row).count, 0);
+    // A call heard portable makes the call known in another line, and the other way.
+    p.addReport(QStringLiteral("SP9QQQ/M"), QStringLiteral("3"), QStringLiteral("DL1ABC"), QStringLiteral("4"));
+    QCOMPARE(list->notes(row + 1).count, 1);
+    p.addReport(QStringLiteral("SP9QQQ"), QStringLiteral("5"), QStringLiteral("DL1ABC"), QStringLiteral("6"));
+    QCOMPARE(list->notes(row + 1).count, 0);
+    QCOMPARE(list->notes(row + 2).count, 0);
+    // A miscopied portable call is guessed inside its marks.
+    p.f1->RadioButton2->click();
+    p.addReport(QStringLiteral("SP9XZY/P"), QStringLiteral("7"), QStringLiteral("DL1ABC"), QStringLiteral("8"));
+    QCOMPARE(list->reasons(row + 3), QStringLiteral("SP9XZY/P is not in the call list; did you mean SP9XYZ/P?"));
 }
 
 void UnknownCallMarksTest::aCallOfAnotherLineIsKnown() {
