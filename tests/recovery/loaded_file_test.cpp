@@ -2,6 +2,7 @@
 // A loaded file stands for its log only while it begins as it did at the load: read
 // again, its first bytes (as many as it had) give the log when they give the same
 // lines, also after another program has added to it; nothing otherwise.
+#include "log_format/file_system.h"
 #include "log_format/log_file.h"
 #include "recovery/loaded_file.h"
 #include "support/gtest_qt_printers.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <functional>
 
 namespace ondalog::recovery {
@@ -82,21 +82,21 @@ const RereadCase kRereadCases[] = {
      [](const QString &path) {
          const QString other = path + QStringLiteral(".tmp");
          ASSERT_TRUE(testing::writeBytes(other, testing::readBytes(path) + "QSO: 3\r\nEND-OF-LOG:\r\n"));
-         ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+         ASSERT_EQ(renameOver(other, path), QString());
      },
      true},
     {"replaced through a rename by a file with one line changed",
      [](const QString &path) {
          const QString other = path + QStringLiteral(".tmp");
          ASSERT_TRUE(testing::writeBytes(other, QByteArray(kContent).replace("QSO: 1", "QSO: 7") + "QSO: 3\r\n"));
-         ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+         ASSERT_EQ(renameOver(other, path), QString());
      },
      false},
     {"a report saved before the closing line by another program, through a rename",
      [](const QString &path) {
          const QString other = path + QStringLiteral(".tmp");
          ASSERT_TRUE(testing::writeBytes(other, QByteArray(kContent).replace("END-OF-LOG:", "QSO: 3\r\nEND-OF-LOG:")));
-         ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+         ASSERT_EQ(renameOver(other, path), QString());
      },
      true},
     {"its last loaded line cut short",
