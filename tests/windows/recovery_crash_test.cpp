@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real program killed outright (SIGKILL; TerminateProcess on Windows), then started
-// again: the log it had comes back byte for byte. The killed program is recovery_child,
+// again: the log it had comes back byte for byte, and when another program has changed
+// the file it loaded, every report it added comes back all the same. The killed program is recovery_child,
 // the real windows with the journal in the user's data folder; both it and this test
 // take HOME from a temporary folder (on Windows, Qt's test-mode folder, emptied for each
 // case), so nothing of the developer's own is read or written.
