@@ -11,7 +11,8 @@ class QWidget;
 namespace ondalog {
 
 enum class MessageIcon { Error, Question, Warning, Information };
-// YesNoDefaultNo is for a question whose Yes risks something: Enter answers No.
+// YesNoDefaultNo is for a question whose Yes risks something: Enter, Esc and the close
+// box answer No. A plain YesNo question waits for Yes or No.
 enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
