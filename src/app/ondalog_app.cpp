@@ -81,7 +81,10 @@ void Ondalog::loadLogNamedAtStart(const QString &path) {
         // A restored log is not replaced without the Load button's question.
         if (!Form1->unsavedReportsMayBeReplaced())
             return;
-        Form1->OpenDialog1.fileName = path;  // offered next, as after a load through it
+        // Offered next, as after a load through the Open dialog, and the file dialogs
+        // show its folder: a save goes beside the log, not where the program started.
+        Form1->OpenDialog1.fileName = path;
+        Form1->dialogs().takeFolderOf(path);
         Form1->loadLog(path);
     });
 }

@@ -57,6 +57,10 @@ public:
 
     // The system's default beep.
     virtual void beep() = 0;
+
+    // A file was taken without a file dialog (named on the command line): the dialogs
+    // show its folder next, as they do after a file was chosen in one.
+    virtual void takeFolderOf(const QString &path) = 0;
 };
 
 }  // namespace ondalog

@@ -166,4 +166,6 @@ std::optional<ChosenFile> QtDialogs::saveFile(QWidget *parent, const FileDialogR
 
 void QtDialogs::beep() { QApplication::beep(); }
 
+void QtDialogs::takeFolderOf(const QString &path) { m_directory = QFileInfo(path).absolutePath(); }
+
 }  // namespace ondalog
