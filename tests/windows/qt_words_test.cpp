@@ -4,6 +4,7 @@
 // "Polski", Qt's English with "English", at start and at every switch. Run on a system
 // in English and again on one in Polish.
 #include "platform/qt_dialogs.h"
+#include "platform/qt_translation.h"
 #include "support/program_fixture.h"
 #include "support/real_message_box.h"
 #include "ui_text/main_window_texts.h"
@@ -113,6 +114,9 @@ private slots:
 };
 
 void QtWordsTest::initTestCase() {
+    // Debian's qt6-translations-l10n (scripts/install-deps), or the copy beside the
+    // program on Windows.
+    QVERIFY2(QtTranslation().hasPolish(), "Qt's Polish translation qtbase_pl.qm is missing");
     // The system this run stands for, as the test's environment gives it.
     const bool polishSystem = qEnvironmentVariable("LC_ALL", qEnvironmentVariable("LANG")).startsWith(u"pl");
     QCOMPARE(QLocale::system().language() == QLocale::Polish, polishSystem);
