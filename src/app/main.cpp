@@ -10,10 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 #include <vector>
 
@@ -77,13 +74,8 @@ int main(int argc, char *argv[]) {
         icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(ondalog::kApplicationId));
     QApplication::setWindowIcon(icon);
 
-    // The buttons of message boxes and file dialogs are the platform's, in the
-    // language of the system.
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
-
+    // Qt's own words in the windows (the buttons of message boxes, the file dialogs)
+    // follow the program's language buttons, not the system: the program sees to it.
     ondalog::UserStorage storage = ondalog::userStorage();
     ondalog::QtDialogs dialogs;
     dialogs.setDirectory(ondalog::RememberedSettings::dialogFolder(*storage.settings));

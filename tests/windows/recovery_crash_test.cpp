@@ -285,7 +285,7 @@ void RecoveryCrashTest::killedAfterChangingALoadedUtf8Log() {
     const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
     QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: SP9-1234\r\n"
                              "CATEGORY: SWL\r\nNAME: Jan\r\nADDRESS: Polna 1\r\n" + soapbox +
-                                 "QSO: 14200 PH 2009-05-30 1200 SP9-1234 59 1 SP5ZZZ 59 2\r\n"
+                                 "QSO: 14200 PH 2009-05-30 1200 SP9ABC 59 1 SP5ZZZ 59 2\r\n"
                                  "END-OF-LOG:\r\n"));
     QByteArray expected;
     {
