@@ -6,7 +6,6 @@
 # installs what every later make target needs, so root is asked once.
 set -euo pipefail
 source_dir="$1"
-script="$source_dir/scripts/install-deps"
 bin=$(mktemp -d)
 cleanup_steps=('rm -rf "$bin"')
 cleanup() {
@@ -14,6 +13,11 @@ cleanup() {
   for step in "${cleanup_steps[@]}"; do eval "$step"; done
 }
 trap cleanup EXIT
+# A copy that the user who runs it may read wherever the sources lie (a clone under
+# /root, which only root may enter).
+script="$bin/install-deps"
+cp "$source_dir/scripts/install-deps" "$script"
+chmod 755 "$script"
 # A PATH with what the script needs, and no sudo.
 for tool in bash id dpkg-query grep env; do
   ln -s "$(command -v "$tool")" "$bin/$tool"
@@ -150,7 +154,7 @@ run_step() {
   local words
   read -ra words <<< "$1"
   run_as_user env -i PATH="$fake" ONDALOG_TEST_INSTALLED="$installed" \
-    bash "$source_dir/${words[0]#./}" "${words[@]:1}" 2>&1
+    bash "$script" "${words[@]:1}" 2>&1
 }
 
 first=$(setup_steps run)
