@@ -73,20 +73,25 @@ else
     exit 1
   fi
   # At a terminal, where sudo could ask for a password, it is asked; refusing, it
-  # leaves the su line all the same.
-  set +e
-  output=$(printf '\n' | run_as_user env -i PATH="$with_sudo" ONDALOG_PACKAGES="ondalog-no-such-package" \
-           "$(type -P script)" -qec "bash $(printf %q "$script")" /dev/null 2>&1 | tr -d '\r')
-  status=$?
-  set -e
-  echo "$output"
-  [ "$status" -eq 1 ] || { echo "refused by sudo at a terminal: expected exit 1, got $status"; exit 1; }
-  grep -qxF "$su_line" <<< "$output" || { echo "refused by sudo at a terminal: the su line is missing"; exit 1; }
-  if grep -q '^Installing:' <<< "$output"; then
-    echo "refused by sudo at a terminal: the install went on"
-    exit 1
+  # leaves the su line all the same. Tried as nobody alone: a user of this machine
+  # whom sudo asks for a password would have a failed attempt logged against him.
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: sudo at a terminal, which is tried as nobody from a run as root"
+  else
+    set +e
+    output=$(printf '\n' | run_as_user env -i PATH="$with_sudo" ONDALOG_PACKAGES="ondalog-no-such-package" \
+             "$(type -P script)" -qec "bash $(printf %q "$script")" /dev/null 2>&1 | tr -d '\r')
+    status=$?
+    set -e
+    echo "$output"
+    [ "$status" -eq 1 ] || { echo "refused by sudo at a terminal: expected exit 1, got $status"; exit 1; }
+    grep -qxF "$su_line" <<< "$output" || { echo "refused by sudo at a terminal: the su line is missing"; exit 1; }
+    if grep -q '^Installing:' <<< "$output"; then
+      echo "refused by sudo at a terminal: the install went on"
+      exit 1
+    fi
+    passed=$((passed + 1))
   fi
-  passed=$((passed + 1))
 fi
 
 # A user whom sudo lets through without a password gets the install through it. He is
