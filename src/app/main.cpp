@@ -2,6 +2,7 @@
 #include "app/application_name.h"
 #include "app/build_info.h"
 #include "app/command_line.h"
+#include "app/file_size_limit.h"
 #include "app/ondalog_app.h"
 #include "app/remembered_settings.h"
 #include "app/user_storage.h"
@@ -57,6 +58,8 @@ ondalog::CommandLine answerCommandLine(int argc, char *argv[]) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    // Before anything is written: a write past a file-size limit is told, not fatal.
+    ondalog::failWritesPastTheFileSizeLimit();
     ondalog::nameApplication();
     // Settings and the data folder are found by these names.
     QCoreApplication::setOrganizationName(QStringLiteral("Ondalog"));
