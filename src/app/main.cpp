@@ -2,6 +2,7 @@
 #include "app/application_name.h"
 #include "app/build_info.h"
 #include "app/command_line.h"
+#include "app/file_size_limit.h"
 #include "app/ondalog_app.h"
 #include "app/remembered_settings.h"
 #include "app/user_storage.h"
@@ -10,10 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 #include <vector>
 
@@ -60,6 +58,8 @@ ondalog::CommandLine answerCommandLine(int argc, char *argv[]) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    // Before anything is written: a write past a file-size limit is told, not fatal.
+    ondalog::failWritesPastTheFileSizeLimit();
     ondalog::nameApplication();
     // Settings and the data folder are found by these names.
     QCoreApplication::setOrganizationName(QStringLiteral("Ondalog"));
@@ -77,13 +77,8 @@ int main(int argc, char *argv[]) {
         icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(ondalog::kApplicationId));
     QApplication::setWindowIcon(icon);
 
-    // The buttons of message boxes and file dialogs are the platform's, in the
-    // language of the system.
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
-
+    // Qt's own words in the windows (the buttons of message boxes, the file dialogs)
+    // follow the program's language buttons, not the system: the program sees to it.
     ondalog::UserStorage storage = ondalog::userStorage();
     ondalog::QtDialogs dialogs;
     dialogs.setDirectory(ondalog::RememberedSettings::dialogFolder(*storage.settings));

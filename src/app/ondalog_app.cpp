@@ -8,9 +8,11 @@
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/modal_windows.h"
+#include "platform/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRadioButton>
 #include <QThread>
 #include <QTimer>
 
@@ -48,6 +50,12 @@ Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     Form2 = new TForm2(flags, *Form1);  // a child window of the main window, hidden
     Form1->setHeaderDialog(Form2);
     keepModalWindowsWith(Form1);
+    // Qt's own words follow the language buttons from the start, the remembered
+    // language included.
+    m_qtWords = std::make_unique<QtTranslation>();
+    m_qtWords->follow(Form1->language());
+    QObject::connect(Form1->RadioButton1, &QRadioButton::toggled, Form1,
+                     [this] { m_qtWords->follow(Form1->language()); });
     // The message loop ends without closing the windows first: closing them would run
     // the main window's close query and ask about an unsaved log a second time.
     // Without a running loop there is nothing to end, and exit() would stop the next
@@ -81,7 +89,10 @@ void Ondalog::loadLogNamedAtStart(const QString &path) {
         // A restored log is not replaced without the Load button's question.
         if (!Form1->unsavedReportsMayBeReplaced())
             return;
-        Form1->OpenDialog1.fileName = path;  // offered next, as after a load through it
+        // Offered next, as after a load through the Open dialog, and the file dialogs
+        // show its folder: a save goes beside the log, not where the program started.
+        Form1->OpenDialog1.fileName = path;
+        Form1->dialogs().takeFolderOf(path);
         Form1->loadLog(path);
     });
 }

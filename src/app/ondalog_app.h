@@ -15,6 +15,7 @@ namespace ondalog {
 
 class CallDataLoader;
 class Dialogs;
+class QtTranslation;
 class RecoveryController;
 class RememberedSettings;
 class TForm1;
@@ -54,6 +55,8 @@ public:
     TForm2 *Form2 = nullptr;  // the header dialog
 
 private:
+    // Before the windows, so that it goes after them.
+    std::unique_ptr<QtTranslation> m_qtWords;
     std::unique_ptr<TForm1> m_mainWindow;
     std::unique_ptr<RememberedSettings> m_settings;
     std::unique_ptr<RecoveryController> m_recovery;

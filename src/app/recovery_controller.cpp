@@ -3,6 +3,7 @@
 
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
+#include "recovery/lost_file_restore.h"
 #include "recovery/recovery_recorder.h"
 #include "ui_text/recovery_texts.h"
 
@@ -106,7 +107,51 @@ QString restoreQuestion(const ReplayedLog &log, Language language) {
     return recovery_text::kRestoreQuestionOfFile.text.in(language).arg(when, path);
 }
 
+// The question for a log whose loaded file gives its loaded lines no more: it says
+// what the restore gives instead.
+QString overLostFileQuestion(const LostFileRestore &restore, const ReplayedLog &lost, const QString &keptAs,
+                             Language language) {
+    const QString when = QDateTime::fromMSecsSinceEpoch(lost.lastChangeMs).toString(recovery_text::kTimeFormat);
+    const QString file = QDir::toNativeSeparators(lost.lostFile);
+    const QString changed = QString::number(lost.changedLines.size());
+    const QString kept = QDir::toNativeSeparators(keptAs);
+    if (restore.fileLines)
+        return recovery_text::kRestoreQuestionOverChangedFile.text.in(language).arg(
+            when, file, QString::number(*restore.fileLines), changed, kept);
+    return recovery_text::kRestoreQuestionWithoutFile.text.in(language).arg(when, file, changed, kept);
+}
+
 }  // namespace
+
+void RecoveryController::tellStoppedEarly(const ReplayedLog &log, const QString &keptAs) {
+    const Language now = m_form.language();
+    const QString when = QDateTime::fromMSecsSinceEpoch(log.lastChangeMs).toString(recovery_text::kTimeFormat);
+    m_form.dialogs().message(&m_form, recovery_text::kRestoreStoppedEarly.title.in(now),
+                             recovery_text::kRestoreStoppedEarly.text.in(now).arg(
+                                 when, QDir::toNativeSeparators(keptAs)),
+                             MessageIcon::Warning, MessageButtons::Ok);
+}
+
+bool RecoveryController::offerOverLostFile(ClaimedJournal &journal, const ReplayedLog &lost, qsizetype size) {
+    // Whatever the answer, the journal is kept: it holds more than a restore can give.
+    FileProblem reason;
+    const QString keptAs = m_folder.setAside(journal, &reason);
+    const QString shownKept = keptAs.isEmpty() ? journal.path() : keptAs;
+    const LostFileRestore restore = restoreOverLostFile(lost);
+    const Language now = m_form.language();
+    const Answer answer = m_form.dialogs().message(&m_form, recovery_text::kRestoreQuestion.title.in(now),
+                                                   overLostFileQuestion(restore, lost, shownKept, now),
+                                                   MessageIcon::Question, MessageButtons::YesNo);
+    if (keptAs.isEmpty())
+        warn(recovery_text::kSetAsideFailed, reason);
+    if (answer != Answer::Yes)
+        return false;
+    m_form.errorBox().run(&m_form, [&] { m_form.restoreRecoveredLog(restore.log); });
+    m_recorder->flush();
+    if (lost.intactBytes < size)
+        tellStoppedEarly(lost, shownKept);
+    return true;
+}
 
 void RecoveryController::offerRestore() {
     struct Found {
@@ -127,8 +172,9 @@ void RecoveryController::offerRestore() {
             size = bytes.size();
             log = replayJournal(bytes, rereadLoadedFile);
         }
-        if (log && !log->lostFile.isEmpty()) {
-            // Its log leant on a file that has changed or gone since: say so, and keep it.
+        if (log && !log->lostFile.isEmpty() && log->changedLines.isEmpty()) {
+            // Its log leant on a file that has changed or gone since, and nothing of its
+            // own is left: say so, and keep it.
             const Language now = m_form.language();
             const QString when =
                 QDateTime::fromMSecsSinceEpoch(log->lastChangeMs).toString(recovery_text::kTimeFormat);
@@ -161,6 +207,10 @@ void RecoveryController::offerRestore() {
             candidate.journal.release();
             continue;
         }
+        if (!candidate.log.lostFile.isEmpty()) {
+            restored = offerOverLostFile(candidate.journal, candidate.log, candidate.size);
+            continue;
+        }
         const Language now = m_form.language();
         const Answer answer = m_form.dialogs().message(&m_form, recovery_text::kRestoreQuestion.title.in(now),
                                                        restoreQuestion(candidate.log, now),
@@ -172,15 +222,7 @@ void RecoveryController::offerRestore() {
                 // The replay stopped at a damaged record: what follows it is kept for
                 // whoever can make something of it.
                 const QString keptAs = m_folder.setAside(candidate.journal);
-                const Language later = m_form.language();
-                const QString when = QDateTime::fromMSecsSinceEpoch(candidate.log.lastChangeMs)
-                                         .toString(recovery_text::kTimeFormat);
-                m_form.dialogs().message(&m_form, recovery_text::kRestoreStoppedEarly.title.in(later),
-                                         recovery_text::kRestoreStoppedEarly.text.in(later).arg(
-                                             when, QDir::toNativeSeparators(keptAs.isEmpty()
-                                                                                ? candidate.journal.path()
-                                                                                : keptAs)),
-                                         MessageIcon::Warning, MessageButtons::Ok);
+                tellStoppedEarly(candidate.log, keptAs.isEmpty() ? candidate.journal.path() : keptAs);
             } else if (safe) {
                 // The old journal goes only once the log is safe in this program's own.
                 m_folder.discard(candidate.journal);

@@ -38,6 +38,11 @@ protected:
 private:
     recovery::LogState logState() const;
     void onProgramEnd();
+    // Offers what can be restored of a log whose loaded file no longer gives its loaded
+    // lines, and keeps the journal aside. True when the listener took it.
+    bool offerOverLostFile(recovery::ClaimedJournal &journal, const recovery::ReplayedLog &lost, qsizetype size);
+    // After a restore that stopped at a damaged part of its journal, kept at keptAs.
+    void tellStoppedEarly(const recovery::ReplayedLog &log, const QString &keptAs);
     void warn(const BilingualMessage &message, const recovery::FileProblem &problem);
     void warn(const BilingualMessage &message, const QString &detail);
 

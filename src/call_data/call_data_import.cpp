@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace ondalog {
 namespace {
 
@@ -42,13 +44,22 @@ QList<ImportedCallData> importCallData(const QStringList &files, const CallDataP
             continue;
         }
         if (file.size() > kLargestCallDataFile) {
-            result.outcome = ImportedCallData::Outcome::NotCallData;
+            result.outcome = ImportedCallData::Outcome::TooLarge;
+            result.size = file.size();
             results << result;
             continue;
         }
-        const QByteArray content = file.readAll();
+        // No more than the limit and a byte, also from a file that grows while it is
+        // read or tells no size.
+        const QByteArray content = file.read(kLargestCallDataFile + 1);
         if (file.error() != QFileDevice::NoError) {
             result.reason = file.errorString();
+            results << result;
+            continue;
+        }
+        if (content.size() > kLargestCallDataFile) {
+            result.outcome = ImportedCallData::Outcome::TooLarge;
+            result.size = std::max(file.size(), qint64(content.size()));
             results << result;
             continue;
         }

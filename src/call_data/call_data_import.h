@@ -15,6 +15,7 @@ struct ImportedCallData {
     enum class Outcome {
         Copied,      // now in the listener's data folder
         NotRead,     // cannot be opened or read; reason says why
+        TooLarge,    // larger than any call list or country file; size says how large
         NotCallData, // neither a call list nor a country file; damagedLine says where
         NotWritten,  // could not be copied; reason says why
     };
@@ -25,6 +26,7 @@ struct ImportedCallData {
     QDate date;              // the release it names, else the day it was last written
     qsizetype entries = 0;   // calls or entities
     qsizetype damagedLine = 0;
+    qint64 size = 0;         // of a file too large
     QString reason;
     // A newer copy is installed, which stays in use; its day.
     QDate newerInstalled;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/call_data_loader.h"
 
-#include <QThread>
+#include <algorithm>
 
 namespace ondalog {
 
@@ -16,28 +16,65 @@ CallDataLoader::~CallDataLoader() {
 }
 
 void CallDataLoader::load() {
-    if (m_thread) {
-        m_loadAgain = true;
+    m_readWanted = true;
+    startNext();
+}
+
+void CallDataLoader::import(const QStringList &files) {
+    m_imports << files;
+    startNext();
+}
+
+// One job at a time: the files chosen first, as their copies are read afterwards.
+// Each job's end starts the next before it tells anyone, so that a box shown on
+// what it gave never holds the next job back.
+void CallDataLoader::startNext() {
+    if (m_thread)
+        return;
+    if (!m_imports.isEmpty()) {
+        const QStringList files = m_imports.takeFirst();
+        m_importing = true;
+        auto result = std::make_shared<QList<ImportedCallData>>();
+        run([places = m_places, files, result] { *result = importCallData(files, places); },
+            [this, result] {
+                m_importing = false;
+                if (std::any_of(result->begin(), result->end(), [](const ImportedCallData &file) {
+                        return file.outcome == ImportedCallData::Outcome::Copied;
+                    }))
+                    m_readWanted = true;
+                startNext();
+                emit imported(*result);
+            },
+            QThread::InheritPriority);
         return;
     }
+    if (!m_readWanted)
+        return;
+    m_readWanted = false;
+    m_reading = true;
     auto result = std::make_shared<std::shared_ptr<const CallData>>();
-    m_thread = QThread::create([places = m_places, result] {
-        *result = std::make_shared<const CallData>(readCallData(places));
-    });
-    // finished comes from the reading thread; this runs on the window's.
-    connect(m_thread, &QThread::finished, this, [this, result] {
+    run([places = m_places, result] { *result = std::make_shared<const CallData>(readCallData(places)); },
+        [this, result] {
+            m_reading = false;
+            m_data = *result;
+            startNext();
+            emit loaded(m_data);
+        },
+        // Below the window's own thread, so that a machine of one core draws the window first.
+        QThread::LowPriority);
+}
+
+void CallDataLoader::run(std::function<void()> work, std::function<void()> done, QThread::Priority priority) {
+    m_thread = QThread::create(std::move(work));
+    // finished comes from the working thread; this runs on the window's.
+    connect(m_thread, &QThread::finished, this, [this, done = std::move(done)] {
+        const std::function<void()> finish = done;  // the connection goes with the thread
         m_thread->wait();  // finished comes just before the thread's last step
         delete m_thread;
         m_thread = nullptr;
-        m_data = *result;
-        emit loaded(m_data);
-        if (m_loadAgain) {
-            m_loadAgain = false;
-            load();
-        }
+        finish();
     });
-    // Below the window's own thread, so that a machine of one core draws the window first.
-    m_thread->start(QThread::LowPriority);
+    m_thread->start(priority);
 }
 
 }  // namespace ondalog

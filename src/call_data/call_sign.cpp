@@ -7,6 +7,19 @@
 
 namespace ondalog {
 
+bool isCallSign(QByteArrayView call) {
+    bool letter = false;
+    bool digit = false;
+    for (const char c : call) {
+        const char capital = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if (!isCallCharacter(capital))
+            return false;
+        letter = letter || (capital >= 'A' && capital <= 'Z');
+        digit = digit || (capital >= '0' && capital <= '9');
+    }
+    return letter && digit;
+}
+
 QByteArray callOf(QStringView text) {
     QByteArray call;
     call.reserve(text.size());

@@ -14,6 +14,11 @@ constexpr bool isCallCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/';
 }
 
+// Whether a call as a log holds it can be a station's call sign: letters A-Z in either
+// case, digits and the slash, with at least one letter and one digit. A robot refuses
+// any other ("SPŁ3ĄBC", "201", "SP9\\XYZ").
+bool isCallSign(QByteArrayView call);
+
 // Typed text as the call lists spell calls: without spaces, in capitals. Empty when the
 // text holds a character no call has.
 QByteArray callOf(QStringView text);

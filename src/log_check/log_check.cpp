@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_check/log_check.h"
 
+#include "call_data/call_sign.h"
+
 #include "log_check/qso_field_spans.h"
 #include "log_check/time_order.h"
 #include "log_format/cp1250.h"
@@ -122,6 +124,17 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text, bool numb
             faults |= bit(LineFault::MissingCall);
         if (spans.count + missingCalls < 10)
             faults |= bit(LineFault::MissingExchange);
+    }
+    // Either call as a robot reads it; an empty one is a missing call. A line short of
+    // a field that has no field at a call's column is another program's, whose calls
+    // cannot be told from its other fields.
+    for (int station = 0; station < 2; ++station) {
+        const Field at = qsoCallField(line, spans, station);
+        const QByteArrayView call = trimmed(line.sliced(at.at, at.length));
+        const bool fieldThere = whole || std::any_of(spans.fields.begin(), spans.fields.begin() + spans.count,
+                                                     [&](const Field &f) { return f.at == at.at; });
+        if (!call.isEmpty() && fieldThere && !isCallSign(call))
+            faults |= bit(LineFault::NotACallSign);
     }
     row.faults = faults;
     QByteArray textParts[4];

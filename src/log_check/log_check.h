@@ -23,8 +23,9 @@ enum class LineFault : std::uint8_t {
     OutOfOrder = 1 << 3,       // earlier than the QSO: line before it
     Duplicate = 1 << 4,        // same two calls, band and mode as an earlier line
     MissingCall = 1 << 5,      // the call of a station is empty
+    NotACallSign = 1 << 6,     // a call holds characters no call sign has, or no letter or digit
 };
-inline constexpr int kLineFaultKinds = 6;
+inline constexpr int kLineFaultKinds = 7;
 using LineFaults = std::uint8_t;
 
 // Follows the log model and marks every QSO: line a robot would refuse or misread,

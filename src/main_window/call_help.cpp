@@ -15,6 +15,7 @@
 #include "ui_text/call_help_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -118,6 +119,8 @@ void TForm1::setCallData(std::shared_ptr<const CallData> data) {
 void TForm1::setCallDataLoader(CallDataLoader *loader) {
     m_callDataLoader = loader;
     loadCallListsAction->setEnabled(loader != nullptr);
+    if (loader)
+        connect(loader, &CallDataLoader::imported, this, &TForm1::callListsLoaded);
 }
 
 QString TForm1::callDataHelpText(Language now) const {
@@ -150,24 +153,29 @@ void TForm1::updateDuplicateHint() {
 }
 
 void TForm1::loadCallLists() {
-    if (!m_callDataLoader)
+    if (!m_callDataLoader || m_callDataLoader->isImporting())
         return;
     const Language now = language();
     const FileDialogRequest request{call_help_text::kCallListFilter.in(now), 1, QString()};
     const std::optional<QStringList> files = m_dialogs.openFiles(this, request);
     if (!files || files->isEmpty())
         return;
-    const QList<ImportedCallData> imported = importCallData(*files, m_callDataLoader->places());
+    // A list of millions of calls takes a second or more to read and check: the window
+    // answers meanwhile, and the entry waits until the box has told what came of it.
+    m_callDataLoader->import(*files);
+    loadCallListsAction->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void TForm1::callListsLoaded(const QList<ImportedCallData> &imported) {
+    QApplication::restoreOverrideCursor();
     const bool allCopied = std::all_of(imported.begin(), imported.end(), [](const ImportedCallData &file) {
         return file.outcome == ImportedCallData::Outcome::Copied;
     });
-    const bool anyCopied = std::any_of(imported.begin(), imported.end(), [](const ImportedCallData &file) {
-        return file.outcome == ImportedCallData::Outcome::Copied;
-    });
-    if (anyCopied)
-        m_callDataLoader->load();
+    const Language now = language();
     m_dialogs.message(this, call_help_text::kImportTitle.in(now), callDataImportText(imported, now),
                       allCopied ? MessageIcon::Information : MessageIcon::Error, MessageButtons::Ok);
+    loadCallListsAction->setEnabled(true);
 }
 
 }  // namespace ondalog

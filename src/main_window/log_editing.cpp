@@ -158,8 +158,9 @@ void TForm1::deleteSelectedLine() {
     const BilingualMessage &question =
         report ? log_list_text::kDeleteReport : log_list_text::kDeleteLine;
     const Language now = language();
+    // A stray Enter, Esc or the close box keeps the line.
     if (m_dialogs.message(this, question.title.in(now), question.text.in(now).arg(line),
-                          MessageIcon::Question, MessageButtons::YesNo) != Answer::Yes)
+                          MessageIcon::Question, MessageButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     const LogChange change = report ? LogChange::DeleteReport : LogChange::DeleteLine;
     m_history.push(LogCommand::deleteLine(m_log, row, change, language()).release());

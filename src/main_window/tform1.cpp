@@ -7,9 +7,11 @@
 #include "main_window/call_field_help.h"
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
+#include "main_window/text_contrast.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
+#include "platform/text_colour.h"
 #include "platform/typed_text.h"
 #include "ui_text/call_help_texts.h"
 #include "ui_text/main_window_texts.h"
@@ -84,9 +86,8 @@ void TForm1::setupControls() {
     QFont bold = sans;
     bold.setBold(true);
     Edit1->setFont(bold);
-    QPalette navy = Edit1->palette();
-    navy.setColor(QPalette::Text, QColor(0, 0, 128));
-    Edit1->setPalette(navy);
+    // Navy, or on a dark field a blue that reads there, following the desktop's theme.
+    keepTextColour(Edit1, swlCallColour);
     Button1 = place(new QPushButton(this), 160, 16, 153, 33);
     Button4 = place(new QPushButton(this), 440, 16, 153, 89);
 

@@ -35,6 +35,7 @@ class AdifExportWindow;
 class CallDataLoader;
 class CallFieldHelp;
 struct CallData;
+struct ImportedCallData;
 class DropDown;
 class EditBox;
 class EditDialog;
@@ -196,8 +197,10 @@ public:
     void redoLogChange();
     void sortByTime();
     void showLogListMenu(QPoint globalPosition);
-    // Asks for MASTER.SCP or cty.dat files and copies them into the data folder.
+    // Asks for MASTER.SCP or cty.dat files and has them copied into the data folder,
+    // on the call data's own thread; callListsLoaded tells what each gave.
     void loadCallLists();
+    void callListsLoaded(const QList<ImportedCallData> &imported);
 
     void Button2Click();  // saves the log
     void adifExportButtonClick();  // opens the ADIF export window

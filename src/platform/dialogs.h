@@ -11,7 +11,8 @@ class QWidget;
 namespace ondalog {
 
 enum class MessageIcon { Error, Question, Warning, Information };
-// YesNoDefaultNo is for a question whose Yes risks something: Enter answers No.
+// YesNoDefaultNo is for a question whose Yes risks something: Enter, Esc and the close
+// box answer No. A plain YesNo question waits for Yes or No.
 enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -56,6 +57,10 @@ public:
 
     // The system's default beep.
     virtual void beep() = 0;
+
+    // A file was taken without a file dialog (named on the command line): the dialogs
+    // show its folder next, as they do after a file was chosen in one.
+    virtual void takeFolderOf(const QString &path) = 0;
 };
 
 }  // namespace ondalog

@@ -25,7 +25,8 @@ const QString kEveryFile = QStringLiteral("*");
 
 // A message box that, when it asks a question with Yes and No only, cannot be left by
 // Esc or its close box: the listener has to choose. QMessageBox would take No for
-// both, and No at the unsaved-log question throws the reports away.
+// both, and No at the unsaved-log question throws the reports away. A question whose
+// No is the safe answer takes No for both.
 class MessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -75,11 +76,14 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo:
-    case MessageButtons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setAnswerRequired(true);
-        if (buttons == MessageButtons::YesNoDefaultNo)
-            box.setDefaultButton(QMessageBox::No);
+        break;
+    case MessageButtons::YesNoDefaultNo:
+        // No is the safe answer: a stray Enter, Esc or the close box never says Yes.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
         break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -91,7 +95,7 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
     case QMessageBox::Ok: return Answer::Ok;
     default:
         // Esc or the close box: Cancel where it is offered, else OK, the only button.
-        // A Yes/No question cannot be left that way.
+        // A Yes/No question cannot be left that way; one whose default is No returns No.
         return buttons == MessageButtons::YesNoCancel ? Answer::Cancel : Answer::Ok;
     }
 }
@@ -161,5 +165,7 @@ std::optional<ChosenFile> QtDialogs::saveFile(QWidget *parent, const FileDialogR
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
+
+void QtDialogs::takeFolderOf(const QString &path) { m_directory = QFileInfo(path).absolutePath(); }
 
 }  // namespace ondalog

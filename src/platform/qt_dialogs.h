@@ -16,6 +16,7 @@ public:
     std::optional<QStringList> openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;
     void beep() override;
+    void takeFolderOf(const QString &path) override;
 
     // "Cabrillo files|*.cbr|All files|*.*" as Qt writes filters.
     static QStringList qtNameFilters(const QString &filter);

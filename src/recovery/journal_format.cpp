@@ -2,6 +2,7 @@
 #include "recovery/journal_format.h"
 
 #include "log_format/text_encoding.h"
+#include "recovery/lines_over_lost_log.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -286,9 +287,10 @@ std::optional<LogBytes> loadedFileLog(const LoadedFile &file, std::optional<QByt
     return std::nullopt;
 }
 
-// Applies one record's content to the log; false, changing nothing, when the content
-// does not make sense.
-bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFileReader &reread) {
+// Applies one record's content to the log, or to overLost while the loaded file's log
+// is lost; false, changing nothing, when the content does not make sense.
+bool apply(QByteArrayView content, ReplayedLog &log, std::optional<LinesOverLostLog> &overLost, bool first,
+           const LoadedFileReader &reread) {
     Reader in(content);
     const quint8 kind = in.u8();
     const qint64 time = in.i64();
@@ -306,6 +308,10 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFil
         // The file's own bytes say how its lines are held, as they did at the load.
         log.encoding = held ? held->encoding() : TextEncoding::Windows1250;
         log.lostFile = held ? QString() : file.path;
+        if (held)
+            overLost.reset();
+        else
+            overLost.emplace(file.log.lines);
     } else if (kind == Snapshot) {
         QStringList lines = in.strings(in.count(4));
         if (!in.ok() || !in.atEnd())
@@ -313,6 +319,7 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFil
         log.lines = std::move(lines);
         log.encoding = encoding;
         log.lostFile.clear();
+        overLost.reset();
     } else if (kind == FileLinesSnapshot) {
         const quint32 n = in.count(2);
         std::optional<QStringList> lines = fileLines(in.rest(), n, encoding);
@@ -321,15 +328,20 @@ bool apply(QByteArrayView content, ReplayedLog &log, bool first, const LoadedFil
         log.lines = std::move(*lines);
         log.encoding = encoding;
         log.lostFile.clear();
-    } else if (kind == Change && !first && !log.lostFile.isEmpty()) {
-        // Without the log they changed, the changes can only be told intact.
-        for (quint32 n = in.count(12); n > 0 && in.ok(); --n) {
-            in.u32();
-            in.u32();
-            in.strings(in.count(4));
+        overLost.reset();
+    } else if (kind == Change && !first && overLost) {
+        // Without the log they changed, the changes are told intact, then applied to
+        // as many lines as it had.
+        std::vector<RowsChange> changes(in.count(12));
+        for (RowsChange &change : changes) {
+            change.first = in.u32();
+            change.removed = in.u32();
+            change.inserted = in.strings(in.count(4));
         }
         if (!in.ok() || !in.atEnd())
             return false;
+        for (const RowsChange &change : changes)
+            overLost->replaceRows(change.first, change.removed, change.inserted);
     } else if (kind == Change && !first) {
         // Every change is checked against the log's length before any is applied, so
         // a record applies whole or not at all.
@@ -507,6 +519,7 @@ std::optional<ReplayedLog> replayJournal(QByteArrayView bytes, const LoadedFileR
     if (bytes.size() < kHeaderSize || bytes.first(kHeaderSize) != journalHeader())
         return std::nullopt;
     ReplayedLog log;
+    std::optional<LinesOverLostLog> overLost;
     qsizetype pos = kHeaderSize;
     bool first = true;
     while (bytes.size() - pos >= kFrameSize) {
@@ -515,13 +528,15 @@ std::optional<ReplayedLog> replayJournal(QByteArrayView bytes, const LoadedFileR
         if (length > quint64(bytes.size() - pos - kFrameSize))
             break;
         const QByteArrayView content = bytes.sliced(pos + kFrameSize, length);
-        if (crc32(content) != checksum || !apply(content, log, first, reread))
+        if (crc32(content) != checksum || !apply(content, log, overLost, first, reread))
             break;
         first = false;
         pos += kFrameSize + length;
     }
     if (first)
         return std::nullopt;
+    if (overLost)
+        log.changedLines = overLost->knownLines();
     log.intactBytes = pos;
     return log;
 }

@@ -46,7 +46,8 @@
 // first change after a load writes no copy of it. The file's bytes are then copied in
 // aside, and the journal rewritten to start with kind 5 instead. Either gives its log
 // only when the lines read from it match the fingerprint, so a file changed or deleted
-// since never gives a log other than the one loaded.
+// since never gives a log other than the one loaded. Without that log, the changes
+// after it still give the lines they added or changed.
 namespace ondalog::recovery {
 
 // What a journal keeps besides the lines.
@@ -129,8 +130,11 @@ struct ReplayedLog {
     qsizetype intactBytes = 0;  // header and intact records; whatever follows is ignored
     // The loaded file the log started from, when neither the journal nor the file
     // gives that file's log any more (the file changed or was deleted before its bytes
-    // were copied in): the log cannot be given back, and lines is empty.
+    // were copied in): the log cannot be given back whole, and lines is empty.
     QString lostFile;
+    // Then, what the changes since the load left in the log of their own, in order:
+    // the lines added, and loaded lines as they were changed.
+    QStringList changedLines;
 };
 
 // Reads the log of a loaded file that a journal names; nothing when it cannot.

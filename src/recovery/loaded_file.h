@@ -45,9 +45,10 @@ struct LoadedFile {
     bool operator==(const LoadedFile &) const = default;
 };
 
-// The log read again from a loaded file, the way a load reads it, when the file is
-// still as it was and gives the same log; nothing when it is gone, has changed or
-// cannot be read.
+// The log read again from a loaded file, the way a load reads it, when the file's
+// first lines give the same log: the file as it was, or with lines that another
+// program added after them. Nothing when it is gone, has fewer lines, has changed in
+// those or cannot be read.
 std::optional<LogBytes> rereadLoadedFile(const LoadedFile &file);
 
 }  // namespace ondalog::recovery

@@ -145,6 +145,8 @@ QString callDataImportText(const QList<ImportedCallData> &imported, Language lan
     static const Bilingual kNotCallDataAt{
         QStringLiteral("%1: to nie jest ani spis znaków (MASTER.SCP), ani plik krajów (cty.dat) (wiersz %2)."),
         QStringLiteral("%1: this is neither a call list (MASTER.SCP) nor a country file (cty.dat) (line %2).")};
+    static const Bilingual kTooLarge{QStringLiteral("%1: plik jest za duży (%2 MB; najwyżej %3 MB)."),
+                                     QStringLiteral("%1: the file is too large (%2 MB; at most %3 MB).")};
     static const Bilingual kNotWritten{QStringLiteral("%1: nie można zapisać kopii %2: %3."),
                                        QStringLiteral("%1: the copy %2 cannot be written: %3.")};
     QStringList lines;
@@ -163,6 +165,15 @@ QString callDataImportText(const QList<ImportedCallData> &imported, Language lan
         case ImportedCallData::Outcome::NotRead:
             lines << kNotRead.in(language).arg(source, SystemReason(file.reason).in(language));
             break;
+        case ImportedCallData::Outcome::TooLarge: {
+            // Whole megabytes, rounded up: a file a byte over the limit is over it.
+            constexpr qint64 kMegabyte = 1024 * 1024;
+            lines << kTooLarge.in(language)
+                         .arg(source)
+                         .arg((file.size + kMegabyte - 1) / kMegabyte)
+                         .arg(kLargestCallDataFile / kMegabyte);
+            break;
+        }
         case ImportedCallData::Outcome::NotCallData:
             lines << (file.damagedLine > 0 ? kNotCallDataAt.in(language).arg(source).arg(file.damagedLine)
                                            : kNotCallData.in(language).arg(source));

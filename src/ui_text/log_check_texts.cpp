@@ -17,6 +17,12 @@ const FaultTexts kFaultTexts[kLineFaultKinds] = {
      {QStringLiteral("Brak znaku jednej ze stacji."),
       QStringLiteral("The call of a station is missing.")},
      {QStringLiteral("brak znaku stacji: %1"), QStringLiteral("call missing: %1")}},
+    {LineFault::NotACallSign,
+     {QStringLiteral("Znak stacji zawiera symbole, jakich nie ma żaden znak wywoławczy (tylko litery A–Z, "
+                     "cyfry i /, w tym co najmniej jedna litera i jedna cyfra)."),
+      QStringLiteral("A call holds characters no call sign has (only letters A–Z, digits and /, "
+                     "with at least one letter and one digit).")},
+     {QStringLiteral("znak, jakiego nie ma żadna stacja: %1"), QStringLiteral("call no station can have: %1")}},
     {LineFault::MissingExchange,
      {QStringLiteral("Brak raportu lub numeru jednej ze stacji."),
       QStringLiteral("A report or serial of a station is empty.")},

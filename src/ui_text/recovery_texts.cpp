@@ -18,6 +18,16 @@ const BilingualMessage kRestoreQuestionFileChanged{
     {QStringLiteral("Program nie został poprawnie zakończony, a plik Cabrillo nie był zapisany.\nPlik dziennika:\n%2\nzmieniono %3, już po ostatnim wczytaniu lub zapisaniu tego dziennika (np. w innym programie); zapisanie w nim przywróconych danych usunie te zmiany.\nPrzywrócić niezapisane dane z %1?"),
      QStringLiteral("The program did not end properly and the Cabrillo file was not saved.\nLog file:\n%2\nIt was changed at %3, after this log was last loaded from it or saved to it (in another program, for instance); saving the restored data to it loses those changes.\nRestore the unsaved data from %1?")}};
 
+const BilingualMessage kRestoreQuestionOverChangedFile{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Program nie został poprawnie zakończony, a plik Cabrillo nie był zapisany.\nNiezapisane dane dodawano do załadowanego pliku Cabrillo:\n%2\nktóry od tego czasu zmieniono (np. w innym programie), więc dziennika nie da się przywrócić w tamtej postaci.\nPrzywrócone zostaną wiersze tego pliku w obecnej postaci (łącznie: %3), a po nich wiersze dodane lub zmienione po załadowaniu (łącznie: %4), w stanie z %1. Wiersz załadowany, a potem zmieniony lub usunięty, pozostaje wśród wierszy pliku w takiej postaci, jaką ma w pliku.\nPrzywrócić je?\nPlik odzyskiwania zachowano jako:\n%5"),
+     QStringLiteral("The program did not end properly and the Cabrillo file was not saved.\nThe unsaved data was added to the loaded Cabrillo file:\n%2\nwhich has been changed since (in another program, for instance), so the log cannot be restored as it was then.\nRestoring gives back the lines of that file as they are now (%3 in all), followed by the lines added or changed after the load (%4 in all), as of %1. A loaded line that was changed or deleted after the load stays among the file's lines as the file holds it.\nRestore them?\nThe recovery file is kept as:\n%5")}};
+
+const BilingualMessage kRestoreQuestionWithoutFile{
+    {QStringLiteral("Odzyskiwanie"), QStringLiteral("Recovery")},
+    {QStringLiteral("Program nie został poprawnie zakończony, a plik Cabrillo nie był zapisany.\nNiezapisane dane dodawano do załadowanego pliku Cabrillo:\n%2\nktóry od tego czasu usunięto lub którego nie da się już odczytać jako dziennika, więc jego wierszy nie można przywrócić.\nPrzywrócone zostaną tylko wiersze dodane lub zmienione po załadowaniu (łącznie: %3), w stanie z %1.\nPrzywrócić je?\nPlik odzyskiwania zachowano jako:\n%4"),
+     QStringLiteral("The program did not end properly and the Cabrillo file was not saved.\nThe unsaved data was added to the loaded Cabrillo file:\n%2\nwhich has since been deleted, or can no longer be read as a log, so its lines cannot be restored.\nRestoring gives back only the lines added or changed after the load (%3 in all), as of %1.\nRestore them?\nThe recovery file is kept as:\n%4")}};
+
 const BilingualMessage kJournalUnwritable{
     {QStringLiteral("Uwaga"), QStringLiteral("Attention")},
     {QStringLiteral("Nie można zapisać pliku odzyskiwania:\n%1\nDo czasu zapisania pliku Cabrillo nowe dane nie są chronione przed awarią."),

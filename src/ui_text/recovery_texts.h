@@ -14,11 +14,21 @@ extern const BilingualMessage kRestoreQuestionOfFile;
 // program for instance; %3 is the date and time of that change.
 extern const BilingualMessage kRestoreQuestionFileChanged;
 
+// The same for a log continued from a loaded file that has changed since, and whose
+// lines as loaded neither the recovery file nor that file gives any more: what is
+// restored instead. %2 is the file, %3 how many lines it holds now, %4 how many the
+// changes after the load added or changed, %5 the recovery file, kept.
+extern const BilingualMessage kRestoreQuestionOverChangedFile;
+// The same when that file is gone too, or holds no log; %3 is how many lines the
+// changes after the load added or changed, %4 the recovery file, kept.
+extern const BilingualMessage kRestoreQuestionWithoutFile;
+
 // The recovery file could not be written; %1 names the file and the reason.
 extern const BilingualMessage kJournalUnwritable;
 
 // At start, for a log left unsaved that cannot be restored: it was continued from a
-// loaded file that has changed or been deleted since. %1 is the date and time of its
+// loaded file that has changed or been deleted since, and no line was added or
+// changed after the load. %1 is the date and time of its
 // last change, %2 the loaded file, %3 the recovery file, kept.
 extern const BilingualMessage kLoadedFileLost;
 

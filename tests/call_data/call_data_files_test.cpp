@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the call list and the country file are read from: the newer of the listener's
-// copy and the installed one, the other when one is damaged, and on a thread of its own.
+// copy and the installed one, the other when one is damaged, and on a thread of its own;
+// and the files the listener loads, copied on that thread, or refused.
 #include "call_data/call_data.h"
 #include "call_data/call_data_loader.h"
 #include "call_data/call_data_files.h"
 #include "support/gtest_qt_printers.h"
+#include "ui_text/call_help_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,56 @@ TEST_F(CallDataFiles, TheLoaderReadsOnAThreadOfItsOwn) {
     EXPECT_EQ(loader.data()->callsFile.entries, 20);
     EXPECT_EQ(loader.data()->countriesFile.entries, 24);
     EXPECT_FALSE(loader.isLoading());
+}
+
+// Waits for what the next import gives.
+QList<ImportedCallData> waitForImport(CallDataLoader &loader) {
+    std::optional<QList<ImportedCallData>> given;
+    const QMetaObject::Connection told = QObject::connect(
+        &loader, &CallDataLoader::imported, [&](const QList<ImportedCallData> &files) { given = files; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!given && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QObject::disconnect(told);
+    return given.value_or(QList<ImportedCallData>());
+}
+
+TEST_F(CallDataFiles, TheLoaderCopiesChosenFilesOnItsThreadThenReadsThem) {
+    CallDataLoader loader(places);
+    QSignalSpy loaded(&loader, &CallDataLoader::loaded);
+    loader.import({kFixtures + QStringLiteral("/MASTER.SCP")});
+    EXPECT_TRUE(loader.isImporting());
+    const QList<ImportedCallData> imported = waitForImport(loader);
+    ASSERT_EQ(imported.size(), 1);
+    EXPECT_EQ(imported[0].outcome, ImportedCallData::Outcome::Copied);
+    EXPECT_FALSE(loader.isImporting());
+    EXPECT_TRUE(QFile::exists(QDir(places.userFolder).filePath(kCallListFileName)));
+    // The copy is read at once, the box about it or not.
+    EXPECT_TRUE(loader.isLoading());
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(loader.data()->callsFile.entries, 20);
+    EXPECT_EQ(loader.data()->callsFile.path, QDir(places.userFolder).filePath(kCallListFileName));
+}
+
+TEST_F(CallDataFiles, AFileOverTheLimitIsRefusedAsTooLarge) {
+    const QString large = dir.filePath(QStringLiteral("MASTER.SCP"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kLargestCallDataFile + 1));  // a byte over: 33 MB, rounded up
+    file.close();
+    const QString atLimit = dir.filePath(QStringLiteral("cty.dat"));
+    put(dir.path(), QStringLiteral("cty.dat"), QByteArray(kLargestCallDataFile, '\0'));
+    const QList<ImportedCallData> imported = importCallData({large, atLimit}, places);
+    ASSERT_EQ(imported.size(), 2);
+    EXPECT_EQ(imported[0].outcome, ImportedCallData::Outcome::TooLarge);
+    EXPECT_EQ(imported[0].size, kLargestCallDataFile + 1);
+    EXPECT_EQ(imported[1].outcome, ImportedCallData::Outcome::NotCallData);  // read whole, then refused
+    EXPECT_EQ(callDataImportText({imported[0]}, Language::English),
+              QDir::toNativeSeparators(large) + QStringLiteral(": the file is too large (33 MB; at most 32 MB)."));
+    EXPECT_EQ(callDataImportText({imported[0]}, Language::Polish),
+              QDir::toNativeSeparators(large) + QStringLiteral(": plik jest za duży (33 MB; najwyżej 32 MB)."));
+    EXPECT_FALSE(QFile::exists(QDir(places.userFolder).filePath(kCallListFileName)));
 }
 
 TEST_F(CallDataFiles, TheInstalledCopiesAreRead) {

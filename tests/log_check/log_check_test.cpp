@@ -23,6 +23,7 @@ constexpr LineFaults kTime = F(LineFault::BadTime);
 constexpr LineFaults kOrder = F(LineFault::OutOfOrder);
 constexpr LineFaults kDuplicate = F(LineFault::Duplicate);
 constexpr LineFaults kCall = F(LineFault::MissingCall);
+constexpr LineFaults kNoCallSign = F(LineFault::NotACallSign);
 
 QString qso(const QString &date, const QString &time, const QString &call1, const QString &call2,
             int band = 3, Mode mode = Mode::SSB, const QString &serial1 = "1",
@@ -88,23 +89,23 @@ const CheckCase kCases[] = {
     {"empty call, report and serial of Call 2",
      {qso("2003-04-05", "15:00", "SP5ZZZ", "", 3, Mode::SSB, "1", "", "")},
      {kCall | kMissing}},
-    {"no calendar date", {qso("2003-02-30", "15:00", "A", "B"), qso("2003-13-01", "15:00", "C", "D"),
-                          qso("2003/04/05", "15:00", "E", "F")},
+    {"no calendar date", {qso("2003-02-30", "15:00", "A1A", "B1B"), qso("2003-13-01", "15:00", "C1C", "D1D"),
+                          qso("2003/04/05", "15:00", "E1E", "F1F")},
      {kDate, kDate, kDate}},
-    {"no time of day", {qso("2003-04-05", "24:00", "A", "B"), qso("2003-04-05", "15:60", "C", "D")},
+    {"no time of day", {qso("2003-04-05", "24:00", "A1A", "B1B"), qso("2003-04-05", "15:60", "C1C", "D1D")},
      {kTime, kTime}},
     {"earlier than the line before",
-     {qso("2003-04-05", "15:00", "A", "B"), qso("2003-04-05", "14:59", "C", "D"),
-      qso("2003-04-05", "15:30", "E", "F")},
+     {qso("2003-04-05", "15:00", "A1A", "B1B"), qso("2003-04-05", "14:59", "C1C", "D1D"),
+      qso("2003-04-05", "15:30", "E1E", "F1F")},
      {kNone, kOrder, kNone}},
-    {"order across a day", {qso("2003-04-05", "23:59", "A", "B"), qso("2003-04-06", "00:00", "C", "D"),
-                            qso("2003-04-04", "23:59", "E", "F")},
+    {"order across a day", {qso("2003-04-05", "23:59", "A1A", "B1B"), qso("2003-04-06", "00:00", "C1C", "D1D"),
+                            qso("2003-04-04", "23:59", "E1E", "F1F")},
      {kNone, kNone, kOrder}},
     {"order across the calendar's whole range",
-     {qso("0001-01-01", "00:00", "A", "B"), qso("9999-12-31", "23:59", "C", "D"),
-      qso("5000-06-15", "12:00", "E", "F")},
+     {qso("0001-01-01", "00:00", "A1A", "B1B"), qso("9999-12-31", "23:59", "C1C", "D1D"),
+      qso("5000-06-15", "12:00", "E1E", "F1F")},
      {kNone, kNone, kOrder}},
-    {"equal times are in order", {qso("2003-04-05", "15:00", "A", "B"), qso("2003-04-05", "15:00", "C", "D")},
+    {"equal times are in order", {qso("2003-04-05", "15:00", "A1A", "B1B"), qso("2003-04-05", "15:00", "C1C", "D1D")},
      {kNone, kNone}},
     {"duplicate: same calls, band and mode",
      {qso("2003-04-05", "15:00", "SP5ZZZ", "OK1ABC"), qso("2003-04-05", "15:05", "SP5ZZZ", "OK1ABC")},
@@ -128,7 +129,7 @@ const CheckCase kCases[] = {
       qso("2003-04-05", "15:02", "SP5ZZZ", "OK1ABC", 3, Mode::CW)},
      {kNone, kNone, kNone}},
     {"several faults on one line",
-     {qso("2003-04-05", "15:00", "A", "B"), qso("2003-04-05", "14:00", "A", "B", 3, Mode::SSB, "")},
+     {qso("2003-04-05", "15:00", "A1A", "B1B"), qso("2003-04-05", "14:00", "A1A", "B1B", 3, Mode::SSB, "")},
      {kNone, kMissing | kOrder | kDuplicate}},
     {"header lines are not checked", {"CATEGORY: SWL", "SOAPBOX: ", ""}, {kNone, kNone, kNone}},
     {"a call padded with a no-break space is the same call",
@@ -139,7 +140,7 @@ const CheckCase kCases[] = {
      {qso("2003-04-05", "15:00", QString::fromUtf8("SQ9ĄĘ"), "OK1ABC"),
       qso("2003-04-05", "15:01", "SQ9AE", "OK1ABC"),
       qso("2003-04-05", "15:02", "OK1ABC", QString::fromUtf8("SQ9ĄĘ"))},
-     {kNone, kNone, kDuplicate}},
+     {kNoCallSign, kNone, kNoCallSign | kDuplicate}},
     {"another program's line", {"QSO: 7006 CW 2009-05-30 0015 AA1ZZZ 599 2 EF8M 599 34",
                                 "QSO: 7006 CW 2009-05-30 0016 AA1ZZZ 599 2 EF8M 599"},
      {kNone, kMissing}},
@@ -148,14 +149,60 @@ const CheckCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(LogCheck, LogCheckCases, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return testName(info.param.name); });
 
+struct CallSignCase {
+    const char *name;
+    QString call;
+    bool callSign;
+};
+
+class CallSignCases : public ::testing::TestWithParam<CallSignCase> {};
+
+// A call sign is letters A-Z, digits and the slash, with at least one letter and one
+// digit; any other call is marked, as either station's, in Ondalog's own line and in
+// another program's, and a line with it is no fault of another kind.
+TEST_P(CallSignCases, MarksACallNoStationCanHave) {
+    const CallSignCase &c = GetParam();
+    const LineFaults expected = c.callSign ? kNone : kNoCallSign;
+    for (const bool first : {true, false}) {
+        const QString call1 = first ? c.call : QStringLiteral("OK1ABC");
+        const QString call2 = first ? QStringLiteral("SP5ZZZ") : c.call;
+        LogModel model;
+        const LogCheck check(model);
+        model.append(qso("2003-04-05", "15:00", call1, call2));
+        model.append(QStringLiteral("QSO: 7000 PH 2003-04-05 1501 %1 59 1 %2 59 2").arg(call1, call2));
+        EXPECT_EQ(marks(check, 2), (std::vector<LineFaults>{expected, expected})) << (first ? "Call 1" : "Call 2");
+        EXPECT_EQ(check.count(LineFault::NotACallSign), c.callSign ? 0 : 2);
+    }
+}
+
+const CallSignCase kCallSignCases[] = {
+    {"a call", "SP9XYZ", true},
+    {"prefix and suffix", "DL/SP9XYZ/P", true},
+    {"a call beginning with a digit", "3D2AG/P", true},
+    {"small letters of another program", "sp9xyz", true},
+    {"one letter, one digit", "A1", true},
+    {"Polish letters as typed", QString::fromUtf8("SPŁ3ĄBC"), false},
+    {"Polish small letters", QString::fromUtf8("spł3ąbc"), false},
+    {"a letter beyond the code page", QString::fromUtf16(u"SP5Ж"), false},
+    {"digits only", "201", false},
+    {"letters only", "SPXYZ", false},
+    {"a backslash", "SP9\\XYZ", false},
+    {"a hyphen", "SP9-XYZ", false},
+    {"a full stop", "SP9.XYZ", false},
+    {"a slash alone", "/", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(LogCheck, CallSignCases, ::testing::ValuesIn(kCallSignCases),
+                         [](const auto &info) { return testName(info.param.name); });
+
 TEST(LogCheckTest, CountsAndFirstMarkedFollowChanges) {
     LogModel model;
     LogCheck check(model);
     int told = 0;
     QObject::connect(&check, &LogCheck::marksChanged, [&] { ++told; });
     model.append("START-OF-LOG: 2.0");
-    model.append(qso("2003-04-05", "15:00", "A", "B"));
-    model.append(qso("2003-04-05", "14:00", "A", "B"));
+    model.append(qso("2003-04-05", "15:00", "A1A", "B1B"));
+    model.append(qso("2003-04-05", "14:00", "A1A", "B1B"));
     EXPECT_EQ(told, 3);
     EXPECT_EQ(check.markedLines(), 1);
     EXPECT_EQ(check.count(LineFault::OutOfOrder), 1);
@@ -260,7 +307,8 @@ TEST(LogCheckTest, LinesKeptAsTextCompareByTheirText) {
     // A line held as bytes with the same calls as a line kept as text for its serial.
     model.append(qso("2003-04-05", "15:03", "SP5ZZZ", "OK1ABC"));
     model.append(qso("2003-04-05", "15:04", "SP5ZZZ", "OK1ABC", 3, Mode::SSB, QString::fromUtf16(u"\u20AD1")));
-    EXPECT_EQ(marks(check, 5), (std::vector<LineFaults>{kNone, kNone, kDuplicate, kNone, kDuplicate}));
+    EXPECT_EQ(marks(check, 5), (std::vector<LineFaults>{kNoCallSign, kNoCallSign, kNoCallSign | kDuplicate,
+                                                         kNone, kDuplicate}));
 }
 
 }  // namespace

@@ -490,6 +490,13 @@ void openToOthers(const QString &folder, QFile::Permissions more = {}) {
     QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther |
                                       QFile::ReadGroup | QFile::ExeGroup | more);
 }
+
+// Lets no one but root create a file in folder, its owner included: the tests run as an
+// ordinary user too, who stays the folder's owner when he gives up nothing.
+void closeToNewFiles(const QString &folder) {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
 #else
 const char kNoPermissionBits[] = "permission bits are Unix ones, and Wine does not enforce Windows "
                                  "access lists; on Windows, the file held open by another program "
@@ -553,7 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
                        skip = kNoPermissionBits;
                        return std::nullopt;
 #else
-                       openToOthers(folder);
+                       closeToNewFiles(folder);
                        WithoutRootPrivileges user;
                        if (!user.active()) {
                            skip = kNeedsUser;

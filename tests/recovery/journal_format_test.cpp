@@ -252,7 +252,7 @@ TEST(JournalFormatTest, ASnapshotOfAnEditedLogIsTheSnapshotOfItsLines) {
 // A journal that starts from a loaded file: the record naming the file, or the one
 // holding its bytes, then a change. The file's log comes from the bytes held when they
 // give that very log, or else from the file read again; failing both, the journal gives
-// no lines and names the file it lost.
+// no lines, names the file it lost, and gives the line the change added.
 enum class LogFrom { HeldBytes, File, Nowhere };
 
 struct LoadedFileCase {
@@ -290,9 +290,11 @@ TEST_P(LoadedFileJournal, GivesTheFilesLogOrNamesTheFileLost) {
     if (c.from != LogFrom::Nowhere) {
         EXPECT_EQ(log->lines, (QStringList{"START-OF-LOG: 2.0", QString::fromUtf8("NAME: Łukasz"), "QSO: 1", "QSO: 2"}));
         EXPECT_EQ(log->lostFile, QString());
+        EXPECT_EQ(log->changedLines, QStringList());
     } else {
         EXPECT_EQ(log->lines, QStringList());
         EXPECT_EQ(log->lostFile, file.path);
+        EXPECT_EQ(log->changedLines, QStringList{"QSO: 2"});
     }
     // Bytes held that give the log need no file.
     EXPECT_EQ(reads, c.from == LogFrom::HeldBytes ? 0 : 1);
@@ -316,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(JournalFormat, LoadedFileJournal, ::testing::ValuesIn(k
                          [](const auto &info) { return testName(info.param.name); });
 
 // Without a way to read files, a journal that names one cannot give its log; the
-// changes after it are still told intact up to a damaged one.
+// changes after it are still told intact up to a damaged one, and give the lines they
+// added.
 TEST(JournalFormatTest, AJournalNamingAFileGivesNoLogWithoutTheFile) {
     const LoadedFile file{QStringLiteral("/logs/sp9-1234.cbr"), {10, 7}, {2, 20, 0x1234}};
     QByteArray journal = journalHeader() + loadedFileRecord(1000, {}, file);
@@ -332,8 +335,51 @@ TEST(JournalFormatTest, AJournalNamingAFileGivesNoLogWithoutTheFile) {
     ASSERT_TRUE(log);
     EXPECT_EQ(log->lostFile, file.path);
     EXPECT_EQ(log->lines, QStringList());
+    EXPECT_EQ(log->changedLines, QStringList{"QSO: 2"});
     EXPECT_EQ(log->lastChangeMs, 2000);
     EXPECT_EQ(log->intactBytes, intact);
+}
+
+// The changes after a load whose log is lost, each record applied over the lines
+// that the one before left: a report added after the loaded lines, a loaded header
+// line corrected, a report deleted, a report edited twice. What they leave is the
+// lines of their own, in the order of the log; a later snapshot makes the log whole.
+TEST(JournalFormatTest, ChangesAfterALostLoadGiveTheLinesTheyLeft) {
+    const LoadedFile file{QStringLiteral("/logs/sp9-1234.cbr"), {10, 7}, {1000, 50000, 0x1234}};
+    const JournalFields fields{true, false, QStringLiteral("SP9-1234")};
+    QByteArray journal = journalHeader() + loadedFileRecord(1000, fields, file);
+    ChangeRecordBuilder change;
+    struct Rows {
+        qsizetype first;
+        qsizetype removed;
+        QStringList inserted;
+    };
+    const auto action = [&](qint64 time, std::initializer_list<Rows> rows) {
+        for (const Rows &row : rows)
+            change.addRows(row.first, row.removed, row.inserted);
+        journal += change.take(time, fields);
+    };
+    action(2000, {{1000, 0, {"QSO: added 1"}}});
+    action(3000, {{4, 1, {"NAME: Żółć"}}});
+    action(4000, {{1001, 0, {"QSO: added 2"}}, {1002, 0, {"QSO: added 3"}}});
+    action(5000, {{1001, 1, {}}});                    // added 2 deleted
+    action(6000, {{1001, 1, {"QSO: added 3, edited"}}});
+    action(7000, {{500, 2, {}}});                     // two loaded reports deleted
+    action(8000, {{0, 0, {"X-NOTE: first"}}});
+    std::optional<ReplayedLog> log = replayJournal(journal);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->lostFile, file.path);
+    EXPECT_EQ(log->lastChangeMs, 8000);
+    EXPECT_EQ(log->intactBytes, journal.size());
+    EXPECT_EQ(log->changedLines, (QStringList{"X-NOTE: first", QString::fromUtf8("NAME: Żółć"), "QSO: added 1",
+                                              "QSO: added 3, edited"}));
+
+    journal += snapshotRecord(9000, fields, {"START-OF-LOG: 2.0"});
+    log = replayJournal(journal);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->lostFile, QString());
+    EXPECT_EQ(log->changedLines, QStringList());
+    EXPECT_EQ(log->lines, QStringList{"START-OF-LOG: 2.0"});
 }
 
 // A loaded UTF-8 file stands for its log in UTF-8, whether the journal holds its bytes

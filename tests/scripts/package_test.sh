@@ -22,6 +22,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
+# CPack brings the build up to date before it installs from it.
+if ! [ -w "$build" ]; then
+  echo "SKIP: the package is made from the build folder, which only its owner may write"
+  exit 77
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then

@@ -17,6 +17,11 @@
 //   recovery_child <reports> load <file>
 //       loads the file instead of writing a header, and corrects the name in its
 //       header (its fifth line) to "Żółć" through the header dialog.
+//   recovery_child open <file> <free|held>
+//       starts as with the file named on the command line, prints "loaded" and waits
+//       for a line on its input; then adds one report by the Enter chain and prints
+//       that report's bytes, in hex, then "ready" at once. The copy of the loaded file
+//       into the journal runs on ("free") or stops half way ("held").
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
 #include "log_format/log_file.h"
@@ -143,6 +148,34 @@ int loadAndAddReports(int argc, char *argv[], Persistence persistence) {
     return QApplication::exec();
 }
 
+int openAtStartAndAddAReport(char *argv[], Persistence persistence) {
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    const bool held = std::string(argv[3]) == "held";
+    if (held) {
+        persistence.journal.rewriteStageReached = [](recovery::RewriteStage stage) {
+            if (stage == recovery::RewriteStage::LoadedFileHalfCopied)
+                waitToBeKilled();
+        };
+    }
+    Program p(std::move(persistence));
+    p.program->offerRecovery();
+    p.program->loadLogNamedAtStart(file);
+    if (p.f1->ListBox1->count() == 0)
+        return 6;
+    say("loaded\n");
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 7;
+    focusTo(p.f1->Edit4);
+    addReport(p, 0);
+    const recovery::RecoveryRecorder &recorder = p.program->recovery()->recorder();
+    if (!recorder.hasJournal() || (held && !recorder.journalNamesLoadedFile()))
+        return 5;
+    const LogBytes &log = p.f1->log().storage();
+    say(log.bytes(log.count() - 1).toByteArray().toHex() + "\nready\n");
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -163,6 +196,8 @@ int main(int argc, char *argv[]) {
     Persistence persistence{storage.settings.get(), storage.recoveryFolder, {}};
     if (argc >= 4 && std::string(argv[1]) == "load")
         return loadAndAddReports(argc, argv, std::move(persistence));
+    if (argc == 4 && std::string(argv[1]) == "open")
+        return openAtStartAndAddAReport(argv, std::move(persistence));
     bool armed = false;
     Program *program = nullptr;
     if (pauseInCompaction) {

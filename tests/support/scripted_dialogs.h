@@ -37,6 +37,7 @@ public:
     std::optional<QStringList> openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;
     void beep() override { ++beeps; }
+    void takeFolderOf(const QString &path) override { foldersTaken.append(path); }
 
     void answer(Answer a) { answers.push_back(a); }
     // The next file dialog returns path, a Save dialog with the filter pair of filterIndex.
@@ -56,6 +57,7 @@ public:
     QList<ShownBox> boxes;
     QList<ShownFileDialog> fileDialogs;
     int beeps = 0;
+    QStringList foldersTaken;  // the files whose folder the dialogs were to show next
 
 private:
     std::optional<QString> nextFile();

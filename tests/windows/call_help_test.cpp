@@ -11,12 +11,14 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -46,6 +48,11 @@ QStringList offeredCalls(CallFieldHelp *help) {
     return calls;
 }
 
+// The box after Load call lists, which comes once the files have been read.
+bool waitForBox(Program &p) {
+    return QTest::qWaitFor([&] { return !p.dialogs.boxes.isEmpty(); }, 10000);
+}
+
 bool waitForCallData(Program &p) {
     CallDataLoader *loader = p.program->callDataLoader();
     return loader && QTest::qWaitFor([&] { return loader->data() && !loader->isLoading(); }, 10000);
@@ -73,6 +80,8 @@ private slots:
     void helpTellsWhereTheFilesComeFrom();
     void loadCallListsCopiesIntoTheDataFolder();
     void loadCallListsRefusesOtherFiles();
+    void loadCallListsRefusesAFileTooLarge();
+    void theWindowAnswersWhileALargeCallListIsLoaded();
 };
 
 void CallHelpTest::countryAndContinentInTheCurrentLanguage_data() {
@@ -435,6 +444,7 @@ void CallHelpTest::loadCallListsCopiesIntoTheDataFolder() {
     p.f1->loadCallListsAction->trigger();
     QCOMPARE(p.dialogs.fileDialogs.size(), 1);
     QVERIFY(p.dialogs.fileDialogs[0].request.filter.startsWith(QStringLiteral("Spisy znaków i pliki krajów")));
+    QVERIFY(waitForBox(p));
     QCOMPARE(p.lastBox().title, QStringLiteral("Spisy znaków"));
     QCOMPARE(p.lastBox().icon, MessageIcon::Information);
     QCOMPARE(p.lastBox().text,
@@ -463,6 +473,7 @@ void CallHelpTest::loadCallListsRefusesOtherFiles() {
     p.dialogs.chooseFile(log);
     p.f1->RadioButton2->click();
     p.f1->loadCallListsAction->trigger();
+    QVERIFY(waitForBox(p));
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
     QCOMPARE(p.lastBox().text,
              QStringLiteral("%1: this is neither a call list (MASTER.SCP) nor a country file (cty.dat) (line 1).")
@@ -472,7 +483,93 @@ void CallHelpTest::loadCallListsRefusesOtherFiles() {
     p.dialogs.clear();
     p.dialogs.cancelFileDialog();
     p.f1->loadCallListsAction->trigger();
+    QVERIFY(!p.program->callDataLoader()->isImporting());
     QVERIFY(p.dialogs.boxes.isEmpty());
+}
+
+// A file over the size limit is refused for its size, in the current language, and
+// nothing is copied.
+void CallHelpTest::loadCallListsRefusesAFileTooLarge() {
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("MASTER.SCP"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(40 * 1024 * 1024));
+    file.close();
+    Persistence persistence;
+    persistence.callData = {dir.filePath(QStringLiteral("user")), dir.filePath(QStringLiteral("installed"))};
+    Program p(persistence);
+    QVERIFY(waitForCallData(p));
+    for (const bool english : {false, true}) {
+        (english ? p.f1->RadioButton2 : p.f1->RadioButton1)->click();
+        p.dialogs.clear();
+        p.dialogs.chooseFile(large);
+        p.f1->loadCallListsAction->trigger();
+        QVERIFY(waitForBox(p));
+        QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+        QCOMPARE(p.lastBox().text,
+                 (english ? QStringLiteral("%1: the file is too large (40 MB; at most 32 MB).")
+                          : QStringLiteral("%1: plik jest za duży (40 MB; najwyżej 32 MB)."))
+                     .arg(QDir::toNativeSeparators(large)));
+    }
+    QVERIFY(!QFile::exists(persistence.callData.userFolder + QStringLiteral("/MASTER.SCP")));
+}
+
+// "Load call lists…" with a MASTER.SCP of 5,000,000 calls: the file is read, checked
+// and copied, and the copy read, while the window's own thread serves its events
+// (a timer on it is never late by more than a moment), and Load call lists waits
+// until the box has told what came of the file.
+void CallHelpTest::theWindowAnswersWhileALargeCallListIsLoaded() {
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("MASTER.SCP"));
+    {
+        constexpr int kCalls = 5'000'000;
+        QByteArray content;
+        content.reserve(kCalls * 6);
+        char call[6] = {0, 0, 0, 0, 0, '\n'};
+        for (int i = 0; i < kCalls; ++i) {
+            for (int k = 4, n = i; k >= 0; --k, n /= 36)
+                call[k] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36];
+            content.append(call, 6);
+        }
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    Persistence persistence;
+    persistence.callData = {dir.filePath(QStringLiteral("user")), dir.filePath(QStringLiteral("installed"))};
+    Program p(persistence);
+    QVERIFY(waitForCallData(p));
+    CallDataLoader *loader = p.program->callDataLoader();
+    p.dialogs.chooseFile(large);
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    connect(&tick, &QTimer::timeout, &tick, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start();
+    p.f1->loadCallListsAction->trigger();
+    const qint64 triggerTook = clock.elapsed();
+    QVERIFY2(triggerTook < 50, qPrintable(QStringLiteral("the action took %1 ms").arg(triggerTook)));
+    QVERIFY(!p.f1->loadCallListsAction->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return !p.dialogs.boxes.isEmpty(); }, 60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !loader->isLoading() && loader->data() && loader->data()->callsFile.entries == 5'000'000; },
+        60000));
+    QTest::qWait(20);
+    tick.stop();
+    QVERIFY2(p.lastBox().text.endsWith(QStringLiteral(", 5000000 znaków.")), qPrintable(p.lastBox().text));
+    QVERIFY(p.f1->loadCallListsAction->isEnabled());
+    QVERIFY2(longest < 50, qPrintable(QStringLiteral("the window did not answer for %1 ms of %2 ms")
+                                          .arg(longest)
+                                          .arg(clock.elapsed())));
 }
 
 QTEST_MAIN(CallHelpTest)

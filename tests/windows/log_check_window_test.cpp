@@ -4,6 +4,8 @@
 #include "app/build_info.h"
 #include "log_format/cp1250.h"
 #include "log_model/log_model.h"
+#include "log_summary/log_summary.h"
+#include "log_summary/summary_table.h"
 #include "ui_text/main_window_texts.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
@@ -89,6 +91,7 @@ private slots:
     void markStripeShowsWithTheFocusFrame();
     void saveOfAMarkedLogAsksOnce_data();
     void saveOfAMarkedLogAsksOnce();
+    void aTypedCallNoStationCanHaveIsCountedByItsKind();
     void loadedLogIsMarkedAsARobotReadsIt_data();
     void loadedLogIsMarkedAsARobotReadsIt();
     void noAtTheQuestionSelectsTheFirstMarkedLine();
@@ -140,6 +143,21 @@ void LogCheckWindowTest::slipsAreMarkedWithTheirReasons_data() {
         << Entry{"2003-04-05", "15:05", "SP1AAA", "009", "SP2BBB", "010"} << int(LineFault::Duplicate)
         << "Te same dwie stacje, pasmo i emisja co we wcześniejszym raporcie."
         << "The same two calls, band and mode as an earlier report.";
+    const QString noCallSignPolish = QString::fromUtf8(
+        "Znak stacji zawiera symbole, jakich nie ma żaden znak wywoławczy (tylko litery A–Z, cyfry i /, "
+        "w tym co najmniej jedna litera i jedna cyfra).");
+    const QString noCallSignEnglish = QString::fromUtf8(
+        "A call holds characters no call sign has (only letters A–Z, digits and /, with at least one "
+        "letter and one digit).");
+    QTest::newRow("Polish letters in Call 1")
+        << Entry{"2003-04-05", "15:01", QString::fromUtf8("SPŁ3ĄBC"), "003", "SP4DDD", "004"}
+        << int(LineFault::NotACallSign) << noCallSignPolish << noCallSignEnglish;
+    QTest::newRow("digits only in Call 2")
+        << Entry{"2003-04-05", "15:01", "SP3CCC", "003", "201", "004"} << int(LineFault::NotACallSign)
+        << noCallSignPolish << noCallSignEnglish;
+    QTest::newRow("a backslash in Call 2")
+        << Entry{"2003-04-05", "15:01", "SP3CCC", "003", "SP4\\DDD", "004"} << int(LineFault::NotACallSign)
+        << noCallSignPolish << noCallSignEnglish;
     QTest::newRow("earlier duplicate without serial")
         << Entry{"2003-04-05", "14:00", "SP1AAA", "", "SP2BBB", "010"}
         << (int(LineFault::MissingExchange) | int(LineFault::OutOfOrder) | int(LineFault::Duplicate))
@@ -225,6 +243,40 @@ void LogCheckWindowTest::markStripeShowsWithTheFocusFrame() {
     QVERIFY2(stripePixels >= int(3 * dpr), qPrintable(QString::number(stripePixels)));
     if (focused)
         QCOMPARE(shown.pixelColor(0, middle), list->palette().color(QPalette::Highlight));
+}
+
+// The call fields take what is typed; the line is marked, and the save question and
+// the summary count it as a kind of its own.
+void LogCheckWindowTest::aTypedCallNoStationCanHaveIsCountedByItsKind() {
+    Program p;
+    p.writeHeader();
+    add(p, kFirst);
+    focusTo(p.f1->Edit4);
+    typeText(p.f1->Edit4, QString::fromUtf8("spł3ąbc"));
+    QTest::keyClick(p.f1->Edit4, Qt::Key_Return);
+    typeText(p.f1->Edit8, QStringLiteral("003"));
+    QTest::keyClick(p.f1->Edit8, Qt::Key_Return);
+    typeText(p.f1->Edit9, QStringLiteral("201"));
+    QTest::keyClick(p.f1->Edit9, Qt::Key_Return);
+    typeText(p.f1->Edit6, QStringLiteral("004"));
+    QTest::keyClick(p.f1->Edit6, Qt::Key_Return);
+    LogListBox *list = p.f1->ListBox1;
+    const int row = int(list->count()) - 1;
+    QVERIFY2(list->lines().constLast().contains(QString::fromUtf8("SPŁ3ĄBC")), qPrintable(list->lines().constLast()));
+    QCOMPARE(int(list->faults(row)), int(LineFault::NotACallSign));
+    QCOMPARE(p.f1->logCheck().count(LineFault::NotACallSign), 1);
+
+    p.f1->Button2->click();  // answered No
+    QCOMPARE(p.lastBox().text, QString::fromUtf8("Oznaczone wiersze w logu: 1\n"
+                                                 "– znak, jakiego nie ma żadna stacja: 1\n\n"
+                                                 "Zapisać mimo to?"));
+    QVERIFY(summaryFacts(LogSummary(p.f1->log()), p.f1->logCheck(), false, Language::English)
+                .contains(QStringLiteral("– call no station can have: 1")));
+    p.f1->RadioButton2->click();
+    p.f1->Button2->click();
+    QCOMPARE(p.lastBox().text, QStringLiteral("Marked lines in the log: 1\n"
+                                              "– call no station can have: 1\n\n"
+                                              "Save anyway?"));
 }
 
 void LogCheckWindowTest::saveOfAMarkedLogAsksOnce_data() {

@@ -731,7 +731,7 @@ void LogEditingTest::deleteAsksOnceAndSparesTheHeader() {
     QCOMPARE(p.lastBox().title, QStringLiteral("Usuwanie raportu"));
     QCOMPARE(p.lastBox().text, "Usunąć ten raport z logu?\n" + kReport2);
     QCOMPARE(p.lastBox().icon, MessageIcon::Question);
-    QCOMPARE(p.lastBox().buttons, MessageButtons::YesNo);
+    QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoDefaultNo);
     QCOMPARE(list->count(), 15);
     QVERIFY(!p.flags.LogModified);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up, the main window's fields and defaults, the mode coupling, the help box and
-// switching languages.
+// Start-up, the main window's fields and defaults, the mode coupling, the help box,
+// switching languages, and the SWL call's colour on light and dark desktops.
+#include "main_window/text_contrast.h"
 #include "support/program_fixture.h"
 #include "ui_text/main_window_texts.h"
 
@@ -59,6 +60,7 @@ private slots:
     void languagesSwitchBackAndForth();
     void clickingCheckedLanguageChangesNothing();
     void dialogCloseBoxShowsMainWindow();
+    void swlCallReadsOnLightAndDarkFields();
 };
 
 void MainWindowTest::startsWithDefaultsFlagsAndHiddenDialog() {
@@ -248,6 +250,54 @@ void MainWindowTest::dialogCloseBoxShowsMainWindow() {
     QCOMPARE(p.f1->ListBox1->count(), 0);
     p.f1->Button1->click();
     QCOMPARE(p.f2->Edit2->text(), QStringLiteral("Jan"));
+}
+
+// The SWL call is navy on a light field; when the desktop turns dark while the program
+// runs, it turns to a blue that reads on the dark field, and back to navy again.
+void MainWindowTest::swlCallReadsOnLightAndDarkFields() {
+    const QPalette before = QApplication::palette();
+    Program p;
+    EditBox *call = p.f1->Edit1;
+    call->setText(QStringLiteral("SP9XYZ"));
+    auto shown = [call] { return call->palette().color(QPalette::Active, QPalette::Text); };
+    auto background = [call] { return call->palette().color(QPalette::Active, QPalette::Base); };
+    // The desktop's new palette reaches the widgets through the event loop.
+    auto turnTo = [](const QPalette &palette) {
+        QApplication::setPalette(palette);
+        QApplication::processEvents();
+    };
+    QPalette light = before;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    QPalette dark = before;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+        dark.setColor(group, QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+        dark.setColor(group, QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(group, QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    }
+    turnTo(light);
+    QCOMPARE(shown(), QColor(0, 0, 128));
+    turnTo(dark);
+    QCOMPARE(background(), QColor(0x1b, 0x1e, 0x20));
+    QVERIFY2(contrastRatio(shown(), background()) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2: %3:1")
+                            .arg(shown().name(), background().name())
+                            .arg(contrastRatio(shown(), background()))));
+    QCOMPARE(call->palette().color(QPalette::Inactive, QPalette::Text), shown());
+    // Read-only once the header is written, on the same field.
+    call->setReadOnly(true);
+    QVERIFY(contrastRatio(shown(), background()) >= 4.5);
+    turnTo(light);
+    QCOMPARE(shown(), QColor(0, 0, 128));
+    // A program started on a dark desktop.
+    turnTo(dark);
+    {
+        Program onDark;
+        const QPalette shownThere = onDark.f1->Edit1->palette();
+        QVERIFY(contrastRatio(shownThere.color(QPalette::Text), shownThere.color(QPalette::Base)) >= 4.5);
+    }
+    turnTo(before);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform's message boxes as the program shows them: their titles, and which
-// answer Esc and the close box give.
+// The platform's message boxes as the program shows them: their titles, which answer
+// Esc and the close box give, and which button Enter presses.
 #include "app/application_name.h"
 #include "support/program_fixture.h"
 #include "support/real_message_box.h"
 
 #include "platform/qt_dialogs.h"
 
+#include <QAccessible>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -45,6 +47,21 @@ struct RealProgram {
     TForm2 *f2 = program.Form2;
 
     RealProgram() { activate(f1); }
+
+    // The header and one report, as the listener writes them.
+    void writeLogWithOneReport() {
+        f1->Button1->click();
+        f2->Edit1->setText(QStringLiteral("SP9-1234"));
+        f2->Edit2->setText(QStringLiteral("Jan Kowalski"));
+        f2->Edit4->setText(QStringLiteral("Polna 1"));
+        f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
+        f2->Button3->click();
+        f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
+        f1->Edit8->setText(QStringLiteral("1"));
+        f1->Edit9->setText(QStringLiteral("OK1ABC"));
+        f1->Edit6->setText(QStringLiteral("123"));
+        f1->Button4->click();
+    }
 };
 
 class MessageBoxTest : public QObject {
@@ -57,6 +74,8 @@ private slots:
     void escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data();
     void escAndCloseBoxAnswerOnlyWhereTheyMayCancel();
     void exitQuestionWaitsForYesOrNo();
+    void deleteQuestionKeepsTheReportUnlessYes_data();
+    void deleteQuestionKeepsTheReportUnlessYes();
     void enterAtAFileThatIsNoTextLoadsNothing();
 };
 
@@ -113,6 +132,10 @@ void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data() {
     QTest::newRow("Yes/No/Cancel, close box") << YesNoCancel << Leave::CloseBox << false << Answer::Cancel;
     QTest::newRow("OK, Esc") << MessageButtons::Ok << Leave::Esc << false << Answer::Ok;
     QTest::newRow("OK, close box") << MessageButtons::Ok << Leave::CloseBox << false << Answer::Ok;
+    // A question whose Yes risks something: leaving it is No.
+    const auto DefaultNo = MessageButtons::YesNoDefaultNo;
+    QTest::newRow("Yes/No default No, Esc") << DefaultNo << Leave::Esc << false << Answer::No;
+    QTest::newRow("Yes/No default No, close box") << DefaultNo << Leave::CloseBox << false << Answer::No;
 }
 
 void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel() {
@@ -155,6 +178,63 @@ void MessageBoxTest::exitQuestionWaitsForYesOrNo() {
     QCOMPARE(question, QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
     QVERIFY(!endedWhileAsking);
     QCOMPARE(ended.count(), 1);  // No, chosen by the listener, ends the program
+}
+
+// How the listener answers the Delete question of a report.
+enum class DeleteAnswer { Enter, Esc, CloseBox, Yes };
+Q_DECLARE_METATYPE(DeleteAnswer)
+
+void MessageBoxTest::deleteQuestionKeepsTheReportUnlessYes_data() {
+    QTest::addColumn<DeleteAnswer>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("Enter") << DeleteAnswer::Enter << false;
+    QTest::newRow("Esc") << DeleteAnswer::Esc << false;
+    QTest::newRow("close box") << DeleteAnswer::CloseBox << false;
+    QTest::newRow("Yes") << DeleteAnswer::Yes << true;
+}
+
+// Delete on a QSO: line asks first; only Yes, chosen on purpose, deletes the report.
+void MessageBoxTest::deleteQuestionKeepsTheReportUnlessYes() {
+    QFETCH(DeleteAnswer, answer);
+    QFETCH(bool, deleted);
+    RealProgram p;
+    p.writeLogWithOneReport();
+    LogListBox *list = p.f1->ListBox1;
+    const int lines = list->count();
+    activate(p.f1);
+    focusTo(list);
+    list->selectLast();
+    QString title;
+    bool defaultIsNo = false;
+    bool accessibleDefault = false;
+    bool yesAccessibleDefault = true;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        title = box->windowTitle();
+        QAbstractButton *noButton = box->button(QMessageBox::No);
+        defaultIsNo = noButton && box->defaultButton() == noButton;
+        // What a screen reader is told of the two buttons.
+        accessibleDefault = QAccessible::queryAccessibleInterface(noButton)->state().defaultButton;
+        yesAccessibleDefault =
+            QAccessible::queryAccessibleInterface(box->button(QMessageBox::Yes))->state().defaultButton;
+        switch (answer) {
+        case DeleteAnswer::Enter: QTest::keyClick(keyTarget(box), Qt::Key_Return); break;
+        case DeleteAnswer::Esc: QTest::keyClick(keyTarget(box), Qt::Key_Escape); break;
+        case DeleteAnswer::CloseBox: box->windowHandle()->close(); break;
+        case DeleteAnswer::Yes: box->button(QMessageBox::Yes)->click(); break;
+        }
+        QApplication::processEvents();
+        // Still open after the key: answered No by the test, so that it goes on.
+        if (box->isVisible()) {
+            title += QStringLiteral(" (stayed open)");
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(title, QStringLiteral("Usuwanie raportu"));
+    QVERIFY(defaultIsNo);
+    QVERIFY(accessibleDefault);
+    QVERIFY(!yesAccessibleDefault);
+    QCOMPARE(list->count(), deleted ? lines - 1 : lines);
 }
 
 // The question whether to load a file that is no text: a listener who presses Enter

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A log file named on the command line is loaded at start exactly as the Load button
-// loads the file chosen in its Open dialog.
+// loads the file chosen in its Open dialog, and the file dialogs show its folder.
+#include "app/command_line.h"
+#include "platform/qt_dialogs.h"
 #include "support/program_fixture.h"
+#include "support/real_message_box.h"
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -58,6 +63,7 @@ private slots:
     void sameAsTheLoadButton_data();
     void sameAsTheLoadButton();
     void missingFileShowsTheErrorBoxAndLeavesAnEmptyLog();
+    void ctrlSAndEnterSaveBesideTheLogNamed();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -112,6 +118,51 @@ void OpenAtStartTest::missingFileShowsTheErrorBoxAndLeavesAnEmptyLog() {
     // The log can still be started as usual.
     p.writeHeader();
     QVERIFY(p.flags.HeaderWritten);
+}
+
+// ondalog ../logs/sp9xyz.cbr, started from another folder: the Save dialog opens in
+// the log's folder, so that Ctrl+S and Enter come to the question about replacing the
+// log's own file, and never write a second file where the program was started.
+void OpenAtStartTest::ctrlSAndEnterSaveBesideTheLogNamed() {
+    const QString logs = m_dir->filePath(QStringLiteral("logs"));
+    const QString startedIn = m_dir->filePath(QStringLiteral("started here"));
+    QVERIFY(QDir().mkpath(logs) && QDir().mkpath(startedIn));
+    QVERIFY(writeBytes(logs + QStringLiteral("/sp9xyz.cbr"), kSavedLog));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(startedIn));
+    const CommandLine commandLine =
+        readCommandLine({QStringLiteral("ondalog"), QStringLiteral("../logs/sp9xyz.cbr")});
+    QtDialogs dialogs;
+    Ondalog program(dialogs);
+    activate(program.Form1);
+    program.loadLogNamedAtStart(commandLine.fileToLoad);
+    QCOMPARE(program.Form1->Edit1->text(), QStringLiteral("SP9XYZ"));
+
+    QString shownFolder;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        shownFolder = dialog->directory().absolutePath();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, Qt::Key_Return);
+    });
+    poll.start();
+    QStringList questions;
+    const auto answerBoxes = onEveryMessageBox([&](QMessageBox *box) {
+        questions << box->text();
+        QTest::keyClick(keyTarget(box), Qt::Key_Escape);  // Cancel: the file stays as it is
+    });
+    QTest::keyClick(program.Form1->Edit4, Qt::Key_S, Qt::ControlModifier);
+    QDir::setCurrent(before);
+    QCOMPARE(shownFolder, QDir(logs).absolutePath());
+    QCOMPARE(questions, QStringList{QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?")});
+    QCOMPARE(QDir(startedIn).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(logs).entryList(QDir::Files), QStringList{QStringLiteral("sp9xyz.cbr")});
+    QCOMPARE(dialogs.directory(), QDir(logs).absolutePath());  // remembered for the next run
 }
 
 QTEST_MAIN(OpenAtStartTest)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real program killed outright (SIGKILL; TerminateProcess on Windows), then started
-// again: the log it had comes back byte for byte. The killed program is recovery_child,
+// again: the log it had comes back byte for byte, and when another program has changed
+// the file it loaded, every report it added comes back all the same. The killed program is recovery_child,
 // the real windows with the journal in the user's data folder; both it and this test
 // take HOME from a temporary folder (on Windows, Qt's test-mode folder, emptied for each
 // case), so nothing of the developer's own is read or written.
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
+#include "log_format/file_system.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "support/program_fixture.h"
@@ -19,6 +21,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <vector>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -46,7 +52,7 @@ public:
 
     // Waits for the line that says where the child is; the log's bytes it printed before.
     bool waitFor(const QByteArray &word) {
-        QByteArray out;
+        QByteArray out = "\n";
         while (!out.endsWith('\n' + word + '\n')) {
             if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(60000)) {
                 qWarning() << "child said:" << out << "and" << m_process.readAll();
@@ -61,6 +67,11 @@ public:
         return true;
     }
     const QByteArray &log() const { return m_log; }
+    // A line on the child's input.
+    void tell(const QByteArray &line) {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(10000);
+    }
 
     void kill() {
         m_process.kill();
@@ -76,9 +87,59 @@ private:
 // What another program does to the loaded file after the crash, before the start.
 enum class FileAfterCrash { Left, Deleted, EditedKeepingSizeAndTime };
 
+// What another program does to a loaded file of a million lines while the program
+// that loaded it adds a report.
+enum class OtherProgram {
+    Appends,                     // one report after the closing line, as ">>" adds it
+    SavesAReportThroughARename,  // its own save with one report more, renamed over the file
+    CorrectsALineThroughARename,  // the same, with one report's serial changed instead
+    CorrectsALineInPlace,        // the file emptied and written again, one serial changed
+};
+
+// When it does so, around the first report after the load.
+enum class Moment {
+    BeforeTheReport,
+    AfterTheReport,     // once the report is in the journal, which names the file
+    WhileTheCopyWaits,  // the same, with the copy of the file into the journal held half way
+};
+
+constexpr int kMillionLines = 1'000'000;
+
+// A log of a million lines, 50 MB: a header and reports, one of them (in the middle)
+// the only one with the call SP5MID.
+QByteArray millionLineLog() {
+    QByteArray log = "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: SP9-1234\r\nCATEGORY: SWL\r\n"
+                     "NAME: Jan Kowalski\r\n";
+    log.reserve(56'000'000);
+    char line[128];
+    for (int i = 5; i < kMillionLines; ++i) {
+        const int n = std::snprintf(line, sizeof line,
+                                    "QSO: 14000 PH 2003-04-05 %02d%02d SP9-1234      59 %7d %-13s 59 %7d\r\n",
+                                    i / 60 % 24, i % 60, i, i == kMillionLines / 2 ? "SP5MID" : "DL2ABC", i + 1);
+        log.append(line, n);
+    }
+    return log + "END-OF-LOG:\r\n";
+}
+
+// Whether text is message with %1 a date and time as a restore shows them, and %2, %3…
+// the rest, in order.
+bool isMessage(const QString &text, const QString &message, const QStringList &rest) {
+    QString filled = message;
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        filled.replace(QStringLiteral("%%1").arg(i + 2), rest[i]);
+    QStringList parts = filled.split(QStringLiteral("%1"));
+    for (QString &part : parts)
+        part = QRegularExpression::escape(part);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        parts.join(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"))));
+    return pattern.match(text).hasMatch();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(FileAfterCrash)
+Q_DECLARE_METATYPE(OtherProgram)
+Q_DECLARE_METATYPE(Moment)
 
 class RecoveryCrashTest : public QObject {
     Q_OBJECT
@@ -115,8 +176,10 @@ private slots:
     void aRunningProgramKeepsItsJournal();
     void killedRightAfterTheFirstReportAfterALoad_data();
     void killedRightAfterTheFirstReportAfterALoad();
-    void aLoadedFileChangedBeforeItsCopyIsToldNotRestored_data();
-    void aLoadedFileChangedBeforeItsCopyIsToldNotRestored();
+    void aLoadedFileChangedBeforeItsCopyStillGivesBackTheReport_data();
+    void aLoadedFileChangedBeforeItsCopyStillGivesBackTheReport();
+    void aMillionLineFileChangedAroundTheFirstReport_data();
+    void aMillionLineFileChangedAroundTheFirstReport();
     void aFileSavedByAnotherProgramAfterTheKilledOneIsNotReplacedUnasked();
 
 private:
@@ -182,9 +245,22 @@ private:
         }
     }
 
+    QByteArray restoredBytes(Program &p) const {
+        QByteArray held;
+        QBuffer buffer(&held);
+        buffer.open(QIODevice::WriteOnly);
+        writeLogBytes(buffer, p.f1->log().storage(), QStringLiteral("restored"));
+        return held;
+    }
+    QString setAsideJournal() const {
+        const QStringList kept = filesInRecovery().filter(QStringLiteral("-set-aside-"));
+        return kept.size() == 1 ? QDir(m_storage.recoveryFolder).filePath(kept[0]) : QString();
+    }
+
     QByteArray m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     UserStorage m_storage;
+    QByteArray m_millionLines;
 };
 
 void RecoveryCrashTest::killedAfterAddingReports() {
@@ -209,7 +285,7 @@ void RecoveryCrashTest::killedAfterChangingALoadedUtf8Log() {
     const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
     QVERIFY(writeBytes(file, "START-OF-LOG: 2.0\r\nCONTEST: SP-DX\r\nCALLSIGN: SP9-1234\r\n"
                              "CATEGORY: SWL\r\nNAME: Jan\r\nADDRESS: Polna 1\r\n" + soapbox +
-                                 "QSO: 14200 PH 2009-05-30 1200 SP9-1234 59 1 SP5ZZZ 59 2\r\n"
+                                 "QSO: 14200 PH 2009-05-30 1200 SP9ABC 59 1 SP5ZZZ 59 2\r\n"
                                  "END-OF-LOG:\r\n"));
     QByteArray expected;
     {
@@ -310,42 +386,201 @@ void RecoveryCrashTest::killedRightAfterTheFirstReportAfterALoad() {
 }
 
 // Killed before the loaded file's bytes were in the journal, with the file deleted or
-// changed before the next start: the log is not given back, never another log in its
-// place, and the listener is told why; the journal is kept.
-void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyIsToldNotRestored_data() {
+// changed before the next start: the log as it was is not given back, never another
+// log in its place, but the report added is, after the file's lines as they are now
+// if it is still there; the question says which, and the journal is kept.
+void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyStillGivesBackTheReport_data() {
     QTest::addColumn<FileAfterCrash>("change");
     QTest::newRow("deleted") << FileAfterCrash::Deleted;
     QTest::newRow("edited, same size and time") << FileAfterCrash::EditedKeepingSizeAndTime;
 }
 
-void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyIsToldNotRestored() {
+void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyStillGivesBackTheReport() {
     QFETCH(FileAfterCrash, change);
     const QString file = writeLoadedFile();
+    QByteArray expected;
     {
         Child child(m_dir->path(), {QStringLiteral("load"), file, QStringLiteral("held")});
         QVERIFY(child.waitFor("ready"));
+        expected = child.log();
         child.kill();
     }
     changeAfterCrash(file, change);
     const QStringList journals = filesInRecovery().filter(QRegularExpression(QStringLiteral("\\.journal$")));
     QCOMPARE(journals.size(), 1);
     const QByteArray journal = readBytes(QDir(m_storage.recoveryFolder).filePath(journals[0]));
+    const QByteArray added = expected.sliced(expected.lastIndexOf("\r\nQSO: ") + 2).chopped(strlen("END-OF-LOG:\r\n"));
+    const QByteArray fileNow = change == FileAfterCrash::Deleted ? QByteArray() : readBytes(file);
 
     std::unique_ptr<Program> p = startAgainAndRestore();
     QCOMPARE(p->dialogs.boxes.size(), 1);
     const ShownBox &box = p->dialogs.boxes[0];
-    QCOMPARE(box.icon, MessageIcon::Warning);
-    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(box.icon, MessageIcon::Question);
+    QCOMPARE(box.buttons, MessageButtons::YesNo);
     QCOMPARE(box.title, QStringLiteral("Odzyskiwanie"));
-    QVERIFY2(box.text.startsWith(QStringLiteral("Nie można przywrócić niezapisanych danych z ")), qPrintable(box.text));
-    QVERIFY2(box.text.contains(QStringLiteral("\n%1\n").arg(QDir::toNativeSeparators(file))), qPrintable(box.text));
-    QCOMPARE(p->f1->ListBox1->count(), 0);
-    QVERIFY(!p->flags.LogModified);
-    const QStringList kept = filesInRecovery().filter(QStringLiteral("-set-aside-"));
-    QCOMPARE(kept.size(), 1);
-    QVERIFY2(box.text.endsWith(QDir::toNativeSeparators(QDir(m_storage.recoveryFolder).filePath(kept[0]))),
-             qPrintable(box.text));
-    QCOMPARE(readBytes(QDir(m_storage.recoveryFolder).filePath(kept[0])), journal);
+    const QString kept = setAsideJournal();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(readBytes(kept), journal);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (change == FileAfterCrash::Deleted) {
+        QVERIFY2(isMessage(box.text, recovery_text::kRestoreQuestionWithoutFile.text.polish,
+                           {shown, QStringLiteral("1"), QDir::toNativeSeparators(kept)}),
+                 qPrintable(box.text));
+        QCOMPARE(restoredBytes(*p), added + "END-OF-LOG:\r\n");
+    } else {
+        QVERIFY2(isMessage(box.text, recovery_text::kRestoreQuestionOverChangedFile.text.polish,
+                           {shown, QStringLiteral("3003"), QStringLiteral("1"), QDir::toNativeSeparators(kept)}),
+                 qPrintable(box.text));
+        QCOMPARE(restoredBytes(*p), fileNow.chopped(strlen("END-OF-LOG:\r\n")) + added + "END-OF-LOG:\r\n");
+    }
+    QVERIFY(p->flags.LogModified);
+    QVERIFY(p->flags.HeaderWritten);
+    QCOMPARE(p->f1->Edit1->text(), QStringLiteral("SP9-1234"));
+}
+
+void RecoveryCrashTest::aMillionLineFileChangedAroundTheFirstReport_data() {
+    QTest::addColumn<OtherProgram>("other");
+    QTest::addColumn<Moment>("moment");
+    QTest::addColumn<int>("killAfterMs");
+    // Each some 2 s: a million lines loaded by the killed program, and again by the restore.
+    struct Row {
+        OtherProgram other;
+        const char *name;
+        bool before;
+        std::vector<int> killAfterMs;
+    };
+    const Row rows[] = {
+        {OtherProgram::Appends, "a report appended", true, {0, 10, 25}},
+        {OtherProgram::SavesAReportThroughARename, "a report saved through a rename", false, {0, 25}},
+        {OtherProgram::CorrectsALineThroughARename, "a line corrected through a rename", false, {0, 25}},
+        {OtherProgram::CorrectsALineInPlace, "a line corrected in place", true, {0, 25}},
+    };
+    for (const Row &row : rows) {
+        if (row.before)
+            QTest::addRow("%s before the report", row.name) << row.other << Moment::BeforeTheReport << 0;
+        for (const int ms : row.killAfterMs)
+            QTest::addRow("%s after the report, killed %d ms later", row.name, ms)
+                << row.other << Moment::AfterTheReport << ms;
+        QTest::addRow("%s while the copy waits", row.name) << row.other << Moment::WhileTheCopyWaits << 0;
+    }
+}
+
+// A log of a million lines named on the command line, one report added by the Enter
+// chain, and the file changed by another program in the moments around it; then the
+// program killed. The start gives back the report whatever that program did: with the
+// million lines as loaded, when the file still begins with them (a report appended,
+// or saved by another program after them) or the journal came to hold them in time;
+// else after the file's lines as they are now, as its question says.
+void RecoveryCrashTest::aMillionLineFileChangedAroundTheFirstReport() {
+    QFETCH(OtherProgram, other);
+    QFETCH(Moment, moment);
+    QFETCH(int, killAfterMs);
+    if (m_millionLines.isEmpty())
+        m_millionLines = millionLineLog();
+    const QByteArray &loaded = m_millionLines;
+    const QByteArray closing = "END-OF-LOG:\r\n";
+    const QByteArray theirReport = "QSO: 14000 PH 2003-04-06 1200 SP9-1234      59       1 HA5X          59      42\r\n";
+    QByteArray fileNow;
+    switch (other) {
+    case OtherProgram::Appends:
+        fileNow = loaded + theirReport;
+        break;
+    case OtherProgram::SavesAReportThroughARename:
+        fileNow = loaded.chopped(closing.size()) + theirReport + closing;
+        break;
+    case OtherProgram::CorrectsALineThroughARename:
+    case OtherProgram::CorrectsALineInPlace:
+        fileNow = QByteArray(loaded).replace("SP5MID ", "SP5MIE ");
+        break;
+    }
+    const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+    const QString theirs = m_dir->filePath(QStringLiteral("theirs.cbr"));
+    QVERIFY(writeBytes(file, loaded));
+    const bool renamed = other == OtherProgram::SavesAReportThroughARename ||
+                         other == OtherProgram::CorrectsALineThroughARename;
+    if (renamed)
+        QVERIFY(writeBytes(theirs, fileNow));  // written beforehand: the rename is the moment
+    // What the other program does; the reason when it cannot.
+    const auto change = [&]() -> QString {
+        QFile f(file);
+        switch (other) {
+        case OtherProgram::Appends:
+            if (!f.open(QIODevice::Append) || f.write(theirReport) != theirReport.size())
+                return f.errorString();
+            break;
+        case OtherProgram::SavesAReportThroughARename:
+        case OtherProgram::CorrectsALineThroughARename:
+            return renameOver(theirs, file);
+        case OtherProgram::CorrectsALineInPlace:
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(fileNow) != fileNow.size())
+                return f.errorString();
+            break;
+        }
+        return QString();
+    };
+#ifdef Q_OS_WIN
+    if (renamed && moment != Moment::BeforeTheReport)
+        QSKIP("Windows renames nothing over a file that another program holds open, as the copy into the journal does");
+#endif
+
+    QByteArray added;
+    {
+        Child child(m_dir->path(), {QStringLiteral("open"), file,
+                                    moment == Moment::WhileTheCopyWaits ? QStringLiteral("held") : QStringLiteral("free")});
+        QVERIFY(child.waitFor("loaded"));
+        if (moment == Moment::BeforeTheReport) {
+            const QString failure = change();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        child.tell("go");
+        QVERIFY(child.waitFor("ready"));
+        if (moment != Moment::BeforeTheReport) {
+            const QString failure = change();
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        if (killAfterMs > 0)
+            QThread::msleep(ulong(killAfterMs));
+        child.kill();
+        QVERIFY(child.killedBySignal());
+        added = child.log();
+    }
+    QVERIFY2(added.startsWith("QSO: 14000 PH ") && added.contains(" SP0ABC "), added.constData());
+    QVERIFY(readBytes(file) == fileNow);
+    const QByteArray asLoaded = loaded.chopped(closing.size()) + added + "\r\n" + closing;
+    // The file's lines as a load gives them now (the closing line left out wherever it
+    // stands), then the report.
+    const QByteArray overFileNow = QByteArray(fileNow).replace(closing, "") + added + "\r\n" + closing;
+    const QString countNow = QString::number(kMillionLines + (fileNow.size() > loaded.size() ? 1 : 0));
+
+    std::unique_ptr<Program> p = startAgainAndRestore();
+    QCOMPARE(p->dialogs.boxes.size(), 1);
+    const ShownBox &box = p->dialogs.boxes[0];
+    QCOMPARE(box.buttons, MessageButtons::YesNo);
+    const QByteArray restored = restoredBytes(*p);
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString changedAt = QFileInfo(file).lastModified().toString(recovery_text::kTimeFormat);
+    const bool loadedLinesFirst =
+        other == OtherProgram::Appends || other == OtherProgram::SavesAReportThroughARename;
+    if (restored == asLoaded) {
+        QVERIFY2(moment != Moment::WhileTheCopyWaits || loadedLinesFirst, "the journal held the file's bytes");
+        QVERIFY2(isMessage(box.text, recovery_text::kRestoreQuestionFileChanged.text.polish, {shown, changedAt}),
+                 qPrintable(box.text));
+        qInfo("restored as it was loaded, with the report");
+    } else {
+        QVERIFY2(restored == overFileNow, qPrintable(QStringLiteral("restored %1 bytes of %2 lines; as loaded %3, "
+                                                                    "over the file as it is now %4")
+                                                         .arg(restored.size())
+                                                         .arg(p->f1->ListBox1->count())
+                                                         .arg(asLoaded.size())
+                                                         .arg(overFileNow.size())));
+        QVERIFY2(!loadedLinesFirst && moment != Moment::BeforeTheReport, "the loaded lines could be had");
+        QVERIFY2(isMessage(box.text, recovery_text::kRestoreQuestionOverChangedFile.text.polish,
+                           {shown, countNow, QStringLiteral("1"), QDir::toNativeSeparators(setAsideJournal())}),
+                 qPrintable(box.text));
+        qInfo("restored over the file as it is now, with the report");
+    }
+    QVERIFY(p->flags.LogModified);
+    QCOMPARE(p->f1->Edit1->text(), QStringLiteral("SP9-1234"));
 }
 
 // The killed program had saved over the file it loaded and added a report; another

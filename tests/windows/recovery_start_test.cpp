@@ -123,6 +123,11 @@ void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog() {
     std::unique_ptr<WithoutRootPrivileges> unprivileged;
     std::unique_ptr<FileSizeLimit> full;
     if (unwritable == Unwritable::ReadOnlyFolder) {
+        // The journal and its lock, which the unprivileged user reads, are readable to
+        // him whatever the umask they were made under.
+        for (const QFileInfo &file : QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::setPermissions(file.filePath(), file.permissions() | QFile::ReadGroup |
+                                                               QFile::ReadOther));
         QVERIFY(chmod(QFile::encodeName(folder()).constData(), 0555) == 0);
         unprivileged = std::make_unique<WithoutRootPrivileges>();
         QVERIFY(unprivileged->active());

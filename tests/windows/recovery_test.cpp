@@ -26,6 +26,9 @@ namespace {
 
 enum class Way { ExitButton, CloseBox };
 
+// What another program did to a loaded file after the program that loaded it died.
+enum class LoadedFileAfter { Deleted, OneLineChanged, NoText };
+
 // Runs the event loop until what the last action set off, and what that set off, is done.
 void settle() {
     for (int pass = 0; pass < 3; ++pass)
@@ -35,6 +38,7 @@ void settle() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(LoadedFileAfter)
 Q_DECLARE_METATYPE(ondalog::Answer)
 Q_DECLARE_METATYPE(ondalog::Language)
 
@@ -66,6 +70,9 @@ private slots:
     void aFileChangedByAnotherProgramIsNamedAtRestoreAndSave_data();
     void aFileChangedByAnotherProgramIsNamedAtRestoreAndSave();
     void aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo();
+    void aLostLoadedFileLeavesTheAddedReportsRestorable_data();
+    void aLostLoadedFileLeavesTheAddedReportsRestorable();
+    void aLostLoadedFileWithNothingAddedIsToldNotRestored();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
@@ -90,6 +97,20 @@ private:
         p.addReport("DL2XX", "2", "G4AAA", "115");
         QApplication::processEvents();
         return p.f1->ListBox1->lines();
+    }
+    QStringList setAside() const {
+        QStringList aside = journals();
+        aside.removeIf([](const QString &name) { return !recovery::RecoveryFolder::isSetAside(name); });
+        return aside;
+    }
+    // A log file of a header and a few reports, as another session saved it.
+    QString writeLoadedFile() const {
+        const QString file = m_dir->filePath(QStringLiteral("sp9-1234.cbr"));
+        writeLogFile(file, {QStringLiteral("START-OF-LOG: 2.0"), QStringLiteral("CALLSIGN: SP9-1234"),
+                            QStringLiteral("NAME: Jan Kowalski"),
+                            QStringLiteral("QSO: 14000 PH 2003-04-05 1500 SP5ZZZ        59  001   OK1ABC        59  002"),
+                            QStringLiteral("QSO: 14000 PH 2003-04-05 1501 SP6YYY        59  002   OK2BCD        59  003")});
+        return file;
     }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -595,6 +616,128 @@ void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave() {
     p.dialogs.answer(Answer::Yes);
     p.f1->Button2->click();
     QCOMPARE(p.dialogs.boxes.at(p.dialogs.boxes.size() - 2).text, main_window_text::kFileExists.text.polish);
+}
+
+void RecoveryTest::aLostLoadedFileLeavesTheAddedReportsRestorable_data() {
+    QTest::addColumn<LoadedFileAfter>("after");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("one line changed, Polish, Yes") << LoadedFileAfter::OneLineChanged << Language::Polish << Answer::Yes;
+    QTest::newRow("one line changed, English, No") << LoadedFileAfter::OneLineChanged << Language::English << Answer::No;
+    QTest::newRow("deleted, Polish, No") << LoadedFileAfter::Deleted << Language::Polish << Answer::No;
+    QTest::newRow("deleted, English, Yes") << LoadedFileAfter::Deleted << Language::English << Answer::Yes;
+    QTest::newRow("no text in its place, English, Yes") << LoadedFileAfter::NoText << Language::English << Answer::Yes;
+}
+
+// A program died after adding a report to a loaded log, before the file's bytes were
+// in its journal, and the file then changed so that it no longer gives the lines
+// loaded. The start offers what is left: the file as it is now, when it still holds a
+// log, and after it the reports added, saying so; the journal is kept aside whatever
+// the answer.
+void RecoveryTest::aLostLoadedFileLeavesTheAddedReportsRestorable() {
+    QFETCH(LoadedFileAfter, after);
+    QFETCH(Language, language);
+    QFETCH(Answer, answer);
+    const QString file = writeLoadedFile();
+    QStringList changed;
+    {
+        Program p(persistence());
+        p.dialogs.chooseFile(file);
+        QTest::mouseClick(p.f1->Button6, Qt::LeftButton);
+        p.addReport("DL2XX", "3", "G4AAA", "004");
+        p.addReport("HA5X", "4", "S51A", "005");
+        changed = p.f1->ListBox1->lines().mid(5);
+        QCOMPARE(changed.size(), 2);
+    }  // ends as a crashed program ends, its journal naming the file
+    QCOMPARE(liveJournals().size(), 1);
+    const QByteArray journal = readBytes(QDir(folder()).filePath(liveJournals()[0]));
+    const std::optional<recovery::ReplayedLog> onDisk = recovery::replayJournal(journal, recovery::rereadLoadedFile);
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->lostFile, QString());  // the file still gives its log
+    QStringList fileNow;
+    if (after == LoadedFileAfter::Deleted) {
+        QVERIFY(QFile::remove(file));
+    } else if (after == LoadedFileAfter::OneLineChanged) {
+        QStringList lines = readLogFile(file);
+        lines[3].replace(QStringLiteral("001"), QStringLiteral("007"));
+        lines << QStringLiteral("SOAPBOX: another program's");
+        writeLogFile(file, lines);
+        fileNow = lines;
+    } else {
+        QVERIFY(writeBytes(file, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16)));
+    }
+
+    Program p(persistence());
+    if (language == Language::English)
+        p.f1->RadioButton2->click();
+    p.dialogs.answer(answer);
+    p.program->offerRecovery();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    const ShownBox &box = p.lastBox();
+    QCOMPARE(box.title, recovery_text::kRestoreQuestion.title.in(language));
+    QCOMPARE(box.icon, MessageIcon::Question);
+    QCOMPARE(box.buttons, MessageButtons::YesNo);
+    QCOMPARE(liveJournals().size(), answer == Answer::Yes ? 1 : 0);
+    QCOMPARE(setAside().size(), 1);
+    const QString kept = QDir(folder()).filePath(setAside()[0]);
+    QCOMPARE(readBytes(kept), journal);
+    const QString when = QDateTime::fromMSecsSinceEpoch(onDisk->lastChangeMs).toString(recovery_text::kTimeFormat);
+    const QString shownFile = QDir::toNativeSeparators(file);
+    const QString shownKept = QDir::toNativeSeparators(kept);
+    const QString question =
+        after == LoadedFileAfter::OneLineChanged
+            ? recovery_text::kRestoreQuestionOverChangedFile.text.in(language).arg(
+                  when, shownFile, QString::number(fileNow.size()), QStringLiteral("2"), shownKept)
+            : recovery_text::kRestoreQuestionWithoutFile.text.in(language).arg(when, shownFile, QStringLiteral("2"),
+                                                                                 shownKept);
+    QCOMPARE(box.text, question);
+
+    if (answer == Answer::No) {
+        QCOMPARE(p.f1->ListBox1->count(), 0);
+        QVERIFY(!p.flags.LogModified);
+        return;
+    }
+    QCOMPARE(p.f1->ListBox1->lines(), fileNow + changed);
+    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.flags.HeaderWritten);
+    QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
+    QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines,
+             p.f1->ListBox1->lines());
+    if (after == LoadedFileAfter::OneLineChanged) {
+        // The log holds the file as it is now: a save over it asks the plain question.
+        p.dialogs.chooseFile(file);
+        p.dialogs.answer(Answer::Cancel);
+        p.f1->Button2->click();
+        QCOMPARE(p.lastBox().text, main_window_text::kFileExists.text.in(language));
+    }
+}
+
+// Nothing of its own is left when the changes after the load only deleted loaded
+// lines: the start says that the log cannot be restored, and keeps the journal.
+void RecoveryTest::aLostLoadedFileWithNothingAddedIsToldNotRestored() {
+    const QString file = writeLoadedFile();
+    {
+        Program p(persistence());
+        p.dialogs.chooseFile(file);
+        QTest::mouseClick(p.f1->Button6, Qt::LeftButton);
+        focusTo(p.f1->ListBox1);
+        p.f1->ListBox1->select(4);
+        p.dialogs.answer(Answer::Yes);
+        QTest::keyClick(p.f1->ListBox1, Qt::Key_Delete);
+        QCOMPARE(p.f1->ListBox1->count(), 4);
+        QVERIFY(p.flags.LogModified);
+    }
+    QVERIFY(QFile::remove(file));
+    Program p(persistence());
+    p.dialogs.answer(Answer::Yes);
+    p.program->offerRecovery();
+    QCOMPARE(p.dialogs.boxes.size(), 1);
+    QCOMPARE(p.lastBox().title, recovery_text::kLoadedFileLost.title.polish);
+    QCOMPARE(p.lastBox().buttons, MessageButtons::Ok);
+    QVERIFY2(p.lastBox().text.startsWith(recovery_text::kLoadedFileLost.text.polish.section(u'%', 0, 0)),
+             qPrintable(p.lastBox().text));
+    QCOMPARE(p.f1->ListBox1->count(), 0);
+    QCOMPARE(setAside().size(), 1);
 }
 
 QTEST_MAIN(RecoveryTest)
