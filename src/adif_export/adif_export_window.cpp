@@ -31,7 +31,7 @@ namespace ondalog {
 namespace {
 
 // The window's size at first, frame included, with a classic frame round the inside.
-constexpr QSize kFrameSize(640, 440);
+constexpr QSize kFrameSize(640, 530);
 constexpr QSize kFrame(8, 27);
 
 }  // namespace
@@ -52,6 +52,11 @@ AdifExportWindow::AdifExportWindow(TForm1 &form1)
     });
     for (QRadioButton *choice : {twoRecordsButton, oneRecordButton, allLinesButton, selectedLinesButton})
         connect(choice, &QRadioButton::toggled, this, &AdifExportWindow::refreshSoon);
+    for (QRadioButton *choice : {ownReportLeftOutButton, ownReportFixedButton, ownReportHeardButton})
+        connect(choice, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                emit ownReportChanged(ownReport());
+        });
     // Relabelled as the main window is, whenever its language changes.
     connect(Form1.RadioButton1, &QRadioButton::toggled, this, &AdifExportWindow::relabel);
     connect(saveButton, &QPushButton::clicked, this,
@@ -84,6 +89,15 @@ void AdifExportWindow::setupControls() {
     };
     choice(recordsGroup, twoRecordsButton, oneRecordButton);
     choice(linesGroup, allLinesButton, selectedLinesButton);
+    ownReportGroup = new QGroupBox(this);
+    ownReportLeftOutButton = new QRadioButton(ownReportGroup);
+    ownReportFixedButton = new QRadioButton(ownReportGroup);
+    ownReportHeardButton = new QRadioButton(ownReportGroup);
+    auto *ownReports = new QVBoxLayout(ownReportGroup);
+    for (QRadioButton *button : {ownReportLeftOutButton, ownReportFixedButton, ownReportHeardButton})
+        ownReports->addWidget(button);
+    ownReportLeftOutButton->setChecked(true);
+    layout->addWidget(ownReportGroup);
 
     auto *contest = new QHBoxLayout;
     contestLabel = new QLabel(this);
@@ -148,6 +162,10 @@ void AdifExportWindow::relabel() {
     linesGroup->setTitle(c.linesGroup);
     allLinesButton->setText(c.allLines);
     selectedLinesButton->setText(c.selectedLines);
+    ownReportGroup->setTitle(c.ownReportGroup);
+    ownReportLeftOutButton->setText(c.ownReportLeftOut);
+    ownReportFixedButton->setText(c.ownReportFixed);
+    ownReportHeardButton->setText(c.ownReportHeard);
     contestLabel->setText(c.contest);
     // The box's edit box has no title of its own.
     contestBox->lineEdit()->setAccessibleName(c.contest);
@@ -162,8 +180,11 @@ void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
     // lines, or as near there as the screen allows; later where the listener left it.
     if (!m_placed) {
+        // As large as its captions need, where the platform's font takes more room.
+        relabel();
+        resize(size().expandedTo(minimumSizeHint()));
         const QRect main = Form1.frameGeometry();
-        move(placeOnScreen(QRect(main.left(), main.bottom() + 1, kFrameSize.width(), kFrameSize.height())));
+        move(placeOnScreen(QRect(QPoint(main.left(), main.bottom() + 1), size() + kFrame)));
         m_placed = true;
     }
     relabel();
@@ -185,6 +206,22 @@ void AdifExportWindow::showEvent(QShowEvent *event) {
 void AdifExportWindow::refreshSoon() {
     if (isVisible())
         m_refreshTimer->start();
+}
+
+OwnReport AdifExportWindow::ownReport() const {
+    if (ownReportFixedButton->isChecked())
+        return OwnReport::FixedPerMode;
+    if (ownReportHeardButton->isChecked())
+        return OwnReport::AsHeard;
+    return OwnReport::LeftOut;
+}
+
+void AdifExportWindow::setOwnReport(OwnReport choice) {
+    switch (choice) {
+    case OwnReport::LeftOut: ownReportLeftOutButton->setChecked(true); break;
+    case OwnReport::FixedPerMode: ownReportFixedButton->setChecked(true); break;
+    case OwnReport::AsHeard: ownReportHeardButton->setChecked(true); break;
+    }
 }
 
 std::pair<qsizetype, qsizetype> AdifExportWindow::chosenRows() const {
@@ -221,6 +258,7 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
     const QString typed = contestBox->currentText().trimmed();
     const QString known = adifContestId(typed);
     options.contestId = known.isEmpty() ? typed : known;
+    options.ownReport = ownReport();
     return options;
 }
 
