@@ -31,7 +31,7 @@ namespace ondalog {
 namespace {
 
 // The window's size at first, frame included, with a classic frame round the inside.
-constexpr QSize kFrameSize(640, 530);
+constexpr QSize kFrameSize(640, 440);
 constexpr QSize kFrame(8, 27);
 
 }  // namespace
@@ -76,28 +76,29 @@ void AdifExportWindow::setupControls() {
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
     auto *layout = new QVBoxLayout(this);
-    // A frame of two choices, the first one chosen.
-    auto choice = [this, layout](QGroupBox *&group, QRadioButton *&first, QRadioButton *&second) {
+    // The records and the lines to the left, the own report beside them, so that the
+    // window leaves the log list in view.
+    auto *choiceRow = new QHBoxLayout;
+    auto *leftChoices = new QVBoxLayout;
+    choiceRow->addLayout(leftChoices, 1);
+    layout->addLayout(choiceRow);
+    // A frame of choices, the first one chosen.
+    auto choice = [this](QBoxLayout *column, QGroupBox *&group, std::initializer_list<QRadioButton **> buttons) {
         group = new QGroupBox(this);
-        first = new QRadioButton(group);
-        second = new QRadioButton(group);
         auto *choices = new QVBoxLayout(group);
-        choices->addWidget(first);
-        choices->addWidget(second);
-        first->setChecked(true);
-        layout->addWidget(group);
+        for (QRadioButton **button : buttons) {
+            *button = new QRadioButton(group);
+            choices->addWidget(*button);
+        }
+        (**buttons.begin())->setChecked(true);
+        column->addWidget(group);
     };
-    choice(recordsGroup, twoRecordsButton, oneRecordButton);
-    choice(linesGroup, allLinesButton, selectedLinesButton);
-    ownReportGroup = new QGroupBox(this);
-    ownReportLeftOutButton = new QRadioButton(ownReportGroup);
-    ownReportFixedButton = new QRadioButton(ownReportGroup);
-    ownReportHeardButton = new QRadioButton(ownReportGroup);
-    auto *ownReports = new QVBoxLayout(ownReportGroup);
-    for (QRadioButton *button : {ownReportLeftOutButton, ownReportFixedButton, ownReportHeardButton})
-        ownReports->addWidget(button);
-    ownReportLeftOutButton->setChecked(true);
-    layout->addWidget(ownReportGroup);
+    choice(leftChoices, recordsGroup, {&twoRecordsButton, &oneRecordButton});
+    choice(leftChoices, linesGroup, {&allLinesButton, &selectedLinesButton});
+    auto *rightChoices = new QVBoxLayout;
+    choiceRow->addLayout(rightChoices);
+    choice(rightChoices, ownReportGroup, {&ownReportLeftOutButton, &ownReportFixedButton, &ownReportHeardButton});
+    rightChoices->addStretch(1);
 
     auto *contest = new QHBoxLayout;
     contestLabel = new QLabel(this);
