@@ -34,6 +34,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 work=$(mktemp -d)
+# Whatever the programs keep goes under the HOME each gets, not the user's folders.
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -66,8 +70,8 @@ pids+=($!)
 sleep 1
 
 # The id of a shown window whose title matches the pattern (grep -E), waiting up to
-# the seconds given; nothing when none comes. With "dialog" after them, only a window
-# that stands for another (a question, a file dialog), not a main window or a splash.
+# the seconds given; nothing when none comes. With "dialog" after them, only a dialog
+# (a question, a file dialog), not a main window or a splash screen.
 wait_window() {
   local pattern=$1 seconds=${2:-30} kind=${3:-any} w
   for _ in $(seq $((seconds * 5))); do
@@ -76,7 +80,7 @@ wait_window() {
     for w in $(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)": (.*/\1 \2/p' |
                while read -r id name; do grep -qE "$pattern" <<<"$name" && echo "$id"; done); do
       xwininfo -id "$w" 2>/dev/null | grep -q 'IsViewable' || continue
-      if [ "$kind" = dialog ] && ! xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; then
+      if [ "$kind" = dialog ] && ! xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
         continue
       fi
       echo "$w"
@@ -85,6 +89,12 @@ wait_window() {
     sleep 0.2
   done
   return 1
+}
+
+# The title of a window, as the window tree gives it.
+window_title() {
+  [ -n "$1" ] || return 1
+  xwininfo -id "$1" 2>/dev/null | sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p'
 }
 
 # Keys to the window whose title matches, once it is shown and has the focus; to a
@@ -241,6 +251,15 @@ klog_import() {
   keys_to 'dialog:^Open File$' ctrl+a || return 1
   xdotool type --delay 5 "$adif"
   xdotool key Return
+  # A record without a report received, or sent, makes it ask whether to put in a
+  # default one (59 under SSB) for all such records: yes, as its user would, and said,
+  # since the records then no longer hold what was written.
+  local title
+  for _ in 1 2; do
+    title=$(window_title "$(wait_window '^KLog: No RST' 8 dialog)") || break
+    echo "KLog asked \"$title\", answered Yes" >&2
+    keys_to 'dialog:^KLog: No RST' alt+y
+  done
   # Once the records are in, it offers to update their entities: no.
   if wait_window '^KLog$' 30 dialog >/dev/null; then keys_to 'dialog:^KLog$' alt+n; fi
   sleep 1
