@@ -48,11 +48,11 @@ trap cleanup EXIT
 
 # --- The X server and its window manager ---------------------------------------------
 if [ -n "${ONDALOG_INTEROP_DISPLAY:-}" ]; then
-  Xvfb ":$ONDALOG_INTEROP_DISPLAY" -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
+  HOME="$work/x-home" Xvfb ":$ONDALOG_INTEROP_DISPLAY" -nolisten tcp -screen 0 1280x1024x24 2>"$work/xvfb.log" &
   pids+=($!)
   echo "$ONDALOG_INTEROP_DISPLAY" >"$work/display"
 else
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+  HOME="$work/x-home" Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
 fi
 for _ in $(seq 100); do
@@ -65,7 +65,7 @@ if ! xwininfo -root >/dev/null 2>&1; then
   echo "Xvfb did not start on $DISPLAY" >&2
   exit 1
 fi
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+HOME="$work/x-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
@@ -147,7 +147,7 @@ xlog_import() {
   local home="$work/xlog-home" pid w
   # With its folder there it asks nothing at its first start.
   mkdir -p "$home/.xlog"
-  HOME="$home" LANG=C.UTF-8 xlog >"$work/xlog.log" 2>&1 &
+  HOME="$home" TMPDIR="$work" LANG=C.UTF-8 xlog >"$work/xlog.log" 2>&1 &
   pid=$!
   pids+=($pid)
   keys_to '^xlog$' ctrl+i || return 1
@@ -225,7 +225,7 @@ klog_import() {
   # on a first start that ends when it has made it, and is then given the log the
   # settings name, as its settings dialog would add it.
   klog_settings "$home" >"$home/.klog/klogrc"
-  HOME="$home" LANG=en_US.UTF-8 klog >"$work/klog-first.log" 2>&1 &
+  HOME="$home" TMPDIR="$work" LANG=en_US.UTF-8 klog >"$work/klog-first.log" 2>&1 &
   pid=$!
   pids+=($pid)
   # Its first question (no country file) comes once the database is made.
@@ -238,7 +238,7 @@ klog_import() {
   wait "$pid" 2>/dev/null
   sqlite3 "$db" "INSERT INTO logs (id, logdate, stationcall) VALUES (1, '2003-04-05', 'SP9-1234')" || return 1
 
-  HOME="$home" LANG=en_US.UTF-8 klog >"$work/klog.log" 2>&1 &
+  HOME="$home" TMPDIR="$work" LANG=en_US.UTF-8 klog >"$work/klog.log" 2>&1 &
   pid=$!
   pids+=($pid)
   # Without a country file it says so and offers to make the entities: no, as offline.
