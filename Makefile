@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test sanitize package icons screenshots bench fuzz configure-windows windows test-windows clean
+.PHONY: deps configure build run test sanitize test-interop package icons screenshots bench fuzz configure-windows windows test-windows clean
 
 deps:
 	./scripts/install-deps
@@ -30,6 +30,13 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDALOG_SANITIZE=ON -DONDALOG_BENCH=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# An ADIF export imported into xlog and KLog through their own import menus, and what
+# they stored of the reports checked (Debian's packages of both, installed here).
+test-interop: configure
+	./scripts/install-deps --interop
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target write_adif_export
+	./tests/interop/adif_import_test.sh $(BUILD_DIR)/tests/write_adif_export
 
 WINDOWS_BUILD_DIR ?= build-windows
 # The Windows build's tests under Wine (in a Wine prefix inside $(WINDOWS_BUILD_DIR)),

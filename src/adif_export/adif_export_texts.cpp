@@ -16,6 +16,10 @@ const AdifExportCaptions &adifExportCaptions(Language language) {
         QStringLiteral("Wiersze"),  // linesGroup
         QStringLiteral("Wszystkie wiersze dziennika"),  // allLines
         QStringLiteral("Wiersze zaznaczone na liście (Shift+klik zaznacza kilka)"),  // selectedLines
+        QStringLiteral("Mój raport dla stacji na karcie QSL (RST_SENT)"),  // ownReportGroup
+        QStringLiteral("Bez raportu"),  // ownReportLeftOut
+        QStringLiteral("Stały: 59 dla SSB, 599 dla CW"),  // ownReportFixed
+        QStringLiteral("Taki, jaki stacja nadała (usłyszany raport)"),  // ownReportHeard
         QStringLiteral("Identyfikator zawodów (CONTEST_ID):"),  // contest
         QStringLiteral("Raporty: %1, rekordy do zapisania: %2."),  // summary
         QStringLiteral("Wiersze, których nie da się odczytać jako raportów (nie zostaną zapisane): %1"),  // unreadable
@@ -35,6 +39,10 @@ const AdifExportCaptions &adifExportCaptions(Language language) {
         QStringLiteral("Lines"),  // linesGroup
         QStringLiteral("All lines of the log"),  // allLines
         QStringLiteral("Lines selected in the log list (Shift+click selects several)"),  // selectedLines
+        QStringLiteral("My report to the station for the QSL card (RST_SENT)"),  // ownReportGroup
+        QStringLiteral("No report"),  // ownReportLeftOut
+        QStringLiteral("Fixed: 59 for SSB, 599 for CW"),  // ownReportFixed
+        QStringLiteral("The one the station sent (the report heard)"),  // ownReportHeard
         QStringLiteral("Contest identifier (CONTEST_ID):"),  // contest
         QStringLiteral("Reports: %1, records to write: %2."),  // summary
         QStringLiteral("Lines that cannot be read as reports (they are not written): %1"),  // unreadable

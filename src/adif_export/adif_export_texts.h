@@ -15,6 +15,10 @@ struct AdifExportCaptions {
     QString linesGroup;      // frame of the choice of lines
     QString allLines;        // every line of the log
     QString selectedLines;   // the lines selected in the log list
+    QString ownReportGroup;  // frame of the choice of the listener's own report (RST_SENT)
+    QString ownReportLeftOut;  // none written
+    QString ownReportFixed;    // 59 under SSB, 599 under CW
+    QString ownReportHeard;    // the report the station sent, as heard
     QString contest;         // the contest identifier box
     QString summary;         // %1 reports, %2 records
     QString unreadable;      // title of the list of lines left out; %1 how many

@@ -52,6 +52,11 @@ AdifExportWindow::AdifExportWindow(TForm1 &form1)
     });
     for (QRadioButton *choice : {twoRecordsButton, oneRecordButton, allLinesButton, selectedLinesButton})
         connect(choice, &QRadioButton::toggled, this, &AdifExportWindow::refreshSoon);
+    for (QRadioButton *choice : {ownReportLeftOutButton, ownReportFixedButton, ownReportHeardButton})
+        connect(choice, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                emit ownReportChanged(ownReport());
+        });
     // Relabelled as the main window is, whenever its language changes.
     connect(Form1.RadioButton1, &QRadioButton::toggled, this, &AdifExportWindow::relabel);
     connect(saveButton, &QPushButton::clicked, this,
@@ -78,19 +83,29 @@ void AdifExportWindow::setupControls() {
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
     auto *layout = new QVBoxLayout(this);
-    // A frame of two choices, the first one chosen.
-    auto choice = [this, layout](QGroupBox *&group, QRadioButton *&first, QRadioButton *&second) {
+    // The records and the lines to the left, the own report beside them, so that the
+    // window leaves the log list in view.
+    auto *choiceRow = new QHBoxLayout;
+    auto *leftChoices = new QVBoxLayout;
+    choiceRow->addLayout(leftChoices, 1);
+    layout->addLayout(choiceRow);
+    // A frame of choices, the first one chosen.
+    auto choice = [this](QBoxLayout *column, QGroupBox *&group, std::initializer_list<QRadioButton **> buttons) {
         group = new QGroupBox(this);
-        first = new QRadioButton(group);
-        second = new QRadioButton(group);
         auto *choices = new QVBoxLayout(group);
-        choices->addWidget(first);
-        choices->addWidget(second);
-        first->setChecked(true);
-        layout->addWidget(group);
+        for (QRadioButton **button : buttons) {
+            *button = new QRadioButton(group);
+            choices->addWidget(*button);
+        }
+        (**buttons.begin())->setChecked(true);
+        column->addWidget(group);
     };
-    choice(recordsGroup, twoRecordsButton, oneRecordButton);
-    choice(linesGroup, allLinesButton, selectedLinesButton);
+    choice(leftChoices, recordsGroup, {&twoRecordsButton, &oneRecordButton});
+    choice(leftChoices, linesGroup, {&allLinesButton, &selectedLinesButton});
+    auto *rightChoices = new QVBoxLayout;
+    choiceRow->addLayout(rightChoices);
+    choice(rightChoices, ownReportGroup, {&ownReportLeftOutButton, &ownReportFixedButton, &ownReportHeardButton});
+    rightChoices->addStretch(1);
 
     auto *contest = new QHBoxLayout;
     contestLabel = new QLabel(this);
@@ -155,6 +170,10 @@ void AdifExportWindow::relabel() {
     linesGroup->setTitle(c.linesGroup);
     allLinesButton->setText(c.allLines);
     selectedLinesButton->setText(c.selectedLines);
+    ownReportGroup->setTitle(c.ownReportGroup);
+    ownReportLeftOutButton->setText(c.ownReportLeftOut);
+    ownReportFixedButton->setText(c.ownReportFixed);
+    ownReportHeardButton->setText(c.ownReportHeard);
     contestLabel->setText(c.contest);
     // The box's edit box has no title of its own.
     contestBox->lineEdit()->setAccessibleName(c.contest);
@@ -169,8 +188,11 @@ void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
     // lines, or as near there as the screen allows; later where the listener left it.
     if (!m_placed) {
+        // As large as its captions need, where the platform's font takes more room.
+        relabel();
+        resize(size().expandedTo(minimumSizeHint()));
         const QRect main = Form1.frameGeometry();
-        move(placeOnScreen(QRect(main.left(), main.bottom() + 1, kFrameSize.width(), kFrameSize.height())));
+        move(placeOnScreen(QRect(QPoint(main.left(), main.bottom() + 1), size() + kFrame)));
         m_placed = true;
     }
     relabel();
@@ -192,6 +214,22 @@ void AdifExportWindow::showEvent(QShowEvent *event) {
 void AdifExportWindow::refreshSoon() {
     if (isVisible())
         m_refreshTimer->start();
+}
+
+OwnReport AdifExportWindow::ownReport() const {
+    if (ownReportFixedButton->isChecked())
+        return OwnReport::FixedPerMode;
+    if (ownReportHeardButton->isChecked())
+        return OwnReport::AsHeard;
+    return OwnReport::LeftOut;
+}
+
+void AdifExportWindow::setOwnReport(OwnReport choice) {
+    switch (choice) {
+    case OwnReport::LeftOut: ownReportLeftOutButton->setChecked(true); break;
+    case OwnReport::FixedPerMode: ownReportFixedButton->setChecked(true); break;
+    case OwnReport::AsHeard: ownReportHeardButton->setChecked(true); break;
+    }
 }
 
 std::pair<qsizetype, qsizetype> AdifExportWindow::chosenRows() const {
@@ -228,6 +266,7 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
     const QString typed = contestBox->currentText().trimmed();
     const QString known = adifContestId(typed);
     options.contestId = known.isEmpty() ? typed : known;
+    options.ownReport = ownReport();
     return options;
 }
 

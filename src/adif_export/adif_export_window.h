@@ -41,6 +41,10 @@ public:
     // The lines the window lists as left out.
     const UnreadableLinesModel &unreadableLines() const { return *m_unreadableModel; }
 
+    // The listener's own report for his QSL card, as chosen in the window.
+    OwnReport ownReport() const;
+    void setOwnReport(OwnReport choice);
+
     // --- Controls, in reading order ---
     QGroupBox *recordsGroup;            // frames the choice of records
     QRadioButton *twoRecordsButton;     // two records per report, one per station heard
@@ -48,6 +52,10 @@ public:
     QGroupBox *linesGroup;              // frames the choice of lines
     QRadioButton *allLinesButton;       // every line of the log
     QRadioButton *selectedLinesButton;  // the lines selected in the log list
+    QGroupBox *ownReportGroup;          // frames the choice of the listener's own report
+    QRadioButton *ownReportLeftOutButton;  // no RST_SENT
+    QRadioButton *ownReportFixedButton;    // RST_SENT 59 under SSB, 599 under CW
+    QRadioButton *ownReportHeardButton;    // RST_SENT the report heard
     QLabel *contestLabel;               // title of the contest identifier
     DropDown *contestBox;               // CONTEST_ID: the table's identifiers, or typed
     QLabel *summaryLabel;               // how many reports and records will be written
@@ -56,6 +64,10 @@ public:
     QLabel *asciiNote;                  // how letters outside ASCII are written
     QPushButton *saveButton;            // Save dialog, then the file
     QPushButton *closeButton;           // hides the window
+
+signals:
+    // The listener chose another own report.
+    void ownReportChanged(OwnReport choice);
 
 protected:
     void showEvent(QShowEvent *event) override;

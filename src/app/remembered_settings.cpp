@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/remembered_settings.h"
 
+#include "adif_export/adif_export_window.h"
 #include "header_dialog/tform2.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
@@ -15,6 +16,14 @@ const QString kLanguage = QStringLiteral("language");
 const QString kEnglish = QStringLiteral("en");
 const QString kPolish = QStringLiteral("pl");
 const QString kDialogFolder = QStringLiteral("dialogs/folder");
+const QString kOwnReport = QStringLiteral("adifExport/ownReport");
+
+// The own report's choices as the settings file names them.
+const std::pair<OwnReport, const char *> kOwnReportNames[] = {
+    {OwnReport::LeftOut, "none"},
+    {OwnReport::FixedPerMode, "fixed"},
+    {OwnReport::AsHeard, "heard"},
+};
 
 }  // namespace
 
@@ -45,6 +54,23 @@ RememberedSettings::RememberedSettings(QSettings &store, TForm1 &form1, TForm2 &
         connect(field, &EditBox::textChanged, this,
                 [this, key](const QString &text) { m_store.setValue(key, text); });
     }
+
+    if (AdifExportWindow *made = form1.adifExportWindowIfMade())
+        rememberOwnReport(made);
+    connect(&form1, &TForm1::adifExportWindowMade, this, &RememberedSettings::rememberOwnReport);
+}
+
+void RememberedSettings::rememberOwnReport(AdifExportWindow *window) {
+    // A name this program does not know leaves the window's own choice.
+    const QString stored = m_store.value(kOwnReport).toString();
+    for (const auto &[choice, name] : kOwnReportNames)
+        if (stored == QLatin1String(name))
+            window->setOwnReport(choice);
+    connect(window, &AdifExportWindow::ownReportChanged, this, [this](OwnReport chosen) {
+        for (const auto &[choice, name] : kOwnReportNames)
+            if (choice == chosen)
+                m_store.setValue(kOwnReport, QLatin1String(name));
+    });
 }
 
 QString RememberedSettings::dialogFolder(QSettings &store) {

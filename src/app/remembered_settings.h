@@ -7,12 +7,14 @@ class QSettings;
 
 namespace ondalog {
 
+class AdifExportWindow;
 class TForm1;
 class TForm2;
 
 // What the program remembers of its listener from one run to the next: the language,
-// the SWL call and the header dialog's fields but the claimed score and the soapbox
-// comments. Applied once the windows exist; each is stored as soon as it changes.
+// the SWL call, the header dialog's fields but the claimed score and the soapbox
+// comments, and the ADIF export's own report. Applied once the windows exist (the
+// ADIF window's when it is made); each is stored as soon as it changes.
 // With nothing stored the windows keep their start values.
 class RememberedSettings : public QObject {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
     static void setDialogFolder(QSettings &store, const QString &folder);
 
 private:
+    void rememberOwnReport(AdifExportWindow *window);
+
     QSettings &m_store;
 };
 

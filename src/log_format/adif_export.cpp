@@ -112,6 +112,16 @@ QString heardExchange(const HeardStation &station) {
     return station.report + u' ' + station.serial;
 }
 
+// RST_SENT: what the listener gives the station on his card.
+QString ownReport(OwnReport choice, Mode mode, const HeardStation &station) {
+    switch (choice) {
+    case OwnReport::LeftOut: break;
+    case OwnReport::FixedPerMode: return mode == Mode::SSB ? QStringLiteral("59") : QStringLiteral("599");
+    case OwnReport::AsHeard: return station.report;
+    }
+    return QString();
+}
+
 }  // namespace
 
 QString adifBand(int band) {
@@ -190,6 +200,8 @@ QList<AdifRecord> adifRecords(const QList<LoggedReport> &reports, const AdifOpti
                 {QStringLiteral("BAND"), adifBand(r.band)},
                 {QStringLiteral("MODE"), r.mode == Mode::SSB ? QStringLiteral("SSB") : QStringLiteral("CW")},
                 {QStringLiteral("SWL"), QStringLiteral("Y")},
+                {QStringLiteral("RST_SENT"), adifText(ownReport(options.ownReport, r.mode, station), replaced)},
+                {QStringLiteral("RST_RCVD"), adifText(station.report, replaced)},
                 {QStringLiteral("SRX_STRING"), adifText(heardExchange(station), replaced)},
                 {QStringLiteral("SRX"), serialNumber(station.serial)},
                 {QStringLiteral("STATION_CALLSIGN"), stationCallsign},

@@ -71,16 +71,26 @@ inline ReportsOfLog readReportsOfLog(const QStringList &lines) {
     return readReportsOfLog(lines, 0, lines.size() - 1);
 }
 
+// The listener's own report of a station, written as RST_SENT for his QSL card.
+enum class OwnReport {
+    LeftOut,       // no RST_SENT
+    FixedPerMode,  // 59 under SSB, 599 under CW
+    AsHeard,       // the report the station sent, as heard
+};
+
 // How the reports become records.
 struct AdifOptions {
     // Two records per report, one for each station heard; else one, for Call 1.
     bool recordPerStation = true;
     QString stationCallsign;  // the listener's SWL call
     QString contestId;        // CONTEST_ID, none when empty
+    OwnReport ownReport = OwnReport::LeftOut;
 };
 
 // The records of the reports: per station heard, CALL, QSO_DATE, TIME_ON, BAND,
-// MODE, SWL, SRX_STRING (its report and serial as heard, "59 001"), SRX (when the
+// MODE, SWL, RST_SENT (the listener's own report, as the options say), RST_RCVD (the
+// report the station sent, as heard), SRX_STRING (its report and serial as heard,
+// "59 001"), SRX (when the
 // serial is a number), STATION_CALLSIGN, CONTEST_ID, COMMENT ("wkd" and the partner),
 // APP_ONDALOG_PARTNER and APP_ONDALOG_REPORT (the report's number, from 1). Letters
 // outside ASCII are folded as the Cabrillo 3.0 save folds them, noted in replaced.

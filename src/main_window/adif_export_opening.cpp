@@ -7,8 +7,10 @@ namespace ondalog {
 
 // Made when first asked for, so that the program's start does not wait for it.
 AdifExportWindow *TForm1::adifExportWindow() {
-    if (!m_adifExportWindow)
+    if (!m_adifExportWindow) {
         m_adifExportWindow = new AdifExportWindow(*this);
+        emit adifExportWindowMade(m_adifExportWindow);
+    }
     return m_adifExportWindow;
 }
 

@@ -226,6 +226,8 @@ signals:
     void programEndRequested();
     // The log is now the one loaded from the file at path.
     void logLoaded(const QString &path);
+    // The ADIF export window was made, on its first opening.
+    void adifExportWindowMade(AdifExportWindow *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

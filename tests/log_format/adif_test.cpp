@@ -125,6 +125,9 @@ FieldMap expectedRecord(const ReportCase &c, const Station &station, const Stati
         {"APP_ONDALOG_PARTNER", partner.adifCall},
         {"APP_ONDALOG_REPORT", QByteArray::number(number)},
     };
+    // The report the station sent, as heard: the report received from it.
+    if (*station.report)
+        fields.insert("RST_RCVD", station.report);
     if (station.srxString)
         fields.insert("SRX_STRING", station.srxString);
     if (station.srx)
@@ -172,6 +175,63 @@ TEST(AdifExport, OneRecordPerReportIsCall1s) {
         EXPECT_EQ(mapOf(file.records[number]), expectedRecord(c, c.call1, c.call2, number + 1));
         ++number;
     }
+}
+
+struct OwnReportCase {
+    const char *name;
+    OwnReport choice;
+    Mode mode;
+    const char *heard;    // the station's report in the log
+    const char *rstSent;  // RST_SENT, nullptr for none
+};
+
+const OwnReportCase kOwnReports[] = {
+    {"left out under SSB", OwnReport::LeftOut, Mode::SSB, "57", nullptr},
+    {"left out under CW", OwnReport::LeftOut, Mode::CW, "579", nullptr},
+    {"fixed under SSB", OwnReport::FixedPerMode, Mode::SSB, "57", "59"},
+    {"fixed under CW", OwnReport::FixedPerMode, Mode::CW, "579", "599"},
+    {"as heard under SSB", OwnReport::AsHeard, Mode::SSB, "57", "57"},
+    {"as heard under CW", OwnReport::AsHeard, Mode::CW, "579", "579"},
+    {"as heard with no report heard", OwnReport::AsHeard, Mode::CW, "", nullptr},
+    {"fixed with no report heard", OwnReport::FixedPerMode, Mode::CW, "", "599"},
+};
+
+// The listener's own report goes to RST_SENT as chosen; the report heard stays in
+// RST_RCVD and SRX_STRING whatever the choice.
+TEST(AdifExport, OwnReportIsWrittenAsChosen) {
+    for (const OwnReportCase &c : kOwnReports) {
+        SCOPED_TRACE(c.name);
+        Report r = reportOf(kReports[1]);
+        r.mode = c.mode;
+        r.call1.report = QString::fromUtf8(c.heard);
+        AdifOptions options;
+        options.recordPerStation = false;
+        options.ownReport = c.choice;
+        const testing::AdifFile file =
+            readAdif(adifFileBytes(adifRecords({{0, r}}, options), kCreated));
+        ASSERT_EQ(file.problems, QStringList());
+        ASSERT_EQ(file.records.size(), 1);
+        const FieldMap fields = mapOf(file.records[0]);
+        EXPECT_EQ(fields.value("RST_SENT", "(none)"), c.rstSent ? QByteArray(c.rstSent) : "(none)");
+        EXPECT_EQ(fields.value("RST_RCVD", "(none)"), *c.heard ? QByteArray(c.heard) : "(none)");
+        EXPECT_EQ(fields.value("SRX_STRING"), (QByteArray(c.heard) + " 1234").trimmed());
+    }
+}
+
+// A record as a line: the reports stand after SWL, the rest as it always was.
+TEST(AdifExport, RecordBytesHoldTheReportsAfterSwl) {
+    AdifOptions options;
+    options.recordPerStation = false;
+    options.stationCallsign = QStringLiteral("SP9-1234");
+    options.ownReport = OwnReport::FixedPerMode;
+    const QList<AdifRecord> records = adifRecords({{0, reportOf(kReports[1])}}, options);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(adifRecordBytes(records[0]),
+              QByteArray("<CALL:5>DL2XX <QSO_DATE:8>20240406 <TIME_ON:4>2359 <BAND:3>80m "
+                         "<MODE:2>CW <SWL:1>Y <RST_SENT:3>599 <RST_RCVD:3>599 "
+                         "<SRX_STRING:8>599 1234 <SRX:4>1234 <STATION_CALLSIGN:8>SP9-1234 "
+                         "<COMMENT:9>wkd G4AAA <APP_ONDALOG_PARTNER:5>G4AAA "
+                         "<APP_ONDALOG_REPORT:1>1 <EOR>"));
 }
 
 TEST(AdifExport, HeaderNamesTheVersionTheProgramAndTheTime) {

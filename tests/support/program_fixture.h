@@ -113,6 +113,12 @@ inline QWidget *reach(Program &p, ControlOf control) {
     return widget;
 }
 
+// Clicks a radio button or check box on its indicator, where a laid-out button that
+// stretches past its caption still takes the click.
+inline void clickIndicator(QAbstractButton *button) {
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
 // The text a control shows: an edit box's, a drop-down's or a memo's.
 inline QString shownText(QWidget *control) {
     if (auto *edit = qobject_cast<QLineEdit *>(control))

@@ -62,14 +62,16 @@ AdifExportWindow *openWindow(Program &p) {
 QStringList captionsShown(AdifExportWindow *w) {
     return {w->windowTitle(),           w->recordsGroup->title(),   w->twoRecordsButton->text(),
             w->oneRecordButton->text(), w->linesGroup->title(),     w->allLinesButton->text(),
-            w->selectedLinesButton->text(), w->contestLabel->text(), w->asciiNote->text(),
-            w->saveButton->text(),      w->closeButton->text()};
+            w->selectedLinesButton->text(), w->ownReportGroup->title(), w->ownReportLeftOutButton->text(),
+            w->ownReportFixedButton->text(), w->ownReportHeardButton->text(), w->contestLabel->text(),
+            w->asciiNote->text(),       w->saveButton->text(),      w->closeButton->text()};
 }
 
 QStringList captionsOf(Language language) {
     const AdifExportCaptions &c = adifExportCaptions(language);
     return {c.window, c.recordsGroup, c.twoRecords, c.oneRecord, c.linesGroup, c.allLines,
-            c.selectedLines, c.contest, c.asciiNote, c.save, c.close};
+            c.selectedLines, c.ownReportGroup, c.ownReportLeftOut, c.ownReportFixed, c.ownReportHeard,
+            c.contest, c.asciiNote, c.save, c.close};
 }
 
 // The CALL of each record the file holds, in order, with its problems if any.
@@ -122,6 +124,8 @@ private slots:
     void followsTheLanguageWhileOpen();
     void writesARecordForEachStationHeard();
     void writesOneRecordPerReportOfTheLinesSelected();
+    void ownReportAsChosen_data();
+    void ownReportAsChosen();
     void listsTheLinesItCannotReadBeforeWriting();
     void followsTheLogWhileOpen();
     void contestIdentifierAsTyped_data();
@@ -306,6 +310,10 @@ void AdifExportWindowTest::writesARecordForEachStationHeard() {
         QCOMPARE(r.value("MODE"), QByteArray(e.mode));
         QCOMPARE(r.value("SWL"), QByteArray("Y"));
         QCOMPARE(r.value("SRX_STRING"), QByteArray(e.srxString));
+        // The report heard is the one received from the station; the listener's own
+        // is left out unless chosen.
+        QCOMPARE(r.value("RST_RCVD"), QByteArray(e.srxString).split(' ').first());
+        QCOMPARE(r.value("RST_SENT"), std::nullopt);
         QCOMPARE(r.value("STATION_CALLSIGN"), QByteArray("SP9-1234"));
         QCOMPARE(r.value("CONTEST_ID"), QByteArray("SPDXContest"));
         QCOMPARE(r.value("COMMENT"), QByteArray("wkd ") + e.partner);
@@ -360,6 +368,55 @@ void AdifExportWindowTest::writesOneRecordPerReportOfTheLinesSelected() {
 
 // A log of another program, with lines that are no reports and reports ADIF cannot
 // take: each is listed with its line number before anything is written, and the rest is.
+void AdifExportWindowTest::ownReportAsChosen_data() {
+    QTest::addColumn<int>("choice");  // the button clicked: left out, fixed, as heard
+    QTest::addColumn<QList<QByteArray>>("rstSent");  // per record, empty for none
+    QTest::newRow("left out") << 0 << QList<QByteArray>{"", "", "", ""};
+    QTest::newRow("fixed per mode") << 1 << QList<QByteArray>{"59", "59", "599", "599"};
+    QTest::newRow("as heard") << 2 << QList<QByteArray>{"57", "55", "579", "589"};
+}
+
+// The reports heard go to RST_RCVD whatever the choice; the listener's own to
+// RST_SENT as he chose it, by a click on its button.
+void AdifExportWindowTest::ownReportAsChosen() {
+    QFETCH(int, choice);
+    QFETCH(QList<QByteArray>, rstSent);
+    Program p;
+    p.writeHeader();
+    const struct {
+        int band, mode;
+        const char *call1, *report1, *call2, *report2;
+    } heard[] = {{3, 0, "SP5ZZZ", "57", "OK1ABC", "55"}, {1, 1, "DL2XX", "579", "G4AAA", "589"}};
+    for (const auto &h : heard) {
+        p.f1->ComboBox1->setItemIndex(h.band);
+        p.f1->ComboBox2->setItemIndex(h.mode);
+        p.f1->ComboBox2Change();
+        p.f1->Edit7->setText(QString::fromLatin1(h.report1));
+        p.f1->Edit5->setText(QString::fromLatin1(h.report2));
+        p.addReport(QString::fromLatin1(h.call1), QStringLiteral("1"), QString::fromLatin1(h.call2),
+                    QStringLiteral("2"));
+    }
+    AdifExportWindow *window = openWindow(p);
+    QRadioButton *buttons[] = {window->ownReportLeftOutButton, window->ownReportFixedButton,
+                               window->ownReportHeardButton};
+    QVERIFY(window->ownReportLeftOutButton->isChecked());
+    clickIndicator(buttons[choice]);
+    QVERIFY(buttons[choice]->isChecked());
+    const QString file = path("own.adi");
+    p.dialogs.chooseFile(file);
+    window->saveButton->click();
+    const AdifFile adif = readAdif(readBytes(file));
+    QCOMPARE(adif.problems, QStringList());
+    QCOMPARE(adif.records.size(), 4);
+    const QByteArray rstRcvd[] = {"57", "55", "579", "589"};
+    for (int i = 0; i < 4; ++i) {
+        const AdifFields &r = adif.records[i];
+        QCOMPARE(r.value("RST_RCVD"), rstRcvd[i]);
+        QCOMPARE(r.value("RST_SENT").value_or(QByteArray()), rstSent[i]);
+        QCOMPARE(r.value("SRX_STRING"), rstRcvd[i] + (i % 2 ? " 2" : " 1"));
+    }
+}
+
 void AdifExportWindowTest::listsTheLinesItCannotReadBeforeWriting() {
     const QString log = path("sp9-1234.cbr");
     QVERIFY(writeBytes(log, "START-OF-LOG: 3.0\r\n"

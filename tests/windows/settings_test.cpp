@@ -2,6 +2,7 @@
 // What the program remembers between runs: the language, the SWL call, the header
 // dialog's fields but the claimed score and the soapbox comments, and the folder of
 // the file dialogs. Every settings file here is a temporary one.
+#include "adif_export/adif_export_window.h"
 #include "app/remembered_settings.h"
 #include "platform/memo.h"
 #include "platform/qt_dialogs.h"
@@ -62,6 +63,7 @@ private slots:
     void rememberedFromOneRunToTheNext();
     void anEmptiedFieldIsRememberedEmpty();
     void theFileDialogsStartInTheRememberedFolder();
+    void theAdifExportsOwnReportIsRemembered();
 
 private:
     std::unique_ptr<QSettings> settings() const {
@@ -188,6 +190,42 @@ void SettingsTest::theFileDialogsStartInTheRememberedFolder() {
     });
     QVERIFY(!nextRun.saveFile(nullptr, {QStringLiteral("Cabrillo files|*.cbr"), 1, QStringLiteral("sp9.cbr")}));
     QCOMPARE(shown, second);
+}
+
+// The one choice of the ADIF export window kept for the next run: the listener's own
+// report. The window is made when first opened, and takes it then.
+void SettingsTest::theAdifExportsOwnReportIsRemembered() {
+    {
+        const auto store = settings();
+        Program p(Persistence{store.get(), {}, {}});
+        p.f1->adifExportButton->click();
+        AdifExportWindow *window = p.f1->adifExportWindow();
+        QVERIFY(window->ownReportLeftOutButton->isChecked());
+        QVERIFY(!store->contains(QStringLiteral("adifExport/ownReport")));
+        clickIndicator(window->ownReportFixedButton);
+        QCOMPARE(store->value(QStringLiteral("adifExport/ownReport")).toString(), QStringLiteral("fixed"));
+        clickIndicator(window->ownReportHeardButton);
+    }
+    {
+        const auto store = settings();
+        Program p(Persistence{store.get(), {}, {}});
+        QCOMPARE(p.f1->adifExportWindowIfMade(), nullptr);  // not made at start for it
+        p.f1->adifExportButton->click();
+        AdifExportWindow *window = p.f1->adifExportWindow();
+        QVERIFY(window->ownReportHeardButton->isChecked());
+        QCOMPARE(window->ownReport(), OwnReport::AsHeard);
+        clickIndicator(window->ownReportLeftOutButton);
+    }
+    {
+        const auto store = settings();
+        QCOMPARE(store->value(QStringLiteral("adifExport/ownReport")).toString(), QStringLiteral("none"));
+        // A value this program does not know leaves the choice as at first.
+        store->setValue(QStringLiteral("adifExport/ownReport"), QStringLiteral("599"));
+        store->sync();
+        Program p(Persistence{store.get(), {}, {}});
+        p.f1->adifExportButton->click();
+        QVERIFY(p.f1->adifExportWindow()->ownReportLeftOutButton->isChecked());
+    }
 }
 
 QTEST_MAIN(SettingsTest)
