@@ -11,6 +11,7 @@
 
 class QLabel;
 class QListWidget;
+class QTimer;
 
 namespace ondalog {
 
@@ -33,6 +34,9 @@ public:
         std::function<const CallData *()> data;  // null while none has been read
         const LogCalls *logCalls = nullptr;
         std::function<Language()> language;
+        // Tells a screen reader what changed while the listener types: the country,
+        // the mark and the calls offered, and a call taken.
+        std::function<void(const QString &)> say;
     };
 
     // The most calls offered, each with its key from Ctrl+1 on: a handful, so that the
@@ -67,6 +71,8 @@ private:
                   Language language);
     void showCountry();
     void showListWhenFocused();
+    // Says what the help shows now and did not show when last said.
+    void sayWhatChanged();
 
     EditBox *m_field;
     Sources m_sources;
@@ -78,6 +84,9 @@ private:
     QByteArrayList m_offered;
     QString m_countryText;
     bool m_unknown = false;
+    QTimer *m_pause;  // the help is said once the typing pauses
+    QString m_saidCountry;
+    QString m_saidMark;  // the mark with the calls offered
 };
 
 }  // namespace ondalog
