@@ -15,6 +15,8 @@ class QTreeView;
 
 namespace ondalog {
 
+class Announcer;
+
 class AdifLineKinds;
 class DropDown;
 class TForm1;
@@ -55,6 +57,7 @@ public:
     QLabel *asciiNote;                  // how letters outside ASCII are written
     QPushButton *saveButton;            // Save dialog, then the file
     QPushButton *closeButton;           // hides the window
+    Announcer *announcer;               // tells a screen reader the file saved
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -123,6 +123,7 @@ const Bilingual kDeleted{QStringLiteral("Usunięto wiersz %1: %2"), QStringLiter
 const Bilingual kUndone{QStringLiteral("Cofnięto: %1"), QStringLiteral("Undone: %1")};
 const Bilingual kRedone{QStringLiteral("Ponowiono: %1"), QStringLiteral("Redone: %1")};
 const Bilingual kSaved{QStringLiteral("Zapisano plik %1"), QStringLiteral("Saved file %1")};
+const Bilingual kSavedAdif{QStringLiteral("Zapisano plik ADIF %1"), QStringLiteral("Saved ADIF file %1")};
 const Bilingual kBand{QStringLiteral("Pasmo %1"), QStringLiteral("Band %1")};
 const Bilingual kMode{QStringLiteral("Emisja %1, raporty %2"), QStringLiteral("Mode %1, reports %2")};
 const Bilingual kTime{QStringLiteral("Czas %1"), QStringLiteral("Time %1")};

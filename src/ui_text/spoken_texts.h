@@ -38,6 +38,7 @@ extern const Bilingual kDeleted;     // %1 the line's number, %2 the line in wor
 extern const Bilingual kUndone;      // %1 the change
 extern const Bilingual kRedone;      // %1 the change
 extern const Bilingual kSaved;       // %1 the file
+extern const Bilingual kSavedAdif;   // %1 the file
 extern const Bilingual kBand;        // %1 the band
 extern const Bilingual kMode;        // %1 the mode, %2 the report it resets to
 extern const Bilingual kTime;        // %1 the time

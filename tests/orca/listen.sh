@@ -64,10 +64,8 @@ listen() {
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   cp "$work/log/orca.log" "$out/orca-$language.log"
-  # Orca's utterances, without the echo of single keys.
-  sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p" "$work/log/orca.log" \
-    | grep -v -E '^(.|left shift|right shift|tab|return|space|shift|alt|control|left control|left alt|page up|page down|down|up|delete|escape|f1|f10) ?$' \
-    > "$out/speech-$language.txt" || true
+  # Orca's utterances, without its echo of single keys and of selected text.
+  python3 "$here/utterances.py" "$work/log/orca.log" > "$out/speech-$language.txt"
   rm -rf "$work"
 }
 

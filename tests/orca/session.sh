@@ -81,9 +81,9 @@ press Down Down; press shift+F1; sleep 3
 press Delete; sleep 1.5; press alt+y; sleep 2
 press ctrl+z; sleep 2; press ctrl+y; sleep 2
 
-# The save: the question about marked lines, the Save dialog with the proposed name,
-# the information box.
-press ctrl+s; sleep 2; press alt+y; sleep 2
+# The save: the Save dialog with the proposed name (the duplicate is gone, so no
+# question about marked lines), the information box.
+press ctrl+s; sleep 2
 press Return; sleep 2
 press Return; sleep 3
 # The ADIF export: its window, its Save button, the Save dialog, the box.

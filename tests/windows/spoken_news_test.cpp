@@ -4,6 +4,7 @@
 // stepped by keys, the call help's country, mark and offered calls, a call taken with
 // Ctrl+1, the duplicate hint, the state on the read-back key; each in the current
 // language, as a notification of a status bar, which Orca reads without a role name.
+#include "adif_export/adif_export_window.h"
 #include "call_data/call_data.h"
 #include "header_dialog/tform2.h"
 #include "main_window/call_field_help.h"
@@ -192,6 +193,21 @@ void SpokenNewsTest::aSavedFileIsSaid() {
     QStringList said;
     QTRY_VERIFY((said += listener.said(), !said.isEmpty()));
     QCOMPARE(said, QStringList{"Zapisano plik " + QDir::toNativeSeparators(path)});
+
+    // The ADIF export's file, in the language of the moment.
+    p.addReport("SP9XYZ", "1", "OK1ABC", "123");
+    english(p);
+    listener.said();
+    const QString adif = folder.filePath("sp9-1234.adi");
+    p.dialogs.chooseFile(adif);
+    p.f1->adifExportButton->click();
+    AdifExportWindow *window = p.f1->adifExportWindow();
+    QApplication::processEvents();
+    window->saveButton->click();
+    QVERIFY(QFile::exists(adif));
+    said.clear();
+    QTRY_VERIFY((said += listener.said(), !said.isEmpty()));
+    QCOMPARE(said, QStringList{"Saved ADIF file " + QDir::toNativeSeparators(adif)});
 }
 
 // The country once a call is typed, not again while it stays the same; the mark and
