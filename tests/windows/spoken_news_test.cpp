@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -79,6 +80,7 @@ private slots:
     void theCallHelpIsSaidOnceAsItChanges();
     void aCallTakenAndADuplicateAreSaid();
     void theReadBackKeySaysTheState();
+    void shiftF1ShowsWhyTheLineIsMarked();
     void theHelpBoxLeadsToEveryKey();
     void requiredHeaderFieldsAreToldAsRequired();
 };
@@ -271,6 +273,26 @@ void SpokenNewsTest::theReadBackKeySaysTheState() {
     QTest::keyClick(p.f1->ListBox1, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(listener.said(), QStringList{"Band 20M, mode SSB, date 2003-04-05, time 15:00. Last report, line 13: "
                                           "SP9XYZ 59 1, OK1ABC 59 123, 20M SSB, 2003-04-05 15:00."});
+}
+
+// For a sighted listener at the keyboard, the reasons the mouse's tooltip shows.
+void SpokenNewsTest::shiftF1ShowsWhyTheLineIsMarked() {
+    Program p;
+    p.writeHeader();
+    p.addReport("SP9XYZ", "1", "OK1ABC", "123");
+    p.addReport("SP9XYZ", "2", "OK1ABC", "124");
+    LogListBox *list = p.f1->ListBox1;
+    focusTo(list);
+    const std::pair<int, QString> rows[] = {
+        {13, QString::fromUtf8("Te same dwie stacje, pasmo i emisja co we wcześniejszym raporcie.")},
+        {12, QString::fromUtf8("Ten wiersz nie jest oznaczony.")}};
+    for (const auto &[row, shown] : rows) {
+        list->select(row);
+        QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), shown);
+        QToolTip::hideText();
+    }
 }
 
 // The help box keeps its text; its second button opens the list of every key, in the
