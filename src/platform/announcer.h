@@ -18,9 +18,9 @@ public:
 
 // Tells a screen reader in words what has just changed away from the focus: a report
 // added to the log, the band stepped by a key, a file saved. A sighted listener sees
-// the change where it happens; a blind one hears this. It is a status bar without
-// size holding one notification, which screen readers read out each time it shows
-// anew (Orca does so without naming the notification, as for a status bar's).
+// the change where it happens; a blind one hears this. It is a status bar of one
+// point, painting nothing, holding one notification, which screen readers read out
+// each time it shows anew (Orca without naming it, as for a status bar's).
 class Announcer : public QWidget {
     Q_OBJECT
 public:

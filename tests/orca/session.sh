@@ -6,9 +6,12 @@
 set -u
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
 sleep 1
 openbox >/dev/null 2>&1 &
+window_manager=$!
 speech-dispatcher -s -t 0 -C "$WORK/speechd" -L "$WORK/log" >/dev/null 2>&1 &
+speech=$!
 sleep 1
 orca --debug-file "$WORK/log/orca.log" >/dev/null 2>&1 &
 orca_pid=$!
@@ -93,7 +96,14 @@ press Return; sleep 2
 press Return; sleep 3
 press Escape; sleep 2
 
+# Everything this session started, and only that.
 kill "$app" 2>/dev/null
 sleep 1
-kill "$orca_pid" 2>/dev/null
-sleep 1
+for pid in "$orca_pid" "$speech" "$window_manager" "$bus"; do
+  kill "$pid" 2>/dev/null
+done
+sleep 2
+# Orca may outlive its bus; it has said all it will.
+for pid in "$orca_pid" "$speech" "$window_manager" "$bus"; do
+  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
+done
