@@ -12,10 +12,13 @@
 #include "main_window/tform1.h"
 #include "main_window/window_place.h"
 #include "platform/drop_down.h"
+#include "platform/announcer.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +32,9 @@
 
 namespace ondalog {
 namespace {
+
+// How long after a message box its news is said.
+constexpr int kAfterBox = 300;
 
 // The window's size at first, frame included, with a classic frame round the inside.
 constexpr QSize kFrameSize(640, 440);
@@ -157,6 +163,8 @@ void AdifExportWindow::setupControls() {
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
+
+    announcer = new Announcer(this);
 
     resize(kFrameSize - kFrame);
 }
@@ -295,6 +303,11 @@ void AdifExportWindow::save() {
                     adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
                                   replaced, done),
                     MessageIcon::Information, MessageButtons::Ok);
+    // Said once the box is gone and the focus back in this window, which a screen
+    // reader reads first.
+    QTimer::singleShot(kAfterBox, announcer, [this, path = *chosen] {
+        announcer->say(spoken_text::kSavedAdif.in(Form1.language()).arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 }  // namespace ondalog

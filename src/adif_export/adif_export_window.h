@@ -15,6 +15,8 @@ class QTreeView;
 
 namespace ondalog {
 
+class Announcer;
+
 class AdifLineKinds;
 class DropDown;
 class TForm1;
@@ -64,6 +66,7 @@ public:
     QLabel *asciiNote;                  // how letters outside ASCII are written
     QPushButton *saveButton;            // Save dialog, then the file
     QPushButton *closeButton;           // hides the window
+    Announcer *announcer;               // tells a screen reader the file saved
 
 signals:
     // The listener chose another own report.

@@ -5,6 +5,7 @@
 #include "main_window/log_list_accessible.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
+#include "platform/announcer.h"
 #include "platform/drop_down.h"
 #include "platform/drop_down_accessible.h"
 
@@ -25,6 +26,10 @@ QAccessibleInterface *ownInterface(const QString &className, QObject *object) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
     if (is(DropDown::staticMetaObject))
         return new DropDownAccessible(static_cast<DropDown *>(object));
+    if (is(Announcer::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+    if (is(AnnouncementLine::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (is(LogListBox::staticMetaObject))
         return new LogListAccessible(static_cast<LogListBox *>(object));
     return nullptr;

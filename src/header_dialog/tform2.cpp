@@ -3,6 +3,7 @@
 
 #include "app/build_info.h"
 #include "header_dialog/header_dialog_texts.h"
+#include "ui_text/spoken_texts.h"
 #include "log_format/cabrillo3.h"
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
@@ -164,6 +165,11 @@ void TForm2::jezyk1() {
     alignAddressTitles();
     setWindowTitle(c.Form2);
     Button1->setText(c.Button1);
+    // The fields OK requires are marked by their background for the eye, and for a
+    // screen reader by their description (the city, highlighted too, is not required).
+    const QString required = spoken_text::kRequired.in(Form1.language());
+    for (EditBox *field : {Edit1, Edit2, Edit4, Edit10, Edit9})
+        field->setAccessibleDescription(required);
 }
 
 void TForm2::alignAddressTitles() {

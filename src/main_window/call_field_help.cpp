@@ -14,12 +14,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QTimer>
 
 namespace ondalog {
 namespace {
 
 constexpr int kCallRole = Qt::UserRole;      // the call an item offers
 constexpr int kNumberRole = Qt::UserRole + 1;  // its number, from 1
+// How long the typing rests before the help is said: not at every key.
+constexpr int kTypingPause = 600;
 
 // The dotted line under a call no list knows, drawn inside its field under the text.
 class UnknownCallLine : public QWidget {
@@ -105,6 +108,10 @@ CallFieldHelp::CallFieldHelp(EditBox *field, QWidget *window, Sources sources, i
             take(item->data(kNumberRole).toInt());
     });
     connect(m_field, &QLineEdit::textChanged, this, &CallFieldHelp::refresh);
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kTypingPause);
+    connect(m_pause, &QTimer::timeout, this, &CallFieldHelp::sayWhatChanged);
     connect(m_field, &QLineEdit::cursorPositionChanged, m_underline, qOverload<>(&QWidget::update));
     connect(qApp, &QApplication::focusChanged, this, &CallFieldHelp::showListWhenFocused);
     m_field->installEventFilter(this);
@@ -115,9 +122,36 @@ bool CallFieldHelp::take(int n) {
         return false;
     // As if typed over the field's text: Ctrl+Z in the field gives back what was typed.
     m_field->setFocus(Qt::OtherFocusReason);
+    const QString call = QString::fromLatin1(m_offered[n - 1]);
     m_field->selectAll();
-    m_field->insert(QString::fromLatin1(m_offered[n - 1]));
+    m_field->insert(call);
+    // The field's own change is not read out by every screen reader: the call taken
+    // is said, with its country.
+    m_pause->stop();
+    m_saidCountry = m_countryText;
+    m_saidMark.clear();
+    if (m_sources.say) {
+        QString said = call_help_text::kCallTaken.in(m_sources.language()).arg(call);
+        if (!m_countryText.isEmpty())
+            said += QStringLiteral("; ") + m_countryText;
+        m_sources.say(said);
+    }
     return true;
+}
+
+void CallFieldHelp::sayWhatChanged() {
+    if (!m_field->hasFocus() || !m_sources.say)
+        return;
+    const QString mark = m_unknown ? callFieldDescription(QString(), true, m_offered, m_sources.language()) : QString();
+    QStringList news;
+    if (m_countryText != m_saidCountry && !m_countryText.isEmpty())
+        news << m_countryText;
+    if (mark != m_saidMark && !mark.isEmpty())
+        news << mark;
+    m_saidCountry = m_countryText;
+    m_saidMark = mark;
+    if (!news.isEmpty())
+        m_sources.say(news.join(QStringLiteral("; ")));
 }
 
 bool CallFieldHelp::eventFilter(QObject *watched, QEvent *event) {
@@ -164,6 +198,14 @@ void CallFieldHelp::refresh() {
     m_field->setToolTip(m_unknown ? call_help_text::kNotInCallList.in(language) : QString());
     showCountry();
     m_field->setAccessibleDescription(callFieldDescription(m_countryText, m_unknown, m_offered, language));
+    if (m_field->text().isEmpty()) {
+        // An emptied field starts afresh: the next call's country is news again.
+        m_pause->stop();
+        m_saidCountry.clear();
+        m_saidMark.clear();
+    } else if (m_field->hasFocus()) {
+        m_pause->start();
+    }
     const MainWindowCaptions &captions = mainWindowCaptions(language);
     m_list->setAccessibleName(
         call_help_text::kSuggestionsName.in(language).arg(m_station == 1 ? captions.GroupBox1 : captions.GroupBox2));

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QListWidget;
+class QTimer;
 
 namespace ondalog {
 
@@ -36,6 +37,9 @@ public:
         const LogCalls *logCalls = nullptr;
         std::function<Language()> language;
         std::function<HeardOn()> heard;  // the mode and band the calls are ranked for
+        // Tells a screen reader what changed while the listener types: the country,
+        // the mark and the calls offered, and a call taken.
+        std::function<void(const QString &)> say;
     };
 
     // The most calls offered, each with its key from Ctrl+1 on: a handful, so that the
@@ -70,6 +74,8 @@ private:
                   Language language);
     void showCountry();
     void showListWhenFocused();
+    // Says what the help shows now and did not show when last said.
+    void sayWhatChanged();
 
     EditBox *m_field;
     Sources m_sources;
@@ -81,6 +87,9 @@ private:
     QByteArrayList m_offered;
     QString m_countryText;
     bool m_unknown = false;
+    QTimer *m_pause;  // the help is said once the typing pauses
+    QString m_saidCountry;
+    QString m_saidMark;  // the mark with the calls offered
 };
 
 }  // namespace ondalog

@@ -13,6 +13,7 @@
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "ui_text/call_help_texts.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,8 @@ void TForm1::setupCallHelp() {
                        band >= 0 && band < int(kBands.size()) ? band : -1};
     };
     const CallFieldHelp::Sources sources{[this] { return m_callData.get(); }, &m_logCalls,
-                                         [this] { return language(); }, heard};
+                                         [this] { return language(); }, heard,
+                                         [this](const QString &text) { say(text); }};
     m_call1Help = new CallFieldHelp(Edit4, this, sources, 1);
     m_call2Help = new CallFieldHelp(Edit9, this, sources, 2);
     // A call heard in the log is known from then on.
@@ -150,6 +152,12 @@ void TForm1::updateDuplicateHint() {
     Button4->setToolTip(earlier < 0 ? QString()
                                     : call_help_text::kDuplicateLine.in(now).arg(earlier + 1).arg(m_log.line(earlier)));
     Button4->setAccessibleDescription(hint);
+    // Said as it appears while a call is typed, once for each earlier line it names.
+    if (earlier != m_saidDuplicate) {
+        m_saidDuplicate = earlier;
+        if (earlier >= 0 && (Edit4->hasFocus() || Edit9->hasFocus()))
+            say(spoken_text::kDuplicate.in(now).arg(hint));
+    }
 }
 
 void TForm1::loadCallLists() {

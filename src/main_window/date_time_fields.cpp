@@ -6,6 +6,7 @@
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "ui_text/main_window_texts.h"
+#include "ui_text/spoken_texts.h"
 
 namespace ondalog {
 namespace {
@@ -61,9 +62,15 @@ void TForm1::stepMinute(int direction, int counterBefore) {
         UpDown1->setPosition(counterBefore);
         throw;
     }
+    const bool newDay = result.date != Edit2->text();
     Edit2->setText(result.date);
     UpDown1->setPosition(result.counter);
     Edit3->setText(result.time);
+    // The focus stays in the call or serial field: the new time is said, with the
+    // date when the step passed midnight.
+    const Language now = language();
+    say(newDay ? spoken_text::kDateTime.in(now).arg(result.date, result.time)
+               : spoken_text::kTime.in(now).arg(result.time));
 }
 
 void TForm1::UpDown1Click(UpDownArrows::Arrow button) {

@@ -4,6 +4,7 @@
 #include "main_window/tform1.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QPushButton>
 
@@ -68,10 +69,12 @@ void TForm1::callFieldKeyDown(int key, Qt::KeyboardModifiers shift) {
     if (altAlone && key == Qt::Key_B) {
         const int band = ComboBox1->itemIndex();
         ComboBox1->setItemIndex(band < 5 ? band + 1 : 0);
+        say(spoken_text::kBand.in(language()).arg(ComboBox1->currentText()));
     }
     if (altAlone && key == Qt::Key_M) {
         ComboBox2->setItemIndex(ComboBox2->itemIndex() == 0 ? 1 : 0);
         ComboBox2Change();
+        say(spoken_text::kMode.in(language()).arg(ComboBox2->currentText(), Edit7->text()));
     }
     m_flags.TimeUpKey = key == Qt::Key_PageUp;
     m_flags.TimeDownKey = key == Qt::Key_PageDown;

@@ -11,6 +11,7 @@
 #include "ui_text/call_help_texts.h"
 #include "ui_text/log_check_texts.h"
 #include "ui_text/log_list_texts.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +21,14 @@ namespace ondalog {
 namespace {
 
 // The command that undo would undo (before) or redo would do again (at index).
+// A change as the middle of a sentence: "dodanie raportu", "add report".
+QString changeInWords(LogChange change, Language language) {
+    QString name = logChangeTexts(change).name.in(language);
+    if (!name.isEmpty())
+        name[0] = name[0].toLower();
+    return name;
+}
+
 const LogCommand *commandAt(const QUndoStack &history, int index) {
     if (index < 0 || index >= history.count())
         return nullptr;
@@ -50,6 +59,8 @@ void TForm1::setupLogEditing() {
     redoAction = action({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
                         &TForm1::redoLogChange);
     sortByTimeAction = action({Qt::CTRL | Qt::Key_T}, &TForm1::sortByTime);
+    readLineAction = action({Qt::CTRL | Qt::Key_L}, &TForm1::readSelectedLine);
+    showMarksAction = action({Qt::SHIFT | Qt::Key_F1}, &TForm1::showSelectedLineMarks);
     // One action for the key and the menu item, so that Ctrl+E is no second shortcut of
     // the same key: from every control of the window, as the window's other keys.
     adifExportAction = new QAction(ListBox1);
@@ -75,6 +86,8 @@ void TForm1::setupLogEditing() {
     m_logListMenu->addAction(redoAction);
     m_logListMenu->addSeparator();
     m_logListMenu->addAction(sortByTimeAction);
+    m_logListMenu->addAction(readLineAction);
+    m_logListMenu->addAction(showMarksAction);
     m_logListMenu->addSeparator();
     m_logListMenu->addAction(adifExportAction);
     m_logListMenu->addAction(summaryAction);
@@ -119,6 +132,10 @@ void TForm1::updateLogListActions() {
     redoAction->setText(redone ? logChangeTexts(redone->change()).redo.in(now) : c.redo);
     redoAction->setEnabled(redone != nullptr);
     sortByTimeAction->setText(c.sortByTime);
+    readLineAction->setText(c.readLine);
+    readLineAction->setEnabled(row >= 0);
+    showMarksAction->setText(c.showMarks);
+    showMarksAction->setEnabled(row >= 0);
     adifExportAction->setText(c.adifExport);
     summaryAction->setText(c.summary);
     loadCallListsAction->setText(call_help_text::kLoadCallLists.in(now));
@@ -147,6 +164,7 @@ void TForm1::lineEdited(qsizetype row, const QString &line) {
         editDialog()->editsReport() ? LogChange::EditReport : LogChange::EditLine;
     m_history.push(LogCommand::editLine(m_log, row, line, change, language()).release());
     ListBox1->select(int(row));
+    say(spoken_text::kEdited.in(language()).arg(row + 1).arg(lineInWords(line)));
 }
 
 void TForm1::deleteSelectedLine() {
@@ -165,22 +183,40 @@ void TForm1::deleteSelectedLine() {
     const LogChange change = report ? LogChange::DeleteReport : LogChange::DeleteLine;
     m_history.push(LogCommand::deleteLine(m_log, row, change, language()).release());
     ListBox1->select(std::min(row, int(m_log.count()) - 1));
+    say(spoken_text::kDeleted.in(now).arg(row + 1).arg(lineInWords(line)));
 }
 
 void TForm1::undoLogChange() {
     const int index = m_history.index() - 1;
     if (!commandAt(m_history, index))
         return;
+    const LogChange change = commandAt(m_history, index)->change();
     m_history.undo();
     selectAfterUndoOrRedo(index);
+    say(spoken_text::kUndone.in(language()).arg(changeInWords(change, language())));
 }
 
 void TForm1::redoLogChange() {
     const int index = m_history.index();
     if (!commandAt(m_history, index))
         return;
+    const LogChange change = commandAt(m_history, index)->change();
     m_history.redo();
     selectAfterUndoOrRedo(index);
+    say(spoken_text::kRedone.in(language()).arg(changeInWords(change, language())));
+}
+
+void TForm1::readSelectedLine() {
+    const int row = ListBox1->selectedRow();
+    if (row >= 0)
+        say(m_log.line(row));
+}
+
+void TForm1::showSelectedLineMarks() {
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    ListBox1->showReasonsOf(row, spoken_text::kNoMarks.in(language()));
 }
 
 void TForm1::sortByTime() {

@@ -3,6 +3,7 @@
 
 #include "log_model/log_model.h"
 #include "main_window/log_list_box.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -93,7 +94,8 @@ public:
         if (!isValid())
             return QString();
         switch (type) {
-        case QAccessible::Name: return m_list->model().line(m_row);
+        // A report in words rather than its columns; Ctrl+L says the columns.
+        case QAccessible::Name: return lineInWords(m_list->model().line(m_row));
         case QAccessible::Description: return m_list->reasons(m_row);
         default: return QString();
         }

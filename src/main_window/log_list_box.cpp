@@ -264,6 +264,15 @@ QColor LogListBox::noteColor(const QPalette &palette) {
     return palette.color(QPalette::Base).lightness() >= 128 ? kNoteHue : kNoteHue.lighter(170);
 }
 
+void LogListBox::showReasonsOf(int row, const QString &noMarks) {
+    if (row < 0 || row >= count())
+        return;
+    scrollTo(row);
+    const QString text = reasons(row).isEmpty() ? noMarks : reasons(row);
+    const QPoint below(kMargin, (row - topRow() + 1) * rowHeight());
+    QToolTip::showText(viewport()->mapToGlobal(below), text, viewport());
+}
+
 bool LogListBox::viewportEvent(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);

@@ -77,6 +77,9 @@ public:
     QString noteReasons(int row) const;
     // The tooltip of a row: why it is marked and what its notes say; empty for none.
     QString reasons(int row) const;
+    // Shows the reasons of a row beside it, as the mouse resting on it does, for the
+    // keyboard; a row without marks says none has them (noMarks).
+    void showReasonsOf(int row, const QString &noMarks);
     // The background of a marked row in this palette.
     static QColor markColor(const QPalette &palette);
     // Text in the warm hue of the marks that reads on the window's background.

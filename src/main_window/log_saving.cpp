@@ -5,15 +5,24 @@
 #include "log_format/file_names.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
+#include "platform/announcer.h"
 #include "platform/edit_box.h"
 #include "ui_text/log_check_texts.h"
 #include "ui_text/main_window_texts.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace ondalog {
+namespace {
+
+// How long after a message box its news is said.
+constexpr int kAfterBox = 300;
+
+}  // namespace
 
 Answer TForm1::askToReplace(const QString &path) {
     // The log's own file, written by another program since the log was last in it,
@@ -97,6 +106,11 @@ void TForm1::Button2Click() {
                               fileSavedInAsciiText(replaced, now), MessageIcon::Information,
                               MessageButtons::Ok);
         }
+        // Once the box is gone and the focus back in this window, which a screen
+        // reader reads first.
+        QTimer::singleShot(kAfterBox, announcer, [this, path] {
+            say(spoken_text::kSaved.in(language()).arg(QDir::toNativeSeparators(path)));
+        });
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "ui_text/main_window_texts.h"
+#include "ui_text/spoken_texts.h"
 
 namespace ondalog {
 namespace {
@@ -36,12 +37,16 @@ void TForm1::Button4Click() {
     report.time = Edit3->text();
     report.call1 = {clean(Edit4), clean(Edit7), clean(Edit8)};
     report.call2 = {clean(Edit9), clean(Edit5), clean(Edit6)};
-    m_history.push(LogCommand::addReport(m_log, composeQsoLine(report), language()).release());
+    const QString line = composeQsoLine(report);
+    m_history.push(LogCommand::addReport(m_log, line, language()).release());
     m_flags.LogModified = true;
     for (EditBox *field : {Edit4, Edit6, Edit9, Edit8})
         field->setText(QString());
     Edit4->setFocus();
     ListBox1->selectLast();
+    // The line and the fields emptied are what a sighted listener sees; a blind one
+    // hears the report, by its line's number.
+    say(spoken_text::kAdded.in(language()).arg(m_log.count()).arg(lineInWords(line, false)));
 }
 
 }  // namespace ondalog

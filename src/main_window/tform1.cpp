@@ -8,6 +8,7 @@
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
 #include "main_window/text_contrast.h"
+#include "platform/announcer.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
@@ -15,6 +16,7 @@
 #include "platform/typed_text.h"
 #include "ui_text/call_help_texts.h"
 #include "ui_text/main_window_texts.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -121,6 +123,8 @@ void TForm1::setupControls() {
     for (EditBox *field : {Edit4, Edit7, Edit8, Edit9, Edit5, Edit6})
         field->setUpperCase(true);
 
+    announcer = new Announcer(this);
+
     Label11 = place(new QLabel(this), 16, 184);
     ListBox1 = place(new LogListBox(m_log, this), 16, 200, 577, 177);
 
@@ -132,14 +136,12 @@ void TForm1::setupControls() {
     Button3 = place(new QPushButton(QStringLiteral("Info"), this), 432, 392, 73, 25);
     Button5 = place(new QPushButton(this), 512, 392, 81, 25);
     // In the free room between the Header and the Add button, as tall as the Header
-    // button; fitToPlatformFonts() sizes it. Out of the tab order, which stays as it
-    // was: Ctrl+E reaches it from every control.
+    // button; fitToPlatformFonts() sizes it. Ctrl+E reaches it from every control, and
+    // Tab after the window's other controls.
     adifExportButton = place(new QPushButton(this), 328, 16, 97, 33);
-    adifExportButton->setFocusPolicy(Qt::NoFocus);
-    // In the free room of the bottom row, between Save and Info, out of the tab order
-    // as the export button is: Ctrl+R reaches it from every control.
+    // In the free room of the bottom row, between Save and Info; Ctrl+R, or Tab after
+    // the export button.
     summaryButton = place(new QPushButton(this), 312, 392, 113, 25);
-    summaryButton->setFocusPolicy(Qt::NoFocus);
     for (QPushButton *button : {Button1, Button4, Button6, Button2, Button3, Button5, adifExportButton, summaryButton})
         button->setAutoDefault(false);
 
@@ -200,7 +202,9 @@ void TForm1::setTabOrder() {
     const QList<QWidget *> order{Edit1, Button1, ListBox1, ComboBox1, Edit2, Edit3,
                                  Edit4, Edit8,   Edit9,    Edit6,     Button4, Edit7,
                                  ComboBox2, Edit5, Button2, Button3, Button5, Button6,
-                                 RadioButton1, RadioButton2};
+                                 RadioButton1, RadioButton2,
+                                 // The later buttons, after every stop the window had.
+                                 adifExportButton, summaryButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -298,10 +302,15 @@ void TForm1::ComboBox2Change() {
 
 void TForm1::Button3Click() {
     const Language now = language();
-    m_dialogs.message(this, main_window_text::kHelp.title.in(now),
-                      helpWithCallData(main_window_text::kHelp.text.in(now), callDataHelpText(now)),
-                      MessageIcon::Information, MessageButtons::Ok);
+    // The help box's second button lists every key of the program.
+    if (m_dialogs.messageWithMore(this, main_window_text::kHelp.title.in(now),
+                                  helpWithCallData(main_window_text::kHelp.text.in(now), callDataHelpText(now)),
+                                  MessageIcon::Information, spoken_text::kKeysButton.in(now)) == Answer::Yes)
+        m_dialogs.message(this, spoken_text::kKeysTitle.in(now), everyKeyText(now), MessageIcon::Information,
+                          MessageButtons::Ok);
 }
+
+void TForm1::say(const QString &text) { announcer->say(text); }
 
 Language TForm1::language() const {
     return RadioButton1->isChecked() ? Language::Polish : Language::English;

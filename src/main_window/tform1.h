@@ -32,6 +32,7 @@ class QShortcut;
 namespace ondalog {
 
 class AdifExportWindow;
+class Announcer;
 class CallDataLoader;
 class CallFieldHelp;
 struct CallData;
@@ -146,6 +147,8 @@ public:
     QAction *undoAction;        // Ctrl+Z: undoes the last change of the log
     QAction *redoAction;        // Ctrl+Y or Ctrl+Shift+Z: does it again
     QAction *sortByTimeAction;  // Ctrl+T: puts the QSO: lines in order of date and time
+    QAction *readLineAction;    // Ctrl+L: says the selected line as the file holds it
+    QAction *showMarksAction;   // Shift+F1: shows why the selected line is marked
     // Ctrl+E from every control of the window, and the list's menu item: the ADIF
     // export button.
     QAction *adifExportAction;
@@ -154,12 +157,16 @@ public:
     QAction *summaryAction;
     QAction *loadCallListsAction;  // copies a call list or country file into the data folder
     QLabel *duplicateHint;  // on the Add button: the earlier line the report would repeat
+    // Tells a screen reader what changed away from the focus: a report added, the band
+    // stepped, a file saved.
+    Announcer *announcer;
     // Keys of the whole window, from whichever control has the focus.
     QShortcut *saveKey;   // Ctrl+S: the Save button
     QShortcut *loadKey;   // Ctrl+O: the Load button
     QShortcut *infoKey;   // F1: the Info button
     QShortcut *exitKey;   // Ctrl+Q: the Exit button
     QShortcut *closeKey;  // Alt+F4: closes the window, as its close box does
+    QShortcut *readBackKey;  // Ctrl+I: says the band, mode, date, time and the last report
 
     // --- Handlers ---
     void FormCreate();
@@ -196,6 +203,12 @@ public:
     void undoLogChange();
     void redoLogChange();
     void sortByTime();
+    // Says the selected line as it stands in the file, columns and all.
+    void readSelectedLine();
+    // Shows beside the selected line why it is marked, as the mouse resting on it does.
+    void showSelectedLineMarks();
+    // Says the band, mode, date and time of the report being typed and the last report.
+    void readBackState();
     void showLogListMenu(QPoint globalPosition);
     // Asks for MASTER.SCP or cty.dat files and has them copied into the data folder,
     // on the call data's own thread; callListsLoaded tells what each gave.
@@ -272,6 +285,8 @@ private:
     QString callDataHelpText(Language language) const;
     // The earlier line that the report being typed would repeat, beside the Add button.
     void updateDuplicateHint();
+    // Tells a screen reader; see announcer.
+    void say(const QString &text);
     // The marks of the log list's lines whose calls no list knows.
     void setupUnknownCallNotes();
 
@@ -296,6 +311,7 @@ private:
     CallFieldHelp *m_call2Help = nullptr;
     // The log list's size at the start size, and the controls of the row below it with
     // their tops then.
+    qsizetype m_saidDuplicate = -1;  // the earlier line the duplicate hint last named
     QSize m_listStartSize;
     std::vector<std::pair<QWidget *, int>> m_bottomRow;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys every desktop program has: save, open, help, quit and close.
 #include "main_window/tform1.h"
+#include "platform/drop_down.h"
+#include "platform/edit_box.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -27,6 +30,16 @@ void TForm1::setupWindowKeys() {
     // Window managers turn Alt+F4 into a close request and keep the key; where none
     // does, the window closes itself, through the same question.
     closeKey = key(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
+    // What a sighted listener takes in at a glance, said on request.
+    readBackKey = key(QKeySequence(Qt::CTRL | Qt::Key_I), [this] { m_errorBox.run(this, [this] { readBackState(); }); });
+}
+
+void TForm1::readBackState() {
+    qsizetype last = m_log.count() - 1;
+    while (last >= 0 && !m_log.line(last).startsWith(u"QSO:"))
+        --last;
+    say(stateInWords(ComboBox1->currentText(), ComboBox2->currentText(), Edit2->text(), Edit3->text(), last + 1,
+                     last >= 0 ? m_log.line(last) : QString(), language()));
 }
 
 }  // namespace ondalog

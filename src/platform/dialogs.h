@@ -41,6 +41,15 @@ public:
     virtual Answer message(QWidget *parent, const QString &title, const QString &text,
                            MessageIcon icon, MessageButtons buttons) = 0;
 
+    // An information box with OK and a second button, captioned more, that leads on;
+    // Answer::Yes when that one was chosen. Where no such box can be made, a box with
+    // OK alone.
+    virtual Answer messageWithMore(QWidget *parent, const QString &title, const QString &text,
+                                   MessageIcon icon, const QString &more) {
+        (void)more;
+        return message(parent, title, text, icon, MessageButtons::Ok);
+    }
+
     // The Open dialog; the chosen path, or nothing when cancelled. A name of a file
     // that does not exist is accepted.
     virtual std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) = 0;

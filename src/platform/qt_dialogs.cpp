@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -98,6 +99,23 @@ Answer QtDialogs::message(QWidget *parent, const QString &title, const QString &
         // A Yes/No question cannot be left that way; one whose default is No returns No.
         return buttons == MessageButtons::YesNoCancel ? Answer::Cancel : Answer::Ok;
     }
+}
+
+Answer QtDialogs::messageWithMore(QWidget *parent, const QString &title, const QString &text,
+                                  MessageIcon icon, const QString &more) {
+    MessageBox box(parent);
+    withoutMinimizeButton(&box);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    QAbstractButton *moreButton = box.addButton(more, QMessageBox::ActionRole);
+    // Esc and the close box answer OK, as in a box with OK alone.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == moreButton ? Answer::Yes : Answer::Ok;
 }
 
 QStringList QtDialogs::qtNameFilters(const QString &filter) {

@@ -12,6 +12,8 @@ class QtDialogs : public Dialogs {
 public:
     Answer message(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
                    MessageButtons buttons) override;
+    Answer messageWithMore(QWidget *parent, const QString &title, const QString &text, MessageIcon icon,
+                           const QString &more) override;
     std::optional<QString> openFile(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QStringList> openFiles(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<ChosenFile> saveFile(QWidget *parent, const FileDialogRequest &request) override;

@@ -203,6 +203,7 @@ const Bilingual kCallListFilter{
     QStringLiteral("Call lists and country files (MASTER.SCP, cty.dat)|*.scp;*.SCP;*.dat;*.DAT|All files|*.*")};
 const Bilingual kImportTitle{QStringLiteral("Spisy znaków"), QStringLiteral("Call lists")};
 const Bilingual kSuggestionsName{QStringLiteral("Podpowiedzi: %1"), QStringLiteral("Suggestions: %1")};
+const Bilingual kCallTaken{QStringLiteral("Wstawiono znak %1"), QStringLiteral("Call %1 put in")};
 }  // namespace call_help_text
 
 }  // namespace ondalog

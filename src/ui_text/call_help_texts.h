@@ -50,6 +50,7 @@ extern const Bilingual kLoadCallLists;     // the log list's menu entry
 extern const Bilingual kCallListFilter;    // the Open dialog's file types
 extern const Bilingual kImportTitle;       // the title of the box after loading
 extern const Bilingual kSuggestionsName;   // the offered calls, for a screen reader; %1 the station
+extern const Bilingual kCallTaken;         // said when an offered call is taken; %1 the call
 }  // namespace call_help_text
 
 }  // namespace ondalog

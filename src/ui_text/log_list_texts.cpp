@@ -56,6 +56,8 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Cofnij"),  // undo
         QStringLiteral("Ponów"),  // redo
         QStringLiteral("Sortuj według czasu"),  // sortByTime
+        QStringLiteral("Odczytaj wiersz pliku"),  // readLine
+        QStringLiteral("Pokaż oznaczenia wiersza"),  // showMarks
         QStringLiteral("Eksport ADIF…"),  // adifExport
         QStringLiteral("Podsumowanie…"),  // summary
     };
@@ -65,6 +67,8 @@ const LogListCaptions &logListCaptions(Language language) {
         QStringLiteral("Undo"),  // undo
         QStringLiteral("Redo"),  // redo
         QStringLiteral("Sort by time"),  // sortByTime
+        QStringLiteral("Read the file's line"),  // readLine
+        QStringLiteral("Show the line's marks"),  // showMarks
         QStringLiteral("ADIF export…"),  // adifExport
         QStringLiteral("Summary…"),  // summary
     };

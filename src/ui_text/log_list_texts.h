@@ -22,6 +22,8 @@ struct LogListCaptions {
     QString undo;    // Undo, when there is nothing to undo
     QString redo;    // Redo, when there is nothing to redo
     QString sortByTime;  // puts the QSO: lines in order of date and time
+    QString readLine;    // says the selected line as the file holds it
+    QString showMarks;   // shows why the selected line is marked
     QString adifExport;  // opens the ADIF export window
     QString summary;     // opens the summary window
 };

@@ -244,7 +244,8 @@ void AdifExportWindowTest::buttonStandsInFreeRoom() {
     }
     QVERIFY(f->adifExportButton->toolTip().contains(QStringLiteral("Ctrl+E")));
     QCOMPARE(f->adifExportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    QCOMPARE(f->adifExportButton->focusPolicy(), Qt::NoFocus);
+    // A tab stop after the window's others, as the main window's test of the order checks.
+    QCOMPARE(f->adifExportButton->focusPolicy(), Qt::StrongFocus);
 }
 
 void AdifExportWindowTest::followsTheLanguageWhileOpen() {

@@ -872,11 +872,13 @@ void LogEditingTest::contextMenuOffersTheSameActions_data() {
     QTest::addColumn<QString>("undoDelete");
     QTest::newRow("Polish") << false
                             << QStringList{"Popraw…", "Usuń", "Cofnij dodanie raportu", "Ponów",
-                                           "Sortuj według czasu", "Eksport ADIF…",
+                                           "Sortuj według czasu", "Odczytaj wiersz pliku",
+                                           "Pokaż oznaczenia wiersza", "Eksport ADIF…",
                                            "Podsumowanie…", "Wczytaj spisy znaków…"}
                             << "Cofnij usunięcie raportu";
     QTest::newRow("English") << true << QStringList{"Edit…", "Delete", "Undo add report", "Redo",
-                                                    "Sort by time", "ADIF export…",
+                                                    "Sort by time", "Read the file's line",
+                                                    "Show the line's marks", "ADIF export…",
                                                     "Summary…", "Load call lists…"}
                              << "Undo delete report";
 }
@@ -904,7 +906,7 @@ void LogEditingTest::contextMenuOffersTheSameActions() {
         QVERIFY(a->isShortcutVisibleInContextMenu());
     }
     QCOMPARE(shown, texts);
-    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T", "Ctrl+E", "Ctrl+R", ""}));
+    QCOMPARE(keys, (QStringList{"Enter", "Del", "Ctrl+Z", "Ctrl+Y", "Ctrl+T", "Ctrl+L", "Shift+F1", "Ctrl+E", "Ctrl+R", ""}));
     QVERIFY(p.f1->redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     QVERIFY(!p.f1->redoAction->isEnabled());
 

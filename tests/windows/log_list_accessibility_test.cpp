@@ -5,6 +5,7 @@
 #include "edit_dialog/edit_dialog.h"
 #include "main_window/log_list_accessible.h"
 #include "support/program_fixture.h"
+#include "ui_text/spoken_texts.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -120,13 +121,13 @@ void LogListAccessibilityTest::linesAreTheItemsOfAList() {
         QAccessibleInterface *line = accessible->child(row);
         QVERIFY(line);
         QCOMPARE(int(line->role()), int(QAccessible::ListItem));
-        QCOMPARE(line->text(QAccessible::Name), list->model().line(row));
+        QCOMPARE(line->text(QAccessible::Name), lineInWords(list->model().line(row)));
         QCOMPARE(line->parent(), accessible);
         QCOMPARE(accessible->indexOfChild(line), row);
         QCOMPARE(table->cellAt(row, 0), line);
         QCOMPARE(line->tableCellInterface()->rowIndex(), row);
     }
-    QCOMPARE(accessible->child(14)->text(QAccessible::Name), kReport3);
+    QCOMPARE(accessible->child(14)->text(QAccessible::Name), lineInWords(kReport3));
     QCOMPARE(accessible->child(15), nullptr);
 
     // A screen reader's pointer finds the line under it; a line scrolled away is not
@@ -185,7 +186,7 @@ void LogListAccessibilityTest::theLineTheKeysActOnIsAnnouncedAsItMoves() {
     focusTo(list);
     QList<Heard> heard = listener.take();
     QCOMPARE(focusedRow(heard), 14);  // the last report, selected as it was logged
-    QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, kReport3);
+    QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, lineInWords(kReport3));
 
     const std::pair<Qt::Key, int> moves[] = {
         {Qt::Key_Up, 13}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, list->visibleRows()},
@@ -196,7 +197,7 @@ void LogListAccessibilityTest::theLineTheKeysActOnIsAnnouncedAsItMoves() {
         heard = listener.take();
         QCOMPARE(list->selectedRow(), row);
         QCOMPARE(focusedRow(heard), row);
-        QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, list->model().line(row));
+        QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, lineInWords(list->model().line(row)));
         const QList<Heard> added = ofType(heard, QAccessible::SelectionAdd);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.first().row, row);
@@ -239,7 +240,7 @@ void LogListAccessibilityTest::changedLinesAreAnnouncedAnew() {
     QCOMPARE(changes.first().firstRow, 13);
     QCOMPARE(changes.first().lastRow, 13);
     QCOMPARE(focusedRow(heard), 13);
-    QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, kReport3);
+    QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, lineInWords(kReport3));
     QVERIFY(ofType(heard, QAccessible::Focus).constLast().about != deleted);
     QCOMPARE(accessible->childCount(), 14);
 
@@ -251,8 +252,8 @@ void LogListAccessibilityTest::changedLinesAreAnnouncedAnew() {
     QCOMPARE(changes.first().firstRow, 13);
     QCOMPARE(changes.first().lastRow, 13);
     QCOMPARE(focusedRow(heard), 13);
-    QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, kReport2);
-    QCOMPARE(accessible->child(14)->text(QAccessible::Name), kReport3);
+    QCOMPARE(ofType(heard, QAccessible::Focus).constLast().line, lineInWords(kReport2));
+    QCOMPARE(accessible->child(14)->text(QAccessible::Name), lineInWords(kReport3));
 
     // A line corrected in place.
     QTest::keyClick(list, Qt::Key_Return);
@@ -268,7 +269,7 @@ void LogListAccessibilityTest::changedLinesAreAnnouncedAnew() {
     QCOMPARE(changes.first().change, int(QAccessibleTableModelChangeEvent::DataChanged));
     QCOMPARE(changes.first().firstRow, 13);
     QCOMPARE(focusedRow(heard), 13);
-    QVERIFY(ofType(heard, QAccessible::Focus).constLast().line.contains(u"      22 G4AAA"));
+    QVERIFY(ofType(heard, QAccessible::Focus).constLast().line.contains(u" 22, G4AAA"));
 }
 
 void LogListAccessibilityTest::selectionGoesThroughTheTableInterface() {
@@ -346,6 +347,7 @@ void LogListAccessibilityTest::actionsSelectEditDeleteAndUndoALine() {
     QCOMPARE(line->actionNames(),
              (QStringList{QAccessibleActionInterface::toggleAction(), "Popraw", QString::fromUtf8("Usuń"),
                           "Cofnij dodanie raportu", QString::fromUtf8("Sortuj według czasu"),
+                          "Odczytaj wiersz pliku", QString::fromUtf8("Pokaż oznaczenia wiersza"),
                           "Eksport ADIF", "Podsumowanie"}));
     QCOMPARE(line->keyBindingsForAction(QString::fromUtf8("Usuń")),
              QStringList{QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText)});

@@ -118,7 +118,9 @@ void MainWindowTest::tabOrderFollowsTheTable() {
     const QList<QWidget *> expected{f->Edit1,   f->Button1,   f->ListBox1, f->ComboBox1, f->Edit2,
                                     f->Edit3,   f->Edit4,     f->Edit8,    f->Edit9,     f->Edit6,
                                     f->Button4, f->Edit7,     f->ComboBox2, f->Edit5,    f->Button2,
-                                    f->Button3, f->Button5,   f->Button6,  f->RadioButton1};
+                                    f->Button3, f->Button5,   f->Button6,  f->RadioButton1,
+                                    // The buttons the window gained later, after all of those.
+                                    f->adifExportButton, f->summaryButton};
     // The date and time checks and the header opener stay quiet on the defaults.
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

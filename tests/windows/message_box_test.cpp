@@ -76,6 +76,7 @@ private slots:
     void exitQuestionWaitsForYesOrNo();
     void deleteQuestionKeepsTheReportUnlessYes_data();
     void deleteQuestionKeepsTheReportUnlessYes();
+    void helpBoxLeadsToTheListOfKeys();
     void enterAtAFileThatIsNoTextLoadsNothing();
 };
 
@@ -115,6 +116,33 @@ void MessageBoxTest::titlesAreTheTextsAlone() {
     p.f1->Button1->click();
     QCOMPARE(p.f2->windowTitle(), headerTitle);
     QCOMPARE(p.f1->windowTitle(), QStringLiteral("Ondalog"));
+}
+
+// The help box's second button opens the list of every key; Esc leaves the help box
+// as OK does.
+void MessageBoxTest::helpBoxLeadsToTheListOfKeys() {
+    RealProgram p;
+    QStringList titles;
+    whenMessageBoxShown([&](QMessageBox *box) {
+        titles << box->windowTitle();
+        QTest::keyClick(keyTarget(box), Qt::Key_Escape);
+    });
+    QTest::keyClick(p.f1->Edit1, Qt::Key_F1);
+    QCOMPARE(titles, QStringList{"Pomoc"});
+    activate(p.f1);
+    whenMessageBoxShown([&](QMessageBox *box) {
+        titles << box->windowTitle();
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == QString::fromUtf8("Klawisze…"))
+                button->click();
+        whenMessageBoxShown([&](QMessageBox *keys) {
+            titles << keys->windowTitle();
+            QVERIFY(keys->text().contains(QStringLiteral("Ctrl+I")));
+            QTest::keyClick(keyTarget(keys), Qt::Key_Escape);
+        });
+    });
+    QTest::keyClick(p.f1->Edit1, Qt::Key_F1);
+    QCOMPARE(titles, (QStringList{"Pomoc", "Pomoc", "Klawisze"}));
 }
 
 void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel_data() {
