@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "contest_rules/listener_score.h"
+
+#include "call_data/country_file.h"
+#include "contest_rules/contest_rules_texts.h"
+#include "log_format/adif_export.h"
+
+
+#include <utility>
+
+namespace ondalog {
+namespace {
+
+namespace text = contest_rules_text;
+
+quint64 pack(quint64 a, quint64 b, quint64 c = 0) { return (a << 32) ^ (b << 8) ^ c; }
+
+Bilingual ruleName(const ListenerRules &listener) {
+    const Bilingual &rule = listener.duplicateRule == BandRule::OncePerBand ? text::kRulePerBand
+                            : listener.duplicateRule == BandRule::OncePerBandAndMode ? text::kRulePerBandAndMode
+                                                                                     : text::kRuleOnce;
+    if (!listener.duplicateUnlessNewMulti)
+        return rule;
+    return {text::kRuleUnlessNewMulti.polish.arg(rule.polish), text::kRuleUnlessNewMulti.english.arg(rule.english)};
+}
+
+// Line numbers of rows, counted from 1, for the reasons.
+QString lineList(const std::vector<int> &rows) {
+    QStringList numbers;
+    for (const int row : rows)
+        numbers << QString::number(row + 1);
+    return numbers.join(QStringLiteral(", "));
+}
+
+// A Bilingual whose two texts are built from each language's own words.
+template <class Build>
+Bilingual inBoth(Build build) {
+    return {build(Language::Polish), build(Language::English)};
+}
+
+}  // namespace
+
+QString verdictWord(VerdictKind kind) {
+    switch (kind) {
+    case VerdictKind::Counts: return QStringLiteral("counts");
+    case VerdictKind::Duplicate: return QStringLiteral("duplicate");
+    case VerdictKind::PartnerLimit: return QStringLiteral("partner-limit");
+    case VerdictKind::OutsideWindow: return QStringLiteral("outside-window");
+    case VerdictKind::Incomplete: return QStringLiteral("incomplete");
+    case VerdictKind::NotEligible: return QStringLiteral("not-eligible");
+    }
+    return {};
+}
+
+ListenerScore::ListenerScore(ContestRules rules, StationPlace listener, PlaceLookup lookup)
+    : m_rules(std::move(rules)), m_listener(std::move(listener)), m_lookup(std::move(lookup)) {
+    for (const MultiRule &multi : m_rules.multis)
+        m_exchangeMultis = m_exchangeMultis || multi.property != MultiProperty::DxccEntity;
+}
+
+int ListenerScore::intern(const QString &text) {
+    if (text.isEmpty())
+        return -1;
+    const QString key = text.toUpper();
+    const auto found = m_ids.constFind(key);
+    if (found != m_ids.constEnd())
+        return *found;
+    const int id = int(m_texts.size());
+    m_ids.insert(key, id);
+    m_texts.push_back(key);
+    return id;
+}
+
+ListenerScore::ReadLine ListenerScore::read(const QString &line) {
+    ReadLine read;
+    if (!line.startsWith(u"QSO:"))
+        return read;
+    read.report = true;
+    // Ondalog's own fixed columns, blank fields and all; else the fields a line of
+    // another program separates with spaces.
+    std::optional<Report> report = readReport(line);
+    if (!report) {
+        std::variant<Report, UnreadableReason> other = readReportForAdif(line);
+        if (Report *r = std::get_if<Report>(&other))
+            report = std::move(*r);
+    }
+    if (!report)
+        return read;
+    const QDate date = QDate::fromString(report->date, QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(report->time, QStringLiteral("HH:mm"));
+    if (!date.isValid() || !time.isValid())
+        return read;
+    read.readable = true;
+    read.band = report->band;
+    read.cw = report->mode == Mode::CW;
+    read.year = date.year();
+    read.minute = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() / 60;
+    read.heard.call = intern(report->call1.call);
+    read.partner.call = intern(report->call2.call);
+    // Only a multiplier counted by the exchange needs its text; any other rule only
+    // whether there is one.
+    auto exchange = [&](const QString &serial) {
+        if (serial.isEmpty())
+            return -1;
+        return m_exchangeMultis ? intern(serial) : 0;
+    };
+    read.heard.exchange = exchange(report->call1.serial);
+    read.partner.exchange = exchange(report->call2.serial);
+    return read;
+}
+
+std::optional<StationPlace> ListenerScore::placeOf(int call) {
+    if (size_t(call) >= m_places.size()) {
+        m_places.resize(m_texts.size());
+        m_placeLooked.resize(m_texts.size(), 0);
+    }
+    if (!m_placeLooked[size_t(call)]) {
+        m_placeLooked[size_t(call)] = 1;
+        if (m_lookup)
+            m_places[size_t(call)] = m_lookup(m_texts[size_t(call)]);
+    }
+    return m_places[size_t(call)];
+}
+
+const std::optional<ContestHours> &ListenerScore::hoursOf(int year) {
+    auto found = m_hours.find(year);
+    if (found == m_hours.end())
+        found = m_hours.emplace(year, contestHours(m_rules.window, year)).first;
+    return found->second;
+}
+
+bool ListenerScore::matches(const PlaceCondition &c, const StationPlace &place) const {
+    if (!c.countries.isEmpty() && c.countries.contains(place.country) == c.notCountries)
+        return false;
+    if (c.sameCountry && (place.country == m_listener.country) == c.notCountries)
+        return false;
+    if (c.otherCountry && (place.country != m_listener.country) == c.notCountries)
+        return false;
+    if (!c.continents.isEmpty() && c.continents.contains(place.continent) == c.notContinents)
+        return false;
+    if (c.sameContinent && (place.continent == m_listener.continent) == c.notContinents)
+        return false;
+    if (c.otherContinent && (place.continent != m_listener.continent) == c.notContinents)
+        return false;
+    return true;
+}
+
+void ListenerScore::setLines(const QStringList &lines) {
+    m_lines.clear();
+    m_lines.reserve(size_t(lines.size()));
+    for (const QString &line : lines)
+        m_lines.push_back(read(line));
+    rejudge();
+}
+
+void ListenerScore::appendLine(const QString &line) {
+    m_lines.push_back(read(line));
+    m_verdicts.emplace_back();
+    judge(qsizetype(m_lines.size()) - 1);
+}
+
+void ListenerScore::replaceLine(qsizetype row, const QString &line) {
+    m_lines[size_t(row)] = read(line);
+    rejudge();
+}
+
+void ListenerScore::insertLine(qsizetype row, const QString &line) {
+    m_lines.insert(m_lines.begin() + row, read(line));
+    rejudge();
+}
+
+void ListenerScore::removeLine(qsizetype row) {
+    m_lines.erase(m_lines.begin() + row);
+    rejudge();
+}
+
+void ListenerScore::rejudge() {
+    m_counted.clear();
+    m_multis.clear();
+    m_partnerRows.clear();
+    m_partnerLast.clear();
+    m_score = {};
+    m_verdicts.assign(m_lines.size(), LineVerdict{});
+    for (qsizetype row = 0; row < qsizetype(m_lines.size()); ++row)
+        judge(row);
+}
+
+void ListenerScore::judge(qsizetype row) {
+    const ReadLine &line = m_lines[size_t(row)];
+    LineVerdict &verdict = m_verdicts[size_t(row)];
+    verdict = {};
+    verdict.report = line.report;
+    if (!line.report)
+        return;
+    ++m_score.reports;
+    auto refuse = [&](VerdictKind kind, Bilingual reason) { verdict.refusals.push_back({kind, std::move(reason)}); };
+    if (!line.readable || line.heard.call < 0)
+        return refuse(VerdictKind::Incomplete, text::kNoDate);
+    if (!m_rules.hasBand(line.band))
+        return refuse(VerdictKind::NotEligible,
+                      withArguments(text::kOtherBand, {QString::fromLatin1(kBands[size_t(line.band)].entry)}));
+    if (!m_rules.hasMode(line.cw))
+        return refuse(VerdictKind::NotEligible,
+                      withArguments(text::kOtherMode, {line.cw ? QStringLiteral("CW") : QStringLiteral("SSB")}));
+    // A file that gives neither a calendar rule nor a date leaves the hours unchecked.
+    const bool hoursKnown = m_rules.window.calendar || !m_rules.window.startsByYear.empty();
+    const std::optional<ContestHours> &hours = hoursOf(line.year);
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(line.minute * 60, Qt::UTC);
+    if (hoursKnown && (!hours || !hours->holds(moment))) {
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+        return refuse(VerdictKind::OutsideWindow,
+                      hours ? withArguments(text::kOutsideWindow,
+                                            {hours->start.toString(format), hours->end.addSecs(-60).toString(format)})
+                            : withArguments(text::kOutsideWindow, {QStringLiteral("?"), QStringLiteral("?")}));
+    }
+    const ListenerRules &listener = m_rules.listener;
+    const int exchanges = (line.heard.exchange >= 0) + (line.partner.exchange >= 0);
+    auto lacks = [&](const Bilingual &what) {
+        refuse(VerdictKind::Incomplete,
+               Bilingual{text::kIncomplete.polish.arg(what.polish), text::kIncomplete.english.arg(what.english)});
+    };
+    if (listener.requiredCalls >= 2 && line.partner.call < 0)
+        return lacks(text::kLacksCall2);
+
+    std::vector<Entry> entries;
+    if (listener.perHeardStation) {
+        if (line.heard.exchange >= 0)
+            entries.push_back({&line.heard, &line.partner});
+        if (line.partner.exchange >= 0 && line.partner.call >= 0)
+            entries.push_back({&line.partner, &line.heard});
+        if (entries.empty())
+            return lacks(text::kLacksExchange);
+    } else {
+        if (listener.heardExchangeRequired && line.heard.exchange < 0)
+            return lacks(text::kLacksHeardExchange);
+        if (exchanges < listener.requiredExchanges)
+            return lacks(listener.requiredExchanges >= 2 ? text::kLacksExchanges : text::kLacksExchange);
+        entries.push_back({&line.heard, &line.partner});
+    }
+
+    for (const Entry &entry : entries) {
+        int points = 0;
+        int newMultis = 0;
+        std::optional<Refusal> refusal = judgeEntry(row, line, entry, points, newMultis);
+        if (refusal) {
+            if (entries.size() > 1 || listener.perHeardStation)
+                refusal->reason = inBoth([&](Language l) {
+                    return text::kPartOfReport.in(l).arg(m_texts[size_t(entry.heard->call)], refusal->reason.in(l));
+                });
+            verdict.refusals.push_back(std::move(*refusal));
+            continue;
+        }
+        verdict.points += points;
+        verdict.newMultis += newMultis;
+    }
+    m_score.points += verdict.points;
+    m_score.multis += verdict.newMultis;
+    m_score.bands[size_t(line.band)].points += verdict.points;
+    m_score.bands[size_t(line.band)].multis += verdict.newMultis;
+    // A contest without multipliers scores its points alone.
+    m_score.total = m_rules.multis.empty() ? m_score.points : m_score.points * m_score.multis;
+}
+
+std::optional<Refusal> ListenerScore::judgeEntry(qsizetype row, const ReadLine &line, const Entry &entry, int &points,
+                                                 int &newMultis) {
+    const ListenerRules &listener = m_rules.listener;
+    // Copies: looking a call up may grow the table of places.
+    const std::optional<StationPlace> heardPlace = placeOf(entry.heard->call);
+    const StationPlace heard = heardPlace.value_or(StationPlace{});
+    const StationPlace partner =
+        entry.partner->call >= 0 ? placeOf(entry.partner->call).value_or(StationPlace{}) : StationPlace{};
+
+    // The pair.
+    const PairRule &pairs = listener.pairs;
+    if (!pairs.oneFromCountries.isEmpty()) {
+        const int from = pairs.oneFromCountries.contains(heard.country) + pairs.oneFromCountries.contains(partner.country);
+        const QString countries = pairs.oneFromCountries.join(QStringLiteral(", "));
+        if (pairs.exactlyOne && from != 1)
+            return Refusal{VerdictKind::NotEligible,
+                           inBoth([&](Language l) {
+                               return text::kNotEligible.in(l).arg(text::kPairExactlyOne.in(l).arg(countries));
+                           })};
+        if (from == 0)
+            return Refusal{VerdictKind::NotEligible, inBoth([&](Language l) {
+                               return text::kNotEligible.in(l).arg(text::kPairOneFrom.in(l).arg(countries));
+                           })};
+    }
+    if (!pairs.acrossContinent.isEmpty() &&
+        (heard.continent == pairs.acrossContinent) == (partner.continent == pairs.acrossContinent))
+        return Refusal{VerdictKind::NotEligible, inBoth([&](Language l) {
+                           return text::kNotEligible.in(l).arg(text::kPairAcross.in(l).arg(pairs.acrossContinent));
+                       })};
+
+    // Points: by what was copied where the listeners' rules say so, else by places.
+    const int exchanges = (line.heard.exchange >= 0) + (line.partner.exchange >= 0);
+    std::optional<int> value;
+    if (exchanges >= 2 && listener.pointsTwoExchanges)
+        value = listener.pointsTwoExchanges;
+    else if (exchanges >= 1 && listener.pointsOneExchange && !(exchanges >= 2 && listener.pointsTwoExchanges))
+        value = listener.pointsOneExchange;
+    if (!value) {
+        if (m_rules.points.empty())
+            value = 1;
+        for (const PointsRule &rule : m_rules.points) {
+            if (matches(rule.mine, m_listener) && matches(rule.theirs, heard)) {
+                value = rule.value;
+                break;
+            }
+        }
+    }
+    if (!value) {
+        if (!heardPlace)
+            return Refusal{VerdictKind::NotEligible,
+                           withArguments(text::kUnknownCountry, {m_texts[size_t(entry.heard->call)]})};
+        return Refusal{VerdictKind::NotEligible, inBoth([&](Language l) {
+                           return text::kNotEligible.in(l).arg(text::kNoPoints.in(l));
+                       })};
+    }
+
+    // The partner's appearances.
+    if (entry.partner->call >= 0 && (listener.partnerMax > 0 || listener.partnerGapMinutes > 0)) {
+        const QString partnerCall = m_texts[size_t(entry.partner->call)];
+        if (listener.partnerGapMinutes > 0) {
+            const auto last = m_partnerLast.constFind(entry.partner->call);
+            const bool tooSoon =
+                last != m_partnerLast.constEnd() && line.minute - m_lines[size_t(*last)].minute < listener.partnerGapMinutes;
+            const qsizetype before = last != m_partnerLast.constEnd() ? *last : -1;
+            m_partnerLast.insert(entry.partner->call, row);
+            if (tooSoon)
+                return Refusal{VerdictKind::PartnerLimit,
+                               withArguments(text::kPartnerTooSoon, {partnerCall, QString::number(listener.partnerGapMinutes),
+                                                                     QString::number(before + 1)})};
+        }
+        if (listener.partnerMax > 0) {
+            std::vector<int> &rows =
+                m_partnerRows[pack(quint64(entry.partner->call), listener.partnerPerBand ? quint64(line.band) + 1 : 0)];
+            const std::vector<int> before = rows;
+            if (rows.size() < size_t(listener.partnerMax) + 1)
+                rows.push_back(int(row));
+            if (before.size() >= size_t(listener.partnerMax))
+                return Refusal{VerdictKind::PartnerLimit,
+                               withArguments(text::kPartnerLimit,
+                                             {partnerCall, QString::number(before.size() + 1), lineList(before)})};
+        }
+    }
+
+    // Multipliers it would bring.
+    std::vector<quint64> multiKeys;
+    int multiValue = 0;
+    for (size_t i = 0; i < m_rules.multis.size(); ++i) {
+        const MultiRule &rule = m_rules.multis[i];
+        if (!matches(rule.mine, m_listener) || !matches(rule.theirs, heard))
+            continue;
+        if (!rule.bands.isEmpty() && !rule.bands.contains(QString::fromLatin1(kBands[size_t(line.band)].entry).toLower()))
+            continue;
+        int id = -1;
+        switch (rule.property) {
+        case MultiProperty::DxccEntity: id = heardPlace ? intern(heard.entity) : -1; break;
+        case MultiProperty::Exchange: id = entry.heard->exchange; break;
+        case MultiProperty::WpxPrefix: id = intern(wpxPrefix(m_texts[size_t(entry.heard->call)])); break;
+        }
+        if (id < 0)
+            continue;
+        const quint64 scope = rule.bandRule == BandRule::Once ? 0
+                              : rule.bandRule == BandRule::OncePerBand
+                                  ? quint64(line.band) + 1
+                                  : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
+        const quint64 key = pack(quint64(id), quint64(i) + 1, scope) ^ (quint64(i) << 60);
+        if (!m_multis.contains(key)) {
+            multiKeys.push_back(key);
+            multiValue += rule.value;
+        }
+    }
+
+    // The heard call once by the listener's rule.
+    const quint64 dupScope = listener.duplicateRule == BandRule::Once ? 0
+                             : listener.duplicateRule == BandRule::OncePerBand
+                                 ? quint64(line.band) + 1
+                                 : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
+    const quint64 dupKey = pack(quint64(entry.heard->call), dupScope);
+    const auto counted = m_counted.constFind(dupKey);
+    if (counted != m_counted.constEnd() && !(listener.duplicateUnlessNewMulti && !multiKeys.empty())) {
+        const Bilingual rule = ruleName(listener);
+        return Refusal{VerdictKind::Duplicate, inBoth([&](Language l) {
+                           return text::kDuplicate.in(l).arg(QString::number(*counted + 1), rule.in(l));
+                       })};
+    }
+    if (counted == m_counted.constEnd())
+        m_counted.insert(dupKey, int(row));
+    for (const quint64 key : multiKeys)
+        m_multis.insert(key, int(row));
+    points = *value;
+    newMultis = multiValue;
+    return std::nullopt;
+}
+
+PlaceLookup placesIn(const CountryFile &countries) {
+    return [&countries](QStringView call) -> std::optional<StationPlace> {
+        const std::optional<CallCountry> found = countries.country(call);
+        if (!found || found->entity < 0)
+            return std::nullopt;
+        const CountryEntity &entity = countries.entities()[size_t(found->entity)];
+        return StationPlace{entity.primaryPrefix.toUpper(), QString::fromLatin1(found->facts.continent).toUpper(),
+                            entity.name};
+    };
+}
+
+QString wpxPrefix(QStringView call) {
+    // A portable mark after the call says nothing of its prefix.
+    QStringView base = call;
+    if (const qsizetype slash = call.indexOf(u'/'); slash >= 0)
+        base = call.first(slash);
+    qsizetype lastDigit = -1;
+    for (qsizetype i = 0; i < base.size(); ++i)
+        if (base[i].isDigit() && i > 0)
+            lastDigit = i;
+    if (lastDigit < 0)
+        return base.left(2).toString().toUpper() + u'0';
+    return base.first(lastDigit + 1).toString().toUpper();
+}
+
+}  // namespace ondalog
