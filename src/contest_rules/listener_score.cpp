@@ -38,6 +38,46 @@ Bilingual inBoth(Build build) {
     return {build(Language::Polish), build(Language::English)};
 }
 
+// "yyyy-mm-dd" read by hand: a million lines read much faster than through a format.
+int digitsAt(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+QDate dateOf(QStringView text) {
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
+}
+
+// "hh:mm" as minutes of the day.
+std::optional<int> minuteOfDay(QStringView text) {
+    if (text.size() != 5 || text[2] != u':')
+        return std::nullopt;
+    const int hour = digitsAt(text, 0, 2);
+    const int minute = digitsAt(text, 3, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return std::nullopt;
+    return hour * 60 + minute;
+}
+
+// Minutes counted on one scale for a report and the contest's hours.
+qint64 minuteOf(const QDate &date, int minuteOfDay) { return date.toJulianDay() * 24 * 60 + minuteOfDay; }
+qint64 minuteOf(const QDateTime &moment) {
+    return minuteOf(moment.date(), moment.time().hour() * 60 + moment.time().minute());
+}
+
 }  // namespace
 
 QString verdictWord(VerdictKind kind) {
@@ -86,15 +126,15 @@ ListenerScore::ReadLine ListenerScore::read(const QString &line) {
     }
     if (!report)
         return read;
-    const QDate date = QDate::fromString(report->date, QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(report->time, QStringLiteral("HH:mm"));
-    if (!date.isValid() || !time.isValid())
+    const QDate date = dateOf(report->date);
+    const std::optional<int> time = minuteOfDay(report->time);
+    if (!date.isValid() || !time)
         return read;
     read.readable = true;
     read.band = report->band;
     read.cw = report->mode == Mode::CW;
     read.year = date.year();
-    read.minute = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() / 60;
+    read.minute = minuteOf(date, *time);
     read.heard.call = intern(report->call1.call);
     read.partner.call = intern(report->call2.call);
     // Only a multiplier counted by the exchange needs its text; any other rule only
@@ -122,10 +162,16 @@ std::optional<StationPlace> ListenerScore::placeOf(int call) {
     return m_places[size_t(call)];
 }
 
-const std::optional<ContestHours> &ListenerScore::hoursOf(int year) {
+const ListenerScore::YearHours &ListenerScore::hoursOf(int year) {
     auto found = m_hours.find(year);
-    if (found == m_hours.end())
-        found = m_hours.emplace(year, contestHours(m_rules.window, year)).first;
+    if (found == m_hours.end()) {
+        YearHours year_{contestHours(m_rules.window, year)};
+        if (year_.hours) {
+            year_.from = minuteOf(year_.hours->start);
+            year_.to = minuteOf(year_.hours->end);
+        }
+        found = m_hours.emplace(year, std::move(year_)).first;
+    }
     return found->second;
 }
 
@@ -204,9 +250,9 @@ void ListenerScore::judge(qsizetype row) {
                       withArguments(text::kOtherMode, {line.cw ? QStringLiteral("CW") : QStringLiteral("SSB")}));
     // A file that gives neither a calendar rule nor a date leaves the hours unchecked.
     const bool hoursKnown = m_rules.window.calendar || !m_rules.window.startsByYear.empty();
-    const std::optional<ContestHours> &hours = hoursOf(line.year);
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(line.minute * 60, Qt::UTC);
-    if (hoursKnown && (!hours || !hours->holds(moment))) {
+    const YearHours &year = hoursOf(line.year);
+    const std::optional<ContestHours> &hours = year.hours;
+    if (hoursKnown && (!hours || line.minute < year.from || line.minute >= year.to)) {
         const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
         return refuse(VerdictKind::OutsideWindow,
                       hours ? withArguments(text::kOutsideWindow,

@@ -101,7 +101,7 @@ private:
         bool readable = false;  // its date and time could be read
         int band = -1;
         bool cw = false;
-        qint64 minute = 0;  // minutes since the epoch, UTC
+        qint64 minute = 0;  // minutes since the start of the Julian days, UTC
         int year = 0;
         Station heard;
         Station partner;
@@ -120,7 +120,13 @@ private:
     std::optional<Refusal> judgeEntry(qsizetype row, const ReadLine &line, const Entry &entry, int &points,
                                       int &newMultis);
     bool matches(const PlaceCondition &condition, const StationPlace &place) const;
-    const std::optional<ContestHours> &hoursOf(int year);
+    // The contest's hours of a year, and the same as minutes on the reports' scale.
+    struct YearHours {
+        std::optional<ContestHours> hours;
+        qint64 from = 0;
+        qint64 to = 0;
+    };
+    const YearHours &hoursOf(int year);
 
     ContestRules m_rules;
     StationPlace m_listener;
@@ -135,7 +141,7 @@ private:
     std::vector<QString> m_texts;
     std::vector<std::optional<StationPlace>> m_places;  // by call id, once looked up
     std::vector<char> m_placeLooked;
-    std::map<int, std::optional<ContestHours>> m_hours;
+    std::map<int, YearHours> m_hours;
 
     // Keys packed into 64 bits: the heard call with its band and mode, a multiplier,
     // a partner with its band.
