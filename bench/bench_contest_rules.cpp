@@ -95,16 +95,17 @@ void BM_ContestRulesScoreLoadedLog(benchmark::State &state) {
 }
 BENCHMARK(BM_ContestRulesScoreLoadedLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// An edited report in the middle of 1,000,000 lines: the lines judged again from what
-// was read of them.
+// An edited report of 1,000,000 lines, the last one and one in the middle: the lines
+// from it on are taken back and judged again.
 void BM_ContestRulesEditReport(benchmark::State &state) {
     ListenerScore score = scorer();
     score.setLines(night(1'000'000));
+    const qsizetype row = state.range(0) ? score.lineCount() - 1 : score.lineCount() / 2;
     const QStringList &extra = night(1000);
     qsizetype i = 0;
     for (auto _ : state)
-        score.replaceLine(500'000, extra[3 + i++ % 1000]);
+        score.replaceLine(row, extra[3 + i++ % 1000]);
 }
-BENCHMARK(BM_ContestRulesEditReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ContestRulesEditReport)->Unit(benchmark::kMicrosecond)->ArgName("last")->Arg(1)->Arg(0)->Iterations(3);
 
 }  // namespace

@@ -202,22 +202,38 @@ void ListenerScore::setLines(const QStringList &lines) {
 void ListenerScore::appendLine(const QString &line) {
     m_lines.push_back(read(line));
     m_verdicts.emplace_back();
+    m_partnerBefore.resize(m_lines.size() * 2, -1);
     judge(qsizetype(m_lines.size()) - 1);
 }
 
 void ListenerScore::replaceLine(qsizetype row, const QString &line) {
-    m_lines[size_t(row)] = read(line);
-    rejudge();
+    ReadLine read_ = read(line);
+    rejudgeFrom(row, [&] { m_lines[size_t(row)] = std::move(read_); });
 }
 
 void ListenerScore::insertLine(qsizetype row, const QString &line) {
-    m_lines.insert(m_lines.begin() + row, read(line));
-    rejudge();
+    ReadLine read_ = read(line);
+    rejudgeFrom(row, [&] {
+        m_lines.insert(m_lines.begin() + row, std::move(read_));
+        m_verdicts.insert(m_verdicts.begin() + row, LineVerdict{});
+    });
 }
 
 void ListenerScore::removeLine(qsizetype row) {
-    m_lines.erase(m_lines.begin() + row);
-    rejudge();
+    rejudgeFrom(row, [&] {
+        m_lines.erase(m_lines.begin() + row);
+        m_verdicts.erase(m_verdicts.begin() + row);
+    });
+}
+
+void ListenerScore::rejudgeFrom(qsizetype row, const std::function<void()> &change) {
+    // Taken back last to first, each row finds the state as judging it left it.
+    for (qsizetype r = qsizetype(m_lines.size()) - 1; r >= row; --r)
+        unjudge(r);
+    change();
+    m_partnerBefore.resize(m_lines.size() * 2, -1);
+    for (qsizetype r = row; r < qsizetype(m_lines.size()); ++r)
+        judge(r);
 }
 
 void ListenerScore::rejudge() {
@@ -227,8 +243,109 @@ void ListenerScore::rejudge() {
     m_partnerLast.clear();
     m_score = {};
     m_verdicts.assign(m_lines.size(), LineVerdict{});
+    m_partnerBefore.assign(m_lines.size() * 2, -1);
     for (qsizetype row = 0; row < qsizetype(m_lines.size()); ++row)
         judge(row);
+}
+
+std::vector<ListenerScore::Entry> ListenerScore::entriesOf(const ReadLine &line) const {
+    std::vector<Entry> entries;
+    if (m_rules.listener.perHeardStation) {
+        if (line.heard.exchange >= 0)
+            entries.push_back({&line.heard, &line.partner});
+        if (line.partner.exchange >= 0 && line.partner.call >= 0)
+            entries.push_back({&line.partner, &line.heard});
+    } else {
+        entries.push_back({&line.heard, &line.partner});
+    }
+    return entries;
+}
+
+quint64 ListenerScore::dupKeyOf(const ReadLine &line, const Entry &entry) const {
+    const BandRule rule = m_rules.listener.duplicateRule;
+    const quint64 scope = rule == BandRule::Once         ? 0
+                          : rule == BandRule::OncePerBand ? quint64(line.band) + 1
+                                                          : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
+    return pack(quint64(entry.heard->call), scope);
+}
+
+quint64 ListenerScore::partnerKeyOf(const ReadLine &line, const Entry &entry) const {
+    return pack(quint64(entry.partner->call), m_rules.listener.partnerPerBand ? quint64(line.band) + 1 : 0);
+}
+
+std::vector<std::pair<quint64, int>> ListenerScore::multiKeysOf(const ReadLine &line, const Entry &entry) {
+    std::vector<std::pair<quint64, int>> keys;
+    if (m_rules.multis.empty())
+        return keys;
+    const std::optional<StationPlace> heardPlace = placeOf(entry.heard->call);
+    const StationPlace heard = heardPlace.value_or(StationPlace{});
+    const QString band = QString::fromLatin1(kBands[size_t(line.band)].entry).toLower();
+    for (size_t i = 0; i < m_rules.multis.size(); ++i) {
+        const MultiRule &rule = m_rules.multis[i];
+        if (!matches(rule.mine, m_listener) || !matches(rule.theirs, heard))
+            continue;
+        if (!rule.bands.isEmpty() && !rule.bands.contains(band))
+            continue;
+        int id = -1;
+        switch (rule.property) {
+        case MultiProperty::DxccEntity: id = heardPlace ? intern(heard.entity) : -1; break;
+        case MultiProperty::Exchange: id = entry.heard->exchange; break;
+        case MultiProperty::WpxPrefix: id = intern(wpxPrefix(m_texts[size_t(entry.heard->call)])); break;
+        }
+        if (id < 0)
+            continue;
+        const quint64 scope = rule.bandRule == BandRule::Once ? 0
+                              : rule.bandRule == BandRule::OncePerBand
+                                  ? quint64(line.band) + 1
+                                  : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
+        keys.emplace_back(pack(quint64(id), quint64(i) + 1, scope) ^ (quint64(i) << 60), rule.value);
+    }
+    return keys;
+}
+
+void ListenerScore::unjudge(qsizetype row) {
+    const ReadLine &line = m_lines[size_t(row)];
+    const LineVerdict &verdict = m_verdicts[size_t(row)];
+    if (!line.report)
+        return;
+    --m_score.reports;
+    if (line.readable && line.band >= 0) {
+        m_score.points -= verdict.points;
+        m_score.multis -= verdict.newMultis;
+        m_score.bands[size_t(line.band)].points -= verdict.points;
+        m_score.bands[size_t(line.band)].multis -= verdict.newMultis;
+        m_score.total = m_rules.multis.empty() ? m_score.points : m_score.points * m_score.multis;
+    }
+    if (!line.readable || line.heard.call < 0)
+        return;
+    // What this row put in the state holds its row; anything else is an earlier row's.
+    const std::vector<Entry> entries = entriesOf(line);
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const Entry &entry = entries[e];
+        const quint64 dup = dupKeyOf(line, entry);
+        if (m_counted.value(dup, -1) == row)
+            m_counted.remove(dup);
+        for (const auto &[key, value] : multiKeysOf(line, entry))
+            if (m_multis.value(key, -1) == row)
+                m_multis.remove(key);
+        if (entry.partner->call < 0)
+            continue;
+        if (m_rules.listener.partnerMax > 0) {
+            const auto rows = m_partnerRows.find(partnerKeyOf(line, entry));
+            if (rows != m_partnerRows.end() && !rows->empty() && rows->back() == row) {
+                rows->pop_back();
+                if (rows->empty())
+                    m_partnerRows.erase(rows);
+            }
+        }
+        if (m_rules.listener.partnerGapMinutes > 0 && m_partnerLast.value(entry.partner->call, -1) == row) {
+            const int before = m_partnerBefore[size_t(row) * 2 + e];
+            if (before >= 0)
+                m_partnerLast.insert(entry.partner->call, before);
+            else
+                m_partnerLast.remove(entry.partner->call);
+        }
+    }
 }
 
 void ListenerScore::judge(qsizetype row) {
@@ -268,12 +385,8 @@ void ListenerScore::judge(qsizetype row) {
     if (listener.requiredCalls >= 2 && line.partner.call < 0)
         return lacks(text::kLacksCall2);
 
-    std::vector<Entry> entries;
+    const std::vector<Entry> entries = entriesOf(line);
     if (listener.perHeardStation) {
-        if (line.heard.exchange >= 0)
-            entries.push_back({&line.heard, &line.partner});
-        if (line.partner.exchange >= 0 && line.partner.call >= 0)
-            entries.push_back({&line.partner, &line.heard});
         if (entries.empty())
             return lacks(text::kLacksExchange);
     } else {
@@ -281,13 +394,13 @@ void ListenerScore::judge(qsizetype row) {
             return lacks(text::kLacksHeardExchange);
         if (exchanges < listener.requiredExchanges)
             return lacks(listener.requiredExchanges >= 2 ? text::kLacksExchanges : text::kLacksExchange);
-        entries.push_back({&line.heard, &line.partner});
     }
 
-    for (const Entry &entry : entries) {
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const Entry &entry = entries[e];
         int points = 0;
         int newMultis = 0;
-        std::optional<Refusal> refusal = judgeEntry(row, line, entry, points, newMultis);
+        std::optional<Refusal> refusal = judgeEntry(row, e, line, entry, points, newMultis);
         if (refusal) {
             if (entries.size() > 1 || listener.perHeardStation)
                 refusal->reason = inBoth([&](Language l) {
@@ -307,8 +420,8 @@ void ListenerScore::judge(qsizetype row) {
     m_score.total = m_rules.multis.empty() ? m_score.points : m_score.points * m_score.multis;
 }
 
-std::optional<Refusal> ListenerScore::judgeEntry(qsizetype row, const ReadLine &line, const Entry &entry, int &points,
-                                                 int &newMultis) {
+std::optional<Refusal> ListenerScore::judgeEntry(qsizetype row, size_t index, const ReadLine &line,
+                                                 const Entry &entry, int &points, int &newMultis) {
     const ListenerRules &listener = m_rules.listener;
     // Copies: looking a call up may grow the table of places.
     const std::optional<StationPlace> heardPlace = placeOf(entry.heard->call);
@@ -370,16 +483,16 @@ std::optional<Refusal> ListenerScore::judgeEntry(qsizetype row, const ReadLine &
             const auto last = m_partnerLast.constFind(entry.partner->call);
             const bool tooSoon =
                 last != m_partnerLast.constEnd() && line.minute - m_lines[size_t(*last)].minute < listener.partnerGapMinutes;
-            const qsizetype before = last != m_partnerLast.constEnd() ? *last : -1;
-            m_partnerLast.insert(entry.partner->call, row);
+            const int before = last != m_partnerLast.constEnd() ? *last : -1;
+            m_partnerBefore[size_t(row) * 2 + index] = before;
+            m_partnerLast.insert(entry.partner->call, int(row));
             if (tooSoon)
                 return Refusal{VerdictKind::PartnerLimit,
                                withArguments(text::kPartnerTooSoon, {partnerCall, QString::number(listener.partnerGapMinutes),
                                                                      QString::number(before + 1)})};
         }
         if (listener.partnerMax > 0) {
-            std::vector<int> &rows =
-                m_partnerRows[pack(quint64(entry.partner->call), listener.partnerPerBand ? quint64(line.band) + 1 : 0)];
+            std::vector<int> &rows = m_partnerRows[partnerKeyOf(line, entry)];
             const std::vector<int> before = rows;
             if (rows.size() < size_t(listener.partnerMax) + 1)
                 rows.push_back(int(row));
@@ -393,37 +506,15 @@ std::optional<Refusal> ListenerScore::judgeEntry(qsizetype row, const ReadLine &
     // Multipliers it would bring.
     std::vector<quint64> multiKeys;
     int multiValue = 0;
-    for (size_t i = 0; i < m_rules.multis.size(); ++i) {
-        const MultiRule &rule = m_rules.multis[i];
-        if (!matches(rule.mine, m_listener) || !matches(rule.theirs, heard))
-            continue;
-        if (!rule.bands.isEmpty() && !rule.bands.contains(QString::fromLatin1(kBands[size_t(line.band)].entry).toLower()))
-            continue;
-        int id = -1;
-        switch (rule.property) {
-        case MultiProperty::DxccEntity: id = heardPlace ? intern(heard.entity) : -1; break;
-        case MultiProperty::Exchange: id = entry.heard->exchange; break;
-        case MultiProperty::WpxPrefix: id = intern(wpxPrefix(m_texts[size_t(entry.heard->call)])); break;
-        }
-        if (id < 0)
-            continue;
-        const quint64 scope = rule.bandRule == BandRule::Once ? 0
-                              : rule.bandRule == BandRule::OncePerBand
-                                  ? quint64(line.band) + 1
-                                  : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
-        const quint64 key = pack(quint64(id), quint64(i) + 1, scope) ^ (quint64(i) << 60);
+    for (const auto &[key, value] : multiKeysOf(line, entry)) {
         if (!m_multis.contains(key)) {
             multiKeys.push_back(key);
-            multiValue += rule.value;
+            multiValue += value;
         }
     }
 
     // The heard call once by the listener's rule.
-    const quint64 dupScope = listener.duplicateRule == BandRule::Once ? 0
-                             : listener.duplicateRule == BandRule::OncePerBand
-                                 ? quint64(line.band) + 1
-                                 : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
-    const quint64 dupKey = pack(quint64(entry.heard->call), dupScope);
+    const quint64 dupKey = dupKeyOf(line, entry);
     const auto counted = m_counted.constFind(dupKey);
     if (counted != m_counted.constEnd() && !(listener.duplicateUnlessNewMulti && !multiKeys.empty())) {
         const Bilingual rule = ruleName(listener);

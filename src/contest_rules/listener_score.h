@@ -115,10 +115,19 @@ private:
     ReadLine read(const QString &line);
     int intern(const QString &text);
     std::optional<StationPlace> placeOf(int call);
+    // Judges the rows from row on again, after taking back what they added.
+    void rejudgeFrom(qsizetype row, const std::function<void()> &change);
     void rejudge();
     void judge(qsizetype row);
-    std::optional<Refusal> judgeEntry(qsizetype row, const ReadLine &line, const Entry &entry, int &points,
-                                      int &newMultis);
+    // Takes back what judging row added, the rows after it taken back already.
+    void unjudge(qsizetype row);
+    std::vector<Entry> entriesOf(const ReadLine &line) const;
+    quint64 dupKeyOf(const ReadLine &line, const Entry &entry) const;
+    quint64 partnerKeyOf(const ReadLine &line, const Entry &entry) const;
+    // Every multiplier the entry counts toward, with its value.
+    std::vector<std::pair<quint64, int>> multiKeysOf(const ReadLine &line, const Entry &entry);
+    std::optional<Refusal> judgeEntry(qsizetype row, size_t index, const ReadLine &line, const Entry &entry,
+                                      int &points, int &newMultis);
     bool matches(const PlaceCondition &condition, const StationPlace &place) const;
     // The contest's hours of a year, and the same as minutes on the reports' scale.
     struct YearHours {
@@ -148,7 +157,8 @@ private:
     QHash<quint64, int> m_counted;  // row that first counted the key
     QHash<quint64, int> m_multis;   // row that brought the multiplier
     QHash<quint64, std::vector<int>> m_partnerRows;
-    QHash<int, qsizetype> m_partnerLast;  // the partner's last row, for the minutes between
+    QHash<int, int> m_partnerLast;  // the partner's last row, for the minutes between
+    std::vector<int> m_partnerBefore;  // by row and entry: the partner's row before, -1 for none
 };
 
 // The place of a call in the country file: its entity's primary prefix and continent

@@ -368,6 +368,85 @@ TEST(ListenerScore, LinesOfOtherProgramsAndUnreadableOnes) {
     EXPECT_EQ(score.score().reports, 4);
 }
 
+// Edits judge again only from the edited line on, taking back what the lines after it
+// had added: after every edit of a random sequence, the verdicts and the score are
+// those of the same log judged from scratch, for each kind of rule.
+TEST(ListenerScore, EditsGiveWhatAFreshJudgingGives) {
+    ContestRules gap = shipped(QStringLiteral("iota-swl.yaml"));
+    gap.listener.partnerGapMinutes = 5;
+    const std::vector<std::pair<ContestRules, QString>> contests{
+        {shipped(QStringLiteral("ari-dx.yaml")), QStringLiteral("SP")},
+        {shipped(QStringLiteral("sp-dx.yaml")), QStringLiteral("DL")},
+        {shipped(QStringLiteral("tara-rumble.yaml")), QStringLiteral("SP")},
+        {shipped(QStringLiteral("waedc-cw.yaml")), QStringLiteral("SP")},
+        {gap, QStringLiteral("I")},
+    };
+    const QStringList calls{QStringLiteral("SP1ABC"), QStringLiteral("DL1AA"), QStringLiteral("I2XYZ"),
+                            QStringLiteral("K1AB"),   QStringLiteral("G3AB"),  QStringLiteral("SP9XX")};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % std::uint32_t(n));
+    };
+    for (const auto &[rules, location] : contests) {
+        SCOPED_TRACE(rules.identifier.toStdString());
+        const QDate day = contestHours(rules.window, 2025) ? contestHours(rules.window, 2025)->start.date()
+                                                          : QDate(2025, 7, 12);
+        auto randomLine = [&]() -> QString {
+            if (next(10) == 0)
+                return QStringLiteral("SOAPBOX: a comment");
+            const QString time = QStringLiteral("%1:%2").arg(15 + next(3)).arg(next(60), 2, 10, QChar(u'0'));
+            const QString exchange1 = next(5) ? QStringLiteral("B") : QString();
+            const QString exchange2 = next(3) ? QString::number(next(999)) : QString();
+            return qsoLine(2 + next(2), next(2), day.toString(Qt::ISODate), time,
+                           {calls[next(calls.size())], QStringLiteral("59"), exchange1},
+                           {calls[next(calls.size())], QStringLiteral("59"), exchange2});
+        };
+        QStringList lines;
+        for (int i = 0; i < 30; ++i)
+            lines << randomLine();
+        ListenerScore edited = scorer(rules, location);
+        edited.setLines(lines);
+        for (int step = 0; step < 200; ++step) {
+            const int kind = next(4);
+            const qsizetype row = lines.isEmpty() ? 0 : next(int(lines.size()));
+            if (kind == 0 || lines.isEmpty()) {
+                const QString line = randomLine();
+                lines.insert(row, line);
+                edited.insertLine(row, line);
+            } else if (kind == 1) {
+                lines.removeAt(row);
+                edited.removeLine(row);
+            } else if (kind == 2) {
+                const QString line = randomLine();
+                lines[row] = line;
+                edited.replaceLine(row, line);
+            } else {
+                const QString line = randomLine();
+                lines << line;
+                edited.appendLine(line);
+            }
+            ListenerScore fresh = scorer(rules, location);
+            fresh.setLines(lines);
+            ASSERT_EQ(edited.lineCount(), fresh.lineCount());
+            for (qsizetype r = 0; r < fresh.lineCount(); ++r) {
+                const LineVerdict &a = edited.verdict(r);
+                const LineVerdict &b = fresh.verdict(r);
+                ASSERT_EQ(a.points, b.points) << "step " << step << " row " << r;
+                ASSERT_EQ(a.newMultis, b.newMultis) << "step " << step << " row " << r;
+                ASSERT_EQ(a.refusals.size(), b.refusals.size()) << "step " << step << " row " << r;
+                for (size_t i = 0; i < a.refusals.size(); ++i)
+                    ASSERT_EQ(a.refusals[i].reason.english, b.refusals[i].reason.english) << "step " << step;
+            }
+            ASSERT_EQ(edited.score().points, fresh.score().points) << "step " << step;
+            ASSERT_EQ(edited.score().multis, fresh.score().multis) << "step " << step;
+            ASSERT_EQ(edited.score().reports, fresh.score().reports) << "step " << step;
+            for (size_t b = 0; b < kBands.size(); ++b)
+                ASSERT_EQ(edited.score().bands[b].points, fresh.score().bands[b].points);
+        }
+    }
+}
+
 TEST(ListenerScore, WpxPrefixes) {
     EXPECT_EQ(wpxPrefix(u"SP1ABC"), QStringLiteral("SP1"));
     EXPECT_EQ(wpxPrefix(u"3Z9X"), QStringLiteral("3Z9"));
