@@ -24,6 +24,7 @@ TEXT(kNotUtf8, "plik nie jest zapisany w UTF-8 (pierwszy obcy bajt w wierszu %1)
      "the file is not written in UTF-8 (the first foreign byte is on line %1); save it as UTF-8");
 TEXT(kYamlSyntax, "błąd składni YAML: %1", "YAML syntax error: %1");
 TEXT(kUnknownKey, "nieznany klucz „%1” w %2", "unknown key \"%1\" in %2");
+TEXT(kUnknownTopKey, "nieznany klucz „%1”", "unknown key \"%1\"");
 TEXT(kMissingKey, "brak klucza „%1”", "the key \"%1\" is missing");
 TEXT(kNotAMap, "„%1” powinno być zbiorem kluczy", "\"%1\" should be a map of keys");
 TEXT(kNotAList, "„%1” powinno być listą", "\"%1\" should be a list");
@@ -40,7 +41,7 @@ TEXT(kSameIdentifier, "zawody „%1” opisuje już plik %2", "the contest \"%1\
 
 TEXT(kDuplicate, "powtórzenie wiersza %1 (%2)", "repeats line %1 (%2)");
 TEXT(kPartnerLimit, "%1 jako korespondent po raz %2 (wiersze %3)",
-     "%1 as the partner for the %2. time (lines %3)");
+     "%1 as the partner for the %2 time (lines %3)");
 TEXT(kPartnerTooSoon, "%1 jako korespondent ponownie przed upływem %2 min (wiersz %3)",
      "%1 as the partner again within %2 minutes (line %3)");
 TEXT(kOutsideWindow, "poza godzinami zawodów (%1 – %2 UTC)",

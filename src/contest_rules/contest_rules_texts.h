@@ -17,6 +17,7 @@ extern const Bilingual kRefusedFile;
 extern const Bilingual kNotUtf8;         // %1 the line of the first such byte
 extern const Bilingual kYamlSyntax;      // %1 yaml-cpp's own words
 extern const Bilingual kUnknownKey;      // %1 the key, %2 where it stands
+extern const Bilingual kUnknownTopKey;   // %1 a key of the file's top level
 extern const Bilingual kMissingKey;      // %1 the key
 extern const Bilingual kNotAMap;         // %1 the key
 extern const Bilingual kNotAList;        // %1 the key
@@ -31,7 +32,7 @@ extern const Bilingual kSameIdentifier;  // %1 the identifier, %2 the other file
 // The five kinds of a report that does not count fully, as the command line prints
 // them (the same words in both languages) and as they are named on screen.
 extern const Bilingual kDuplicate;      // %1 the line it repeats, %2 the rule
-extern const Bilingual kPartnerLimit;   // %1 the partner, %2 which appearance, %3 the lines it counts against
+extern const Bilingual kPartnerLimit;   // %1 the partner, %2 which appearance (a number in Polish, "4th" in English), %3 the lines it counts against
 extern const Bilingual kPartnerTooSoon; // %1 the partner, %2 minutes, %3 the line before
 extern const Bilingual kOutsideWindow;  // %1 the window's start, %2 its end
 extern const Bilingual kNoDate;         // a report whose date or time cannot be read

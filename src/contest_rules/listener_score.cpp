@@ -32,6 +32,17 @@ QString lineList(const std::vector<int> &rows) {
     return numbers.join(QStringLiteral(", "));
 }
 
+// "1st", "2nd", "3rd", "4th", "11th", "22nd".
+QString englishOrdinal(qsizetype n) {
+    const qsizetype tens = n % 100;
+    const char *suffix = tens >= 11 && tens <= 13 ? "th"
+                         : n % 10 == 1            ? "st"
+                         : n % 10 == 2            ? "nd"
+                         : n % 10 == 3            ? "rd"
+                                                  : "th";
+    return QString::number(n) + QLatin1String(suffix);
+}
+
 // A Bilingual whose two texts are built from each language's own words.
 template <class Build>
 Bilingual inBoth(Build build) {
@@ -498,8 +509,10 @@ std::optional<Refusal> ListenerScore::judgeEntry(qsizetype row, size_t index, co
                 rows.push_back(int(row));
             if (before.size() >= size_t(listener.partnerMax))
                 return Refusal{VerdictKind::PartnerLimit,
-                               withArguments(text::kPartnerLimit,
-                                             {partnerCall, QString::number(before.size() + 1), lineList(before)})};
+                               {text::kPartnerLimit.polish.arg(partnerCall, QString::number(before.size() + 1),
+                                                               lineList(before)),
+                                text::kPartnerLimit.english.arg(partnerCall, englishOrdinal(qsizetype(before.size()) + 1),
+                                                                lineList(before))}};
         }
     }
 

@@ -33,16 +33,18 @@ int lineOf(const YAML::Node &node) { return node.Mark().line >= 0 ? node.Mark().
 QString fromYaml(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The keys of a map, each checked against those the reader knows.
+// where: the key the map stands under, empty for the file's top level.
 void checkKeys(const YAML::Node &map, const QString &where, std::initializer_list<const char *> known) {
     if (!map.IsMap())
-        refuse(map, withArguments(text::kNotAMap, {where}));
+        refuse(map, withArguments(text::kNotAMap, {where.isEmpty() ? QStringLiteral("/") : where}));
     for (const auto &entry : map) {
         const QString key = fromYaml(entry.first.Scalar());
         bool found = false;
         for (const char *k : known)
             found = found || key == QLatin1String(k);
         if (!found)
-            refuse(entry.first, withArguments(text::kUnknownKey, {key, where}));
+            refuse(entry.first, where.isEmpty() ? withArguments(text::kUnknownTopKey, {key})
+                                                : withArguments(text::kUnknownKey, {key, where}));
     }
 }
 
@@ -387,7 +389,7 @@ void readExamples(const YAML::Node &examples, ContestRules &rules) {
 ContestRules readRules(const YAML::Node &root) {
     // The keys of the checkers' files that a listener's score does not use are taken
     // as they are, so that their files' shape reads here too.
-    checkKeys(root, QStringLiteral("the file"),
+    checkKeys(root, QString(),
               {"identifier", "name", "official_rules", "rules_year", "assumed", "upload_format", "duration",
                "duration-constraints", "breaks", "categories", "overlays", "properties", "modes", "bands",
                "exchange", "scoring", "window", "listener", "cabrillo", "examples"});

@@ -178,7 +178,7 @@ TEST(RulesFile, BrokenFilesAreRefusedWithTheirLineAndReason) {
         const char *reason;  // a part of the English reason
     } cases[] = {
         {"not YAML", minimalFile("listener: {scores: [per_report\n"), 11, "YAML syntax error"},
-        {"an unknown key", minimalFile("colour: red\n"), 10, "unknown key \"colour\" in the file"},
+        {"an unknown key", minimalFile("colour: red\n"), 10, "unknown key \"colour\""},
         {"an unknown key inside", minimalFile("listener:\n  partnr: {max: 3}\n"), 11,
          "unknown key \"partnr\" in listener"},
         {"another encoding", minimalFile("assumed: [Zawody \xb3\xf3\x64\xbf]\n"), 10, "not written in UTF-8"},
@@ -210,7 +210,7 @@ TEST(RulesFile, TheReasonsComeInPolishToo) {
     const RulesFileReading unknown = readRulesText(minimalFile("kolor: czerwony\n"), QStringLiteral("zły.yaml"));
     ASSERT_TRUE(unknown.problem);
     EXPECT_EQ(unknown.problem->describe(Language::Polish),
-              QStringLiteral("Plik zasad zły.yaml, wiersz 10: nieznany klucz „kolor” w the file"));
+              QStringLiteral("Plik zasad zły.yaml, wiersz 10: nieznany klucz „kolor”"));
     const RulesFileReading encoding = readRulesText(minimalFile("name2: \xb3\n"), QStringLiteral("cp.yaml"));
     ASSERT_TRUE(encoding.problem);
     EXPECT_TRUE(encoding.problem->describe(Language::Polish).contains(u"nie jest zapisany w UTF-8"));
@@ -301,7 +301,7 @@ TEST(ListenerScore, ReasonsNameTheLinesTheyCountAgainst) {
                                {QString::fromLatin1(heard), QStringLiteral("59"), QStringLiteral("001")}, partner));
     const LineVerdict &fourth = ari.verdict(3);
     ASSERT_EQ(fourth.refusals.size(), 1u);
-    EXPECT_EQ(fourth.refusals[0].reason.english, QStringLiteral("I2XYZ as the partner for the 4. time (lines 1, 2, 3)"));
+    EXPECT_EQ(fourth.refusals[0].reason.english, QStringLiteral("I2XYZ as the partner for the 4th time (lines 1, 2, 3)"));
     EXPECT_EQ(fourth.refusals[0].reason.polish, QStringLiteral("I2XYZ jako korespondent po raz 4 (wiersze 1, 2, 3)"));
 
     ListenerScore sp = scorer(shipped(QStringLiteral("sp-dx.yaml")), QStringLiteral("DL"));

@@ -70,7 +70,7 @@ printf 'identifier: MINE\nname: My contest\nofficial_rules: https://example.org\
   > "$own/mine.yaml"
 printf 'identifier: BROKEN\ncolour: red\n' > "$own/broken.yaml"
 check "the listener's own contest" 0 "^MINE	My contest	https://example\.org	2025$" \
-  "^Rules file .*/broken\.yaml, line 2: unknown key \"colour\" in the file$" -- --contests
+  "^Rules file .*/broken\.yaml, line 2: unknown key \"colour\"$" -- --contests
 
 locale=pl_PL.UTF-8
 check "Polish reasons" 0 "^6: duplicate: powtórzenie wiersza 5 \(raz na pasmo i emisję, chyba że daje nowy mnożnik\)$" \
