@@ -122,6 +122,8 @@ CommandLine readCommandLine(const QStringList &arguments) {
               stdout);
         return CommandLine{EXIT_SUCCESS, {}};
     }
+    if (!parser.isSet(options.score) && (parser.isSet(options.contest) || parser.isSet(options.location)))
+        return refuse(contest_rules_text::kOnlyWithScore.in(language), language);
     if (parser.isSet(options.contests) || parser.isSet(options.score)) {
         const CommandAnswer answer =
             parser.isSet(options.contests)

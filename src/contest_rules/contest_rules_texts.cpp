@@ -78,7 +78,8 @@ TEXT(kLocationHelp, "Kraj nasłuchowca jako prefiks (domyślnie z jego znaku w n
      "The listener's country as a prefix (by default from his call in the header).");
 TEXT(kLocationArgument, "prefiks", "prefix");
 TEXT(kScoreLine, "score: %1 points, %2 multipliers, total %3", "score: %1 points, %2 multipliers, total %3");
-TEXT(kBandScoreLine, "%1: %2 pkt, %3 mnożn.", "%1: %2 points, %3 multipliers");
+TEXT(kOnlyWithScore, "Opcje --contest i --location działają tylko z --score.",
+     "The options --contest and --location go with --score only.");
 TEXT(kUnknownContest, "Nieznane zawody „%1”; listę pokazuje „ondalog --contests”.",
      "Unknown contest \"%1\"; \"ondalog --contests\" lists them.");
 TEXT(kNoContest, "Nagłówek logu nie wskazuje znanych zawodów („%1”); podaj --contest.",

@@ -65,7 +65,7 @@ extern const Bilingual kContestArgument;
 extern const Bilingual kLocationHelp;
 extern const Bilingual kLocationArgument;
 extern const Bilingual kScoreLine;          // %1 points, %2 multipliers, %3 total
-extern const Bilingual kBandScoreLine;      // %1 band, %2 points, %3 multipliers
+extern const Bilingual kOnlyWithScore;      // --contest or --location without --score
 extern const Bilingual kUnknownContest;     // %1 the identifier
 extern const Bilingual kNoContest;          // the header names none the program knows: %1 its name
 extern const Bilingual kUnknownLocation;    // %1 the call or prefix

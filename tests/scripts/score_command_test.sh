@@ -59,6 +59,8 @@ check "--contest and --location" 0 "^score: 0 points, 0 multipliers, total 0$" "
 check "an unknown contest" 2 "" "^Unknown contest \"NOPE\"; \"ondalog --contests\" lists them\.$" \
   -- --score "$log" --contest NOPE
 check "an unreadable file" 2 "" "^Cannot open file .*/missing\.cbr" -- --score "$home/missing.cbr"
+check "--contest without --score" 1 "" "^Ondalog: The options --contest and --location go with --score only\.$" \
+  -- --contest SP-DX
 printf 'START-OF-LOG: 2.0\nCONTEST: NO-SUCH-TEST\nCALLSIGN: DE1ABC\n' > "$home/other.cbr"
 check "a header naming no contest known" 2 "" "NO-SUCH-TEST" -- --score "$home/other.cbr"
 check "a listener whose country is not known" 2 "" "give --location" -- --score "$log" --location 1X
