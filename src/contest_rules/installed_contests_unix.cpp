@@ -7,12 +7,16 @@
 namespace ondalog {
 
 // The build tree keeps a copy beside the program, so that a program not yet installed
-// finds its contests; an installed one finds them in the system's data folder.
+// finds its contests; an installed one finds them in the data folder beside its bin
+// folder (/usr/bin/ondalog: /usr/share/ondalog/contests, whatever the prefix the
+// package was built with), else where it was configured to be installed.
 QString installedContestRulesFolder() {
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/contests");
-        if (QFileInfo(beside).isDir())
-            return beside;
+        const QString program = QCoreApplication::applicationDirPath();
+        for (const QString &folder : {program + QStringLiteral("/contests"),
+                                      program + QStringLiteral("/" ONDALOG_CONTESTS_FROM_PROGRAM)})
+            if (QFileInfo(folder).isDir())
+                return QFileInfo(folder).canonicalFilePath();
     }
     return QStringLiteral(ONDALOG_CONTESTS_DIR);
 }
