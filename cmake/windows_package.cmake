@@ -63,6 +63,13 @@ set(bundled_call_data
     "hamradio-files/cty.dat=${ONDALOG_CALL_DATA_DIR}/cty.dat"
     "hamradio-files/copyright.txt=${ONDALOG_CALL_DATA_COPYRIGHT}")
 
+# The contests' rules files, in a folder beside the program.
+set(bundled_contest_rules)
+foreach(rules_file IN LISTS contest_rules_files)
+  get_filename_component(rules_name ${rules_file} NAME)
+  list(APPEND bundled_contest_rules "contests/${rules_name}=${rules_file}")
+endforeach()
+
 set(package_name Ondalog-${PROJECT_VERSION})
 set(bundle ${PROJECT_BINARY_DIR}/packaging/${package_name})
 set(bundle_files ${PROJECT_BINARY_DIR}/packaging/bundle_files.nsh)
@@ -75,13 +82,13 @@ add_custom_command(
           -DPLUGIN_DIR=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}
           # The plugins Qt loads by name rather than through an import table.
           "-DPLUGINS=platforms/qwindows.dll;styles/qwindowsvistastyle.dll"
-          "-DFILES=translations/qtbase_pl.qm=${ONDALOG_QTBASE_PL};LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE;${bundled_call_data}"
+          "-DFILES=translations/qtbase_pl.qm=${ONDALOG_QTBASE_PL};LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE;${bundled_call_data};${bundled_contest_rules}"
           -DFILE_LIST=${bundle_files}
           -DOBJDUMP=${CMAKE_OBJDUMP}
           -DSTRIP=${CMAKE_STRIP}
           -P ${PROJECT_SOURCE_DIR}/packaging/windows/bundle.cmake
   DEPENDS ondalog ${PROJECT_SOURCE_DIR}/packaging/windows/bundle.cmake ${ONDALOG_QTBASE_PL}
-          ${PROJECT_SOURCE_DIR}/LICENSE ${call_data_files}
+          ${PROJECT_SOURCE_DIR}/LICENSE ${call_data_files} ${contest_rules_files}
   COMMENT "Gathering ${package_name} with the DLLs it loads"
   VERBATIM)
 

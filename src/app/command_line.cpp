@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "contest_rules/contest_rules_texts.h"
+#include "contest_rules/score_command.h"
 #include "ui_text/command_line_texts.h"
 
 #include <QCommandLineParser>
@@ -61,6 +63,10 @@ private:
 // The options and the argument, described in language.
 struct Options {
     QCommandLineOption version;
+    QCommandLineOption contests;
+    QCommandLineOption score;
+    QCommandLineOption contest;
+    QCommandLineOption location;
 };
 
 Options describe(QCommandLineParser &parser, Language language) {
@@ -70,10 +76,20 @@ Options describe(QCommandLineParser &parser, Language language) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      command_line_text::kVersionHelp.in(language));
     parser.addOption(version);
+    // The contest rules for listeners, answered without a window.
+    namespace rules_text = contest_rules_text;
+    const QCommandLineOption contests(QStringLiteral("contests"), rules_text::kContestsHelp.in(language));
+    const QCommandLineOption score(QStringLiteral("score"), rules_text::kScoreHelp.in(language),
+                                   rules_text::kScoreFileArgument.in(language));
+    const QCommandLineOption contest(QStringLiteral("contest"), rules_text::kContestHelp.in(language),
+                                     rules_text::kContestArgument.in(language));
+    const QCommandLineOption location(QStringLiteral("location"), rules_text::kLocationHelp.in(language),
+                                      rules_text::kLocationArgument.in(language));
+    parser.addOptions({contests, score, contest, location});
     const QString file = command_line_text::kFileArgument.in(language);
     parser.addPositionalArgument(file, command_line_text::kFileHelp.in(language),
                                  u'[' + file + u']');
-    return {version};
+    return {version, contests, score, contest, location};
 }
 
 void print(const QString &text, std::FILE *stream) {
@@ -105,6 +121,19 @@ CommandLine readCommandLine(const QStringList &arguments) {
                   QCoreApplication::applicationName(), QCoreApplication::applicationVersion()),
               stdout);
         return CommandLine{EXIT_SUCCESS, {}};
+    }
+    if (!parser.isSet(options.score) && (parser.isSet(options.contest) || parser.isSet(options.location)))
+        return refuse(contest_rules_text::kOnlyWithScore.in(language), language);
+    if (parser.isSet(options.contests) || parser.isSet(options.score)) {
+        const CommandAnswer answer =
+            parser.isSet(options.contests)
+                ? listContests(contestRulesPlaces(), language)
+                : scoreLog({parser.value(options.score), parser.value(options.contest), parser.value(options.location)},
+                           contestRulesPlaces(), commandLineCallData(), language);
+        print(answer.out, stdout);
+        if (!answer.err.isEmpty())
+            print(answer.err, stderr);
+        return CommandLine{answer.exitCode, {}};
     }
     parser.process(arguments);
 

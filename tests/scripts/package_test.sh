@@ -49,6 +49,9 @@ expected=(
   ./usr/share/man/pl/man1/ondalog.1.gz
   ./usr/share/doc/ondalog/copyright
   ./usr/share/doc/ondalog/changelog.gz
+  # The contests' rules files, where the installed program looks beside its bin folder.
+  ./usr/share/ondalog/contests/sp-dx.yaml
+  ./usr/share/ondalog/contests/waedc-cw.yaml
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
