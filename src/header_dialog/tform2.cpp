@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "header_dialog/tform2.h"
 
-#include "app/build_info.h"
+#include "base/build_info.h"
 #include "header_dialog/header_dialog_texts.h"
 #include "log_format/cabrillo3.h"
 #include "log_format/header_block.h"
