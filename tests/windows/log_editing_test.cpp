@@ -179,6 +179,7 @@ void LogEditingTest::enterEditsAReportAndUndoRedoTakeItBack() {
     QVERIFY(p.flags.LogModified);
     QCOMPARE(p.f1->focusWidget(), list);
     QCOMPARE(p.f1->undoAction->text(), QStringLiteral("Cofnij poprawienie raportu"));
+    QCOMPARE(p.f1->history().undoText(), QStringLiteral("Poprawienie raportu"));
 
     activate(p.f1);
     p.flags.LogModified = false;
