@@ -99,19 +99,11 @@ struct QsoFieldsOf {
 
     explicit QsoFieldsOf(View line, FieldSeparators separators = FieldSeparators::Spaces,
                          int most = qso_columns::kFieldCount) {
-        const bool tabs = separators == FieldSeparators::SpacesAndTabs;
         most = std::min(most, int(fields.size()));
-        qsizetype i = qso_columns::kTag.end();
-        while (i < line.size() && count < most) {
-            if (isSeparator(line[i], tabs)) {
-                ++i;
-                continue;
-            }
-            const qsizetype start = i;
-            while (i < line.size() && !isSeparator(line[i], tabs))
-                ++i;
-            fields[size_t(count++)] = {start, i - start};
-        }
+        if (separators == FieldSeparators::SpacesAndTabs)
+            read<true>(line, most);
+        else
+            read<false>(line, most);
     }
     // Field n of line (the line these spans were read from), empty past the last.
     View text(View line, int n) const {
@@ -121,8 +113,25 @@ struct QsoFieldsOf {
     bool whole() const { return count >= qso_columns::kFieldCount; }
 
 private:
-    static bool isSeparator(char c, bool tabs) { return c == ' ' || (tabs && c == '\t'); }
-    static bool isSeparator(QChar c, bool tabs) { return c == u' ' || (tabs && c == u'\t'); }
+    // Each line of a log passes here on a load: the test of a separator is chosen once.
+    template <bool tabs>
+    void read(View line, int most) {
+        qsizetype i = qso_columns::kTag.end();
+        while (i < line.size() && count < most) {
+            if (isSeparator<tabs>(line[i])) {
+                ++i;
+                continue;
+            }
+            const qsizetype start = i;
+            while (i < line.size() && !isSeparator<tabs>(line[i]))
+                ++i;
+            fields[size_t(count++)] = {start, i - start};
+        }
+    }
+    template <bool tabs>
+    static bool isSeparator(char c) { return c == ' ' || (tabs && c == '\t'); }
+    template <bool tabs>
+    static bool isSeparator(QChar c) { return c == u' ' || (tabs && c == u'\t'); }
 };
 
 // The fields of a line's bytes, as the log check, the calls of the log and the summary
