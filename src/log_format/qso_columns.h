@@ -24,7 +24,8 @@ struct QsoColumn {
 };
 
 // Ondalog's own line, as the composer writes it:
-//   QSO:  7000 CW 2024-03-16 1402 SP9XYZ        59  001    OK1ABC        59    017
+//   QSO:  7000 CW 2024-03-16 1402 SP9XYZ        59     001 OK1ABC        59     017
+//   0    5    10   15   20   25   30   35   40   45   50   55   60   65   70   75
 namespace qso_columns {
 inline constexpr QsoColumn kTag{0, 4};  // "QSO:"
 inline constexpr QsoColumn kFrequency{5, 6};  // the kHz filled on the left, and a space
@@ -48,7 +49,7 @@ inline constexpr QsoColumn kSerial2{73, 6};
 inline constexpr qsizetype kWidthWithoutReport2 = kReport2.from + 1 + kSerial2.width + 1;
 inline constexpr qsizetype kWidth = kSerial2.end() + 1;
 
-// One space between the fields that follow one another.
+// The columns follow one another, with a space between two whose widths hold none.
 static_assert(kFrequency.end() == kMode.from && kMode.end() + 1 == kDate.from &&
               kDate.end() + 1 == kTime.from && kTime.end() + 1 == kCall1.from &&
               kCall1.end() == kReport1.from && kReport1.end() == kSerial1.from &&
