@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/state_flags.h"
+#include "base/language.h"
 #include "call_data/log_calls.h"
 #include "log_check/log_check.h"
 #include "log_summary/log_summary.h"
@@ -12,7 +13,6 @@
 #include "platform/file_dialog.h"
 #include "platform/up_down_arrows.h"
 #include "recovery/file_of_log.h"
-#include "ui_text/language.h"
 
 #include <QUndoStack>
 #include <QWidget>
