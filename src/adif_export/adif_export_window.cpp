@@ -10,7 +10,7 @@
 #include "main_window/log_list_box.h"
 #include "main_window/side_file_choice.h"
 #include "main_window/tform1.h"
-#include "main_window/window_place.h"
+#include "main_window/window_fit.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -70,10 +71,20 @@ void AdifExportWindow::setupControls() {
 
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the buttons scrolls, so that on a small screen the window fits and
+    // its buttons stay in view.
+    auto *outer = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    body->setBackgroundRole(QPalette::Button);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     // A frame of two choices, the first one chosen.
-    auto choice = [this, layout](QGroupBox *&group, QRadioButton *&first, QRadioButton *&second) {
-        group = new QGroupBox(this);
+    auto choice = [body, layout](QGroupBox *&group, QRadioButton *&first, QRadioButton *&second) {
+        group = new QGroupBox(body);
         first = new QRadioButton(group);
         second = new QRadioButton(group);
         auto *choices = new QVBoxLayout(group);
@@ -86,8 +97,8 @@ void AdifExportWindow::setupControls() {
     choice(linesGroup, allLinesButton, selectedLinesButton);
 
     auto *contest = new QHBoxLayout;
-    contestLabel = new QLabel(this);
-    contestBox = new DropDown(this);
+    contestLabel = new QLabel(body);
+    contestBox = new DropDown(body);
     contestBox->setTypedTextAccepted(true);
     contestBox->addItem(QString());  // no identifier
     contestBox->addItems(adifContestIds());
@@ -97,18 +108,18 @@ void AdifExportWindow::setupControls() {
     contest->addWidget(contestBox, 1);
     layout->addLayout(contest);
 
-    summaryLabel = new QLabel(this);
+    summaryLabel = new QLabel(body);
     QFont bold = sans;
     bold.setBold(true);
     summaryLabel->setFont(bold);
     layout->addWidget(summaryLabel);
 
-    unreadableLabel = new QLabel(this);
+    unreadableLabel = new QLabel(body);
     unreadableLabel->setWordWrap(true);
     layout->addWidget(unreadableLabel);
     m_unreadableModel = new UnreadableLinesModel([this] { return Form1.language(); },
                                                  [this](qsizetype row) { return Form1.log().line(row); }, this);
-    unreadableList = new QTreeView(this);
+    unreadableList = new QTreeView(body);
     unreadableList->setModel(m_unreadableModel);
     unreadableList->setRootIsDecorated(false);
     unreadableList->setUniformRowHeights(true);  // fast however many lines it lists
@@ -122,9 +133,11 @@ void AdifExportWindow::setupControls() {
     unreadableLabel->setBuddy(unreadableList);
     layout->addWidget(unreadableList, 1);
 
-    asciiNote = new QLabel(this);
+    asciiNote = new QLabel(body);
     asciiNote->setWordWrap(true);
     layout->addWidget(asciiNote);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
 
     auto *buttons = new QHBoxLayout;
     saveButton = new QPushButton(this);
@@ -134,7 +147,7 @@ void AdifExportWindow::setupControls() {
     buttons->addWidget(saveButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     resize(kFrameSize - kFrame);
 }
@@ -161,9 +174,10 @@ void AdifExportWindow::relabel() {
 void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
     // lines, or as near there as the screen allows; later where the listener left it.
+    // No larger than the screen's free area, with its buttons in view.
     if (!m_placed) {
         const QRect main = Form1.frameGeometry();
-        move(placeOnScreen(QRect(main.left(), main.bottom() + 1, kFrameSize.width(), kFrameSize.height())));
+        fitWindow(this, QRect(main.left(), main.bottom() + 1, kFrameSize.width(), kFrameSize.height()), kFrame);
         m_placed = true;
     }
     relabel();
@@ -173,6 +187,7 @@ void AdifExportWindow::open() {
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }

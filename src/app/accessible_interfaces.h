@@ -6,7 +6,7 @@ namespace ondalog {
 // Gives the program's own widgets the interfaces a screen reader needs where Qt's
 // would mislead it: the main window as a frame and the header dialog as a dialog
 // (both are plain widgets), the drop-down boxes named by their titles, and the log
-// list with its lines. Before the first window is created, so that no widget has been
+// list with its lines, and the summary's charts as charts. Before the first window is created, so that no widget has been
 // given Qt's interface first.
 void installAccessibleInterfaces();
 

@@ -11,6 +11,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLegend>
 #include <QPainter>
@@ -27,6 +29,17 @@ namespace {
 
 // More hours than this are drawn a few hours a bar, so that the bars stay readable.
 constexpr qint64 kMostBars = 72;
+
+// The window's font where it can be drawn at any size and angle; else, as where it is
+// a bitmap font of Windows, the system's own at the same size.
+QFont chartFont(const QFont &font) {
+    if (QFontDatabase::isScalable(QFontInfo(font).family()))
+        return font;
+    QFont scalable = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    scalable.setPointSizeF(font.pointSizeF());
+    scalable.setBold(font.bold());
+    return scalable;
+}
 
 bool isDark(const QPalette &palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
@@ -61,10 +74,13 @@ void setReportsRange(QValueAxis *axis, int most) {
 
 bool SummaryWindow::drawsCharts() { return true; }
 
-QLayout *SummaryWindow::setupCharts() {
+QLayout *SummaryWindow::setupCharts(QWidget *parent) {
     auto *charts = new QHBoxLayout;
-    hoursView = new QChartView(new QChart, this);
-    continentsView = new QChartView(new QChart, this);
+    hoursView = new QChartView(new QChart, parent);
+    continentsView = new QChartView(new QChart, parent);
+    // Stops of the Tab ring, where a screen reader reads their figures.
+    for (QChartView *view : {hoursView, continentsView})
+        view->setFocusPolicy(Qt::StrongFocus);
     m_hoursSeries = new QStackedBarSeries;
     m_hoursSeries->setBarWidth(0.9);
     setupChart(hoursView, m_hoursSeries, m_hoursX = new QBarCategoryAxis, m_hoursY = new QValueAxis);
@@ -75,7 +91,8 @@ QLayout *SummaryWindow::setupCharts() {
     setupChart(continentsView, m_continentsSeries, m_continentsX = new QBarCategoryAxis,
                m_continentsY = new QValueAxis);
     continentsView->chart()->legend()->setVisible(false);
-    m_continentsX->setLabelsAngle(-90);
+    // Across, short as radio amateurs write them ("EU", "NA"), so that they fit however
+    // narrow the chart: a name turned on its side, elided, became "...".
     charts->addWidget(hoursView, 2);
     charts->addWidget(continentsView, 1);
     return charts;
@@ -85,6 +102,12 @@ void SummaryWindow::relabelCharts() {
     const SummaryCaptions &c = summaryCaptions(Form1.language());
     hoursView->setAccessibleName(c.hoursChart);
     continentsView->setAccessibleName(c.continentsChart);
+}
+
+void SummaryWindow::showChartWords(const QString &hours, const QString &continents) {
+    const std::pair<QChartView *, const QString *> described[] = {{hoursView, &hours}, {continentsView, &continents}};
+    for (const auto &[view, words] : described)
+        view->setAccessibleDescription(*words);
 }
 
 void SummaryWindow::setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x,
@@ -108,17 +131,18 @@ void SummaryWindow::styleChart(QChartView *view) {
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundVisible(false);
     chart->setTitleBrush(p.brush(QPalette::Text));
-    QFont title = font();
+    const QFont text = chartFont(font());
+    QFont title = text;
     title.setBold(true);
     chart->setTitleFont(title);
     chart->legend()->setLabelColor(p.color(QPalette::Text));
-    chart->legend()->setFont(font());
+    chart->legend()->setFont(text);
     view->setBackgroundBrush(p.brush(QPalette::Base));
     for (QAbstractAxis *axis : chart->axes()) {
         axis->setLabelsBrush(p.brush(QPalette::Text));
-        axis->setLabelsFont(font());
+        axis->setLabelsFont(text);
         axis->setTitleBrush(p.brush(QPalette::Text));
-        axis->setTitleFont(font());
+        axis->setTitleFont(text);
         axis->setLinePenColor(p.color(QPalette::Mid));
         axis->setGridLineColor(p.color(QPalette::Midlight));
     }
@@ -223,6 +247,7 @@ void SummaryWindow::drawContinents() {
     set->setColor(palette().color(QPalette::Highlight));
     set->setBorderColor(palette().color(QPalette::Highlight));
     set->setLabelColor(palette().color(QPalette::Text));
+    set->setLabelFont(chartFont(font()));
     QStringList categories;
     int most = 0;
     for (int continent = 0; continent < kSummaryContinents; ++continent) {
@@ -230,7 +255,7 @@ void SummaryWindow::drawContinents() {
         // The unknown place only when some station has it.
         if (continent == kUnknownContinent && n == 0)
             continue;
-        categories << continentName(continent, now);
+        categories << continentCode(continent);
         set->append(n);
         most = std::max(most, n);
     }

@@ -83,6 +83,26 @@ const QString &continentName(int continent, Language language) {
     return kNames[continent].in(language);
 }
 
+const QString &continentFullName(int continent, Language language) {
+    static const Bilingual kNames[kSummaryContinents] = {
+        {QStringLiteral("Afryka"), QStringLiteral("Africa")},
+        {QStringLiteral("Antarktyda"), QStringLiteral("Antarctica")},
+        {QStringLiteral("Azja"), QStringLiteral("Asia")},
+        {QStringLiteral("Europa"), QStringLiteral("Europe")},
+        {QStringLiteral("Ameryka Północna"), QStringLiteral("North America")},
+        {QStringLiteral("Oceania"), QStringLiteral("Oceania")},
+        {QStringLiteral("Ameryka Południowa"), QStringLiteral("South America")},
+        {QStringLiteral("nieznany kontynent"), QStringLiteral("unknown continent")},
+    };
+    return kNames[continent].in(language);
+}
+
+QString continentCode(int continent) {
+    if (continent == kUnknownContinent)
+        return QStringLiteral("?");
+    return QLatin1String(kContinentCodes[size_t(continent)]);
+}
+
 QString summaryBandName(int band, Language language) {
     if (band < int(kBands.size()))
         return QLatin1String(kBands[size_t(band)].entry);

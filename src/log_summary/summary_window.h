@@ -12,6 +12,7 @@ class QChartView;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 class QStackedBarSeries;
 class QTableWidget;
 class QTimer;
@@ -45,8 +46,13 @@ public:
     QLabel *tableTitle;          // title of the table
     QTableWidget *table;         // band x mode, with stations, countries and continents
     QLabel *factsLabel;          // first and last report, gap, best hour, marks
+    // The charts, each a stop of the Tab ring that a screen reader names by its title
+    // and describes by its figures in words.
     QChartView *hoursView = nullptr;       // reports per hour, stacked by band
     QChartView *continentsView = nullptr;  // reports per continent
+    // In a build without charts, their figures in words where they would be.
+    QLabel *hoursText = nullptr;
+    QLabel *continentsText = nullptr;
     QPushButton *copyButton;     // the table as text
     QPushButton *saveButton;     // the charts as PNG
     QPushButton *closeButton;    // hides the window
@@ -62,6 +68,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupControls();
@@ -72,8 +79,10 @@ private:
     // The charts' part, built with Qt Charts where the build has it
     // (summary_charts_qt.cpp), else a note in their place (summary_charts_none.cpp).
     static bool drawsCharts();
-    QLayout *setupCharts();
+    QLayout *setupCharts(QWidget *parent);
     void relabelCharts();
+    // The figures of both charts in words, as they stand: shown or described.
+    void showChartWords(const QString &hours, const QString &continents);
     void drawHours();
     void drawContinents();
     // A chart with its series and its two axes, made once and filled at each refresh.
@@ -83,6 +92,7 @@ private:
 
     TForm1 &Form1;
     FileDialog m_saveDialog;
+    QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     QTimer *m_refreshTimer;
     QStackedBarSeries *m_hoursSeries = nullptr;
     QBarCategoryAxis *m_hoursX = nullptr;

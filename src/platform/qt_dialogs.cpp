@@ -7,8 +7,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -53,7 +58,40 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        scrollWhenTallerThanTheScreen();
+    }
+
 private:
+    // A text taller than the screen's free area, as the help box's at a large scale,
+    // scrolls in the box: the box fits, its buttons in view, the text unchanged.
+    void scrollWhenTallerThanTheScreen() {
+        QScreen *on = screen();
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!on || !grid || !label || label->parentWidget() != this)
+            return;
+        // Room for the window system's frame, not known until the box is shown.
+        const int room = on->availableGeometry().height() - 2 * fontMetrics().height() - 16;
+        const int excess = height() - room;
+        if (excess <= 0)
+            return;
+        const QSize text = label->sizeHint();
+        auto *scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setBackgroundRole(QPalette::Window);
+        delete grid->replaceWidget(label, scroll);
+        scroll->setWidget(label);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        scroll->setMinimumSize(text.width() + bar + 2, std::max(fontMetrics().height() * 3, text.height() - excess));
+        setFixedSize(width() + bar + 2, std::max(minimumSizeHint().height(), height() - excess));
+        // Reached by the keyboard: the arrows and PgUp/PgDn scroll the text.
+        label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    }
+
     bool m_answerRequired = false;
 };
 

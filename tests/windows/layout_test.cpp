@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -22,11 +23,12 @@ namespace {
 
 QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
-// The fields of a window: what a title may not run into.
+// The fields of a window: what a title may not run into. A scroll area that holds a
+// window's controls is none.
 QList<QWidget *> fields(QWidget *window) {
     QList<QWidget *> found;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !w->isVisibleTo(window))
+        if (w->window() != window || !w->isVisibleTo(window) || qobject_cast<QScrollArea *>(w))
             continue;
         if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
             qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
