@@ -240,7 +240,6 @@ void SummaryWindow::drawContinents() {
     const SummaryCaptions &c = summaryCaptions(now);
     continentsView->chart()->setTitle(c.continentsChart);
     m_continentsSeries->clear();
-    m_continentsX->clear();
 
     const LogSummary &summary = Form1.summary();
     auto *set = new QBarSet(c.reportsAxis);
@@ -260,7 +259,9 @@ void SummaryWindow::drawContinents() {
         most = std::max(most, n);
     }
     m_continentsSeries->append(set);
-    m_continentsX->append(categories);
+    // Given again only when they change, which spares the chart its layout.
+    if (m_continentsX->categories() != categories)
+        m_continentsX->setCategories(categories);
     // Room above the highest bar for its number.
     setReportsRange(m_continentsY, int(std::ceil(most * 1.15)));
     styleChart(continentsView);

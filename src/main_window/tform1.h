@@ -31,6 +31,8 @@ class QShortcut;
 
 namespace ondalog {
 
+class FixedPlacesScroller;
+
 class AdifExportWindow;
 class CallDataLoader;
 class CallFieldHelp;
@@ -293,6 +295,8 @@ private:
     // their tops then.
     QSize m_listStartSize;
     std::vector<std::pair<QWidget *, int>> m_bottomRow;
+    QSize m_startSize;                       // where every control has its place
+    FixedPlacesScroller *m_scroller = nullptr;  // below that size, on a small screen
 };
 
 }  // namespace ondalog

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_dialogs.h"
 
+#include "main_window/window_place.h"
 #include "platform/modal_windows.h"
 
 #include <QApplication>
@@ -61,9 +62,22 @@ protected:
     void showEvent(QShowEvent *event) override {
         QMessageBox::showEvent(event);  // sizes the box to its text
         scrollWhenTallerThanTheScreen();
+        keepInsideTheScreen();
+    }
+
+    void resizeEvent(QResizeEvent *event) override {
+        QMessageBox::resizeEvent(event);
+        keepInsideTheScreen();
     }
 
 private:
+    // Placed over its parent before it took its size, which it may take again: moved
+    // inside the screen's free area.
+    void keepInsideTheScreen() {
+        if (QScreen *on = screen(); on && isVisible())
+            move(placeInside(QRect(pos(), size() + QSize(0, 2 * fontMetrics().height())), on->availableGeometry()));
+    }
+
     // A text taller than the screen's free area, as the help box's at a large scale,
     // scrolls in the box: the box fits, its buttons in view, the text unchanged.
     void scrollWhenTallerThanTheScreen() {
@@ -86,8 +100,9 @@ private:
         delete grid->replaceWidget(label, scroll);
         scroll->setWidget(label);
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-        scroll->setMinimumSize(text.width() + bar + 2, std::max(fontMetrics().height() * 3, text.height() - excess));
-        setFixedSize(width() + bar + 2, std::max(minimumSizeHint().height(), height() - excess));
+        const int wider = std::min(bar + 2, on->availableGeometry().width() - width());
+        scroll->setMinimumSize(text.width() + wider, std::max(fontMetrics().height() * 3, text.height() - excess));
+        setFixedSize(width() + wider, std::max(minimumSizeHint().height(), height() - excess));
         // Reached by the keyboard: the arrows and PgUp/PgDn scroll the text.
         label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     }
