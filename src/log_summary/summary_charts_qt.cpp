@@ -7,7 +7,7 @@
 #include "main_window/tform1.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -83,16 +83,19 @@ QLayout *SummaryWindow::setupCharts(QWidget *parent) {
         view->setFocusPolicy(Qt::StrongFocus);
     m_hoursSeries = new QStackedBarSeries;
     m_hoursSeries->setBarWidth(0.9);
-    setupChart(hoursView, m_hoursSeries, m_hoursX = new QBarCategoryAxis, m_hoursY = new QValueAxis);
+    setupChart(hoursView, m_hoursSeries, m_hoursX = new QBarCategoryAxis, m_hoursY = new QValueAxis,
+               Qt::Horizontal);
     hoursView->chart()->legend()->setAlignment(Qt::AlignBottom);
-    m_continentsSeries = new QBarSeries;
+    // Bars lying across, the continents' names down the left: there each name gets the
+    // width it needs. Under the bars of the narrow chart each got a few pixels, so
+    // that the chart elided them to "...", which turned on its side read as a column of
+    // dots.
+    m_continentsSeries = new QHorizontalBarSeries;
     m_continentsSeries->setLabelsVisible(true);
     m_continentsSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     setupChart(continentsView, m_continentsSeries, m_continentsX = new QBarCategoryAxis,
-               m_continentsY = new QValueAxis);
+               m_continentsY = new QValueAxis, Qt::Vertical);
     continentsView->chart()->legend()->setVisible(false);
-    // Across, short as radio amateurs write them ("EU", "NA"), so that they fit however
-    // narrow the chart: a name turned on its side, elided, became "...".
     charts->addWidget(hoursView, 2);
     charts->addWidget(continentsView, 1);
     return charts;
@@ -111,14 +114,15 @@ void SummaryWindow::showChartWords(const QString &hours, const QString &continen
 }
 
 void SummaryWindow::setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x,
-                               QValueAxis *y) {
+                               QValueAxis *y, Qt::Orientation categoriesAlong) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(260);
     QChart *chart = view->chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->addSeries(series);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    const bool down = categoriesAlong == Qt::Vertical;
+    chart->addAxis(x, down ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(y, down ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
     y->setLabelFormat(QStringLiteral("%d"));
@@ -249,12 +253,13 @@ void SummaryWindow::drawContinents() {
     set->setLabelFont(chartFont(font()));
     QStringList categories;
     int most = 0;
-    for (int continent = 0; continent < kSummaryContinents; ++continent) {
+    // From the bottom up, so that they read from Africa down.
+    for (int continent = kSummaryContinents - 1; continent >= 0; --continent) {
         const int n = summary.reportsOnContinent(continent);
         // The unknown place only when some station has it.
         if (continent == kUnknownContinent && n == 0)
             continue;
-        categories << continentCode(continent);
+        categories << continentName(continent, now);
         set->append(n);
         most = std::max(most, n);
     }
@@ -262,7 +267,7 @@ void SummaryWindow::drawContinents() {
     // Given again only when they change, which spares the chart its layout.
     if (m_continentsX->categories() != categories)
         m_continentsX->setCategories(categories);
-    // Room above the highest bar for its number.
+    // Room beyond the longest bar for its number.
     setReportsRange(m_continentsY, int(std::ceil(most * 1.15)));
     styleChart(continentsView);
 }

@@ -97,12 +97,6 @@ const QString &continentFullName(int continent, Language language) {
     return kNames[continent].in(language);
 }
 
-QString continentCode(int continent) {
-    if (continent == kUnknownContinent)
-        return QStringLiteral("?");
-    return QLatin1String(kContinentCodes[size_t(continent)]);
-}
-
 QString summaryBandName(int band, Language language) {
     if (band < int(kBands.size()))
         return QLatin1String(kBands[size_t(band)].entry);

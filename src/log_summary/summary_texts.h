@@ -46,9 +46,6 @@ const SummaryCaptions &summaryCaptions(Language language);
 const QString &continentName(int continent, Language language);
 // The same without abbreviations, as a screen reader speaks it.
 const QString &continentFullName(int continent, Language language);
-// A continent as radio amateurs write it, short enough for a chart's axis: "EU", "NA";
-// "?" for the unknown place.
-QString continentCode(int continent);
 // A band's row: the band box's entry, or the other frequencies' row.
 QString summaryBandName(int band, Language language);
 

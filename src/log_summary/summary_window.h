@@ -6,7 +6,7 @@
 #include <QDialog>
 
 class QBarCategoryAxis;
-class QBarSeries;
+class QHorizontalBarSeries;
 class QAbstractBarSeries;
 class QChartView;
 class QLabel;
@@ -59,7 +59,7 @@ public:
 
     // The charts' series, as they stand.
     QStackedBarSeries *hoursSeries() const { return m_hoursSeries; }
-    QBarSeries *continentsSeries() const { return m_continentsSeries; }
+    QHorizontalBarSeries *continentsSeries() const { return m_continentsSeries; }
     // The hours one bar of the hours chart stands for.
     int hoursPerBar() const { return m_hoursPerBar; }
     // The first hour of the first bar (hours since the start of the calendar).
@@ -85,8 +85,10 @@ private:
     void showChartWords(const QString &hours, const QString &continents);
     void drawHours();
     void drawContinents();
-    // A chart with its series and its two axes, made once and filled at each refresh.
-    void setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x, QValueAxis *y);
+    // A chart with its series and its two axes, made once and filled at each refresh:
+    // the categories along the bottom or down the left.
+    void setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x, QValueAxis *y,
+                    Qt::Orientation categoriesAlong);
     // Colours and fonts of a chart in the window's palette.
     void styleChart(QChartView *view);
 
@@ -97,7 +99,7 @@ private:
     QStackedBarSeries *m_hoursSeries = nullptr;
     QBarCategoryAxis *m_hoursX = nullptr;
     QValueAxis *m_hoursY = nullptr;
-    QBarSeries *m_continentsSeries = nullptr;
+    QHorizontalBarSeries *m_continentsSeries = nullptr;
     QBarCategoryAxis *m_continentsX = nullptr;
     QValueAxis *m_continentsY = nullptr;
     QLabel *m_noChartsNote = nullptr;  // in place of the charts, in a build without them

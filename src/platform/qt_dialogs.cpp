@@ -65,6 +65,15 @@ protected:
         keepInsideTheScreen();
     }
 
+    bool event(QEvent *event) override {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && m_fitted.isValid()) {
+            setFixedSize(m_fitted);
+            m_label->setWordWrap(true);
+        }
+        return done;
+    }
+
     void resizeEvent(QResizeEvent *event) override {
         QMessageBox::resizeEvent(event);
         keepInsideTheScreen();
@@ -87,11 +96,10 @@ private:
         if (!on || !grid || !label || label->parentWidget() != this)
             return;
         // Room for the window system's frame, not known until the box is shown.
-        const int room = on->availableGeometry().height() - 2 * fontMetrics().height() - 16;
-        const int excess = height() - room;
-        if (excess <= 0)
+        const QRect area = on->availableGeometry();
+        const int room = area.height() - 2 * fontMetrics().height() - 16;
+        if (height() <= room)
             return;
-        const QSize text = label->sizeHint();
         auto *scroll = new QScrollArea(this);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
@@ -100,14 +108,24 @@ private:
         delete grid->replaceWidget(label, scroll);
         scroll->setWidget(label);
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-        const int wider = std::min(bar + 2, on->availableGeometry().width() - width());
-        scroll->setMinimumSize(text.width() + wider, std::max(fontMetrics().height() * 3, text.height() - excess));
-        setFixedSize(width() + wider, std::max(minimumSizeHint().height(), height() - excess));
+        // As wide as its longest line beside the icon, or as the screen; its size from
+        // now on: the box sizes itself to its text again as its layout changes, which
+        // would undo it.
+        const int text = QFontMetrics(label->font()).size(0, label->text()).width();
+        const auto *icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        const int beside = (icon ? icon->sizeHint().width() : 0) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        m_label = label;
+        const int frame = frameGeometry().width() - width();
+        m_fitted = QSize(std::min(std::max(width(), text + beside + bar + 4), area.width() - frame), room);
+        setFixedSize(m_fitted);
+        label->setWordWrap(true);  // where the screen is narrower than its lines
         // Reached by the keyboard: the arrows and PgUp/PgDn scroll the text.
         label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     }
 
     bool m_answerRequired = false;
+    QSize m_fitted;  // the size that fits the screen, once the text scrolls
+    QLabel *m_label = nullptr;  // the text, then
 };
 
 }  // namespace

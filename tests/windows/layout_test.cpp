@@ -320,8 +320,6 @@ private slots:
                 checked = true;
                 box->button(window == "help box" ? QMessageBox::Ok : QMessageBox::Yes)->click();
             });
-            if (window == "help box" && f1->screen()->availableGeometry().width() < 480)
-                QSKIP("The help box's longest line is wider than a screen of 400 pixels.");
             if (window == "help box")
                 f1->Button3->click();
             else

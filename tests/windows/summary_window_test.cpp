@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedBarSeries>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -221,7 +221,8 @@ void SummaryWindowTest::tableAndChartsFollowTheLog() {
         QBarSet *set = w->continentsSeries()->barSets().front();
         const QStringList names = w->continentsSeries()->barSets().isEmpty() ? QStringList() : [&] {
             QStringList n;
-            for (int c = 0; c < kSummaryContinents; ++c)
+            // From the bottom up: the chart reads from Africa down.
+            for (int c = kSummaryContinents - 1; c >= 0; --c)
                 if (c != kUnknownContinent || onContinent.count(continentName(c, Language::Polish)))
                     n << continentName(c, Language::Polish);
             return n;
