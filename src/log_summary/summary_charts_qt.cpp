@@ -96,8 +96,14 @@ QLayout *SummaryWindow::setupCharts(QWidget *parent) {
     setupChart(continentsView, m_continentsSeries, m_continentsX = new QBarCategoryAxis,
                m_continentsY = new QValueAxis, Qt::Vertical);
     continentsView->chart()->legend()->setVisible(false);
-    charts->addWidget(hoursView, 2);
-    charts->addWidget(continentsView, 1);
+    charts->addWidget(hoursView, 3);
+    charts->addWidget(continentsView, 2);
+    // Wide enough for the longest name beside its bar; a narrower window scrolls.
+    int longest = 0;
+    for (const Language language : {Language::Polish, Language::English})
+        for (int continent = 0; continent < kSummaryContinents; ++continent)
+            longest = std::max(longest, fontMetrics().horizontalAdvance(continentName(continent, language)));
+    continentsView->setMinimumWidth(2 * longest + 12 * fontMetrics().averageCharWidth());
     return charts;
 }
 

@@ -75,9 +75,9 @@ const QString &continentName(int continent, Language language) {
         {QStringLiteral("Antarktyda"), QStringLiteral("Antarctica")},
         {QStringLiteral("Azja"), QStringLiteral("Asia")},
         {QStringLiteral("Europa"), QStringLiteral("Europe")},
-        {QStringLiteral("Ameryka Płn."), QStringLiteral("North America")},
+        {QStringLiteral("Am. Płn."), QStringLiteral("N. America")},
         {QStringLiteral("Oceania"), QStringLiteral("Oceania")},
-        {QStringLiteral("Ameryka Płd."), QStringLiteral("South America")},
+        {QStringLiteral("Am. Płd."), QStringLiteral("S. America")},
         {QStringLiteral("nieznany"), QStringLiteral("unknown")},
     };
     return kNames[continent].in(language);
