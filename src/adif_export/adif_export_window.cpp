@@ -74,10 +74,10 @@ void AdifExportWindow::setupControls() {
     // Everything but the buttons scrolls, so that on a small screen the window fits and
     // its buttons stay in view.
     auto *outer = new QVBoxLayout(this);
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
+    m_body = new QScrollArea(this);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    m_body->setFocusPolicy(Qt::NoFocus);
     auto *body = new QWidget;
     body->setBackgroundRole(QPalette::Button);
     auto *layout = new QVBoxLayout(body);
@@ -136,8 +136,8 @@ void AdifExportWindow::setupControls() {
     asciiNote = new QLabel(body);
     asciiNote->setWordWrap(true);
     layout->addWidget(asciiNote);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
+    m_body->setWidget(body);
+    outer->addWidget(m_body, 1);
 
     auto *buttons = new QHBoxLayout;
     saveButton = new QPushButton(this);
@@ -177,7 +177,8 @@ void AdifExportWindow::open() {
     // No larger than the screen's free area, with its buttons in view.
     if (!m_placed) {
         const QRect main = Form1.frameGeometry();
-        fitWindow(this, QRect(main.left(), main.bottom() + 1, kFrameSize.width(), kFrameSize.height()), kFrame);
+        const QSize inside = (kFrameSize - kFrame).expandedTo(sizeWithoutScrolling(this, m_body, (kFrameSize - kFrame).width()));
+        fitWindow(this, QRect(QPoint(main.left(), main.bottom() + 1), inside + kFrame), kFrame);
         m_placed = true;
     }
     relabel();

@@ -171,7 +171,8 @@ void SummaryWindow::open() {
     // No larger than the screen's free area, with its buttons in view.
     if (!m_placed) {
         const QRect main = Form1.frameGeometry();
-        fitWindow(this, QRect(main.right() + 1, main.top(), kFrameSize.width(), kFrameSize.height()), kFrame);
+        const QSize inside = (kFrameSize - kFrame).expandedTo(sizeWithoutScrolling(this, m_body, (kFrameSize - kFrame).width()));
+        fitWindow(this, QRect(QPoint(main.right() + 1, main.top()), inside + kFrame), kFrame);
         m_placed = true;
     }
     relabel();
