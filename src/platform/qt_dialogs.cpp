@@ -60,8 +60,9 @@ protected:
     }
 
     void showEvent(QShowEvent *event) override {
-        QMessageBox::showEvent(event);  // sizes the box to its text
+        QMessageBox::showEvent(event);  // sizes the box to its text, then places it
         scrollWhenTallerThanTheScreen();
+        m_placed = true;
         keepInsideTheScreen();
     }
 
@@ -80,11 +81,18 @@ protected:
     }
 
 private:
-    // Placed over its parent before it took its size, which it may take again: moved
-    // inside the screen's free area.
+    // Placed over its parent, then sized anew as its text scrolls or its layout changes:
+    // moved inside the screen's free area. Not before it is placed, or it would stay
+    // where it was made.
     void keepInsideTheScreen() {
-        if (QScreen *on = screen(); on && isVisible())
-            move(placeInside(QRect(pos(), size() + QSize(0, 2 * fontMetrics().height())), on->availableGeometry()));
+        QScreen *on = screen();
+        if (!on || !isVisible() || !m_placed)
+            return;
+        // The frame as the window system has it; its title bar guessed until then.
+        QSize frame = frameGeometry().size();
+        if (frame == size())
+            frame += QSize(0, 2 * fontMetrics().height());
+        move(placeInside(QRect(pos(), frame), on->availableGeometry()));
     }
 
     // A text taller than the screen's free area, as the help box's at a large scale,
@@ -119,11 +127,13 @@ private:
         m_fitted = QSize(std::min(std::max(width(), text + beside + bar + 4), area.width() - frame), room);
         setFixedSize(m_fitted);
         label->setWordWrap(true);  // where the screen is narrower than its lines
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Reached by the keyboard: the arrows and PgUp/PgDn scroll the text.
         label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     }
 
     bool m_answerRequired = false;
+    bool m_placed = false;
     QSize m_fitted;  // the size that fits the screen, once the text scrolls
     QLabel *m_label = nullptr;  // the text, then
 };
