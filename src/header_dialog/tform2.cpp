@@ -187,6 +187,7 @@ void TForm2::open() {
         becomeModal(false);
     jezyk1();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }

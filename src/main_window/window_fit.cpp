@@ -42,15 +42,18 @@ QSize sizeWithoutScrolling(QWidget *window, QScrollArea *controls, int width) {
 }
 
 void keepWindowOnScreen(QWidget *window) {
-    QTimer::singleShot(0, window, [guarded = QPointer<QWidget>(window)] {
-        if (!guarded || !guarded->isVisible() || guarded->isMaximized() || guarded->isFullScreen())
-            return;
-        const QRect frame = guarded->frameGeometry();
-        const QRect area = freeAreaAt(frame.topLeft());
-        if (area.isEmpty() || area.contains(frame))
-            return;
-        fitWindow(guarded, frame, frame.size() - guarded->size());
-    });
+    // At once, and again when the window system will have framed it.
+    for (const int ms : {0, 250}) {
+        QTimer::singleShot(ms, window, [guarded = QPointer<QWidget>(window)] {
+            if (!guarded || !guarded->isVisible() || guarded->isMaximized() || guarded->isFullScreen())
+                return;
+            const QRect frame = guarded->frameGeometry();
+            const QRect area = freeAreaAt(frame.topLeft());
+            if (area.isEmpty() || area.contains(frame))
+                return;
+            fitWindow(guarded, frame, frame.size() - guarded->size());
+        });
+    }
 }
 
 }  // namespace ondalog

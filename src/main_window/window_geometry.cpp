@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -57,6 +58,8 @@ void TForm1::resizeEvent(QResizeEvent *event) {
 
 void TForm1::placeOnScreen() {
     fitWindow(this, kClassicFrame, kClassicFrame.size() - size());
+    // Once shown with its real frame, where that is larger than the classic one.
+    QTimer::singleShot(0, this, [this] { keepWindowOnScreen(this); });
 }
 
 }  // namespace ondalog

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_dialogs.h"
 
+#include "main_window/window_fit.h"
 #include "main_window/window_place.h"
 #include "platform/modal_windows.h"
 
@@ -64,6 +65,7 @@ protected:
         scrollWhenTallerThanTheScreen();
         m_placed = true;
         keepInsideTheScreen();
+        keepWindowOnScreen(this);  // once its real frame is known
     }
 
     bool event(QEvent *event) override {
