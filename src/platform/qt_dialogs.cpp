@@ -70,10 +70,8 @@ protected:
 
     bool event(QEvent *event) override {
         const bool done = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest && m_fitted.isValid()) {
+        if (event->type() == QEvent::LayoutRequest && m_fitted.isValid())
             setFixedSize(m_fitted);
-            m_label->setWordWrap(true);
-        }
         return done;
     }
 
@@ -110,34 +108,38 @@ private:
         const int room = area.height() - 2 * fontMetrics().height() - 16;
         if (height() <= room)
             return;
+        // The same text, wrapped where the screen is narrower than its lines, in a
+        // label of its own: the box rewraps its own one whenever it sizes itself.
+        auto *text = new QLabel(label->text());
+        text->setTextFormat(label->textFormat());
+        text->setTextInteractionFlags(label->textInteractionFlags());
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto *scroll = new QScrollArea(this);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setBackgroundRole(QPalette::Window);
+        scroll->setWidget(text);
         delete grid->replaceWidget(label, scroll);
-        scroll->setWidget(label);
+        label->hide();
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
         // As wide as its longest line beside the icon, or as the screen; its size from
         // now on: the box sizes itself to its text again as its layout changes, which
         // would undo it.
-        const int text = QFontMetrics(label->font()).size(0, label->text()).width();
+        const int longest = QFontMetrics(text->font()).size(0, text->text()).width();
         const auto *icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
         const int beside = (icon ? icon->sizeHint().width() : 0) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-        m_label = label;
         const int frame = frameGeometry().width() - width();
-        m_fitted = QSize(std::min(std::max(width(), text + beside + bar + 4), area.width() - frame), room);
+        m_fitted = QSize(std::min(std::max(width(), longest + beside + bar + 4), area.width() - frame), room);
         setFixedSize(m_fitted);
-        label->setWordWrap(true);  // where the screen is narrower than its lines
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // Reached by the keyboard: the arrows and PgUp/PgDn scroll the text.
-        label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+        // Reached by Tab, where the arrows and PgUp/PgDn scroll the text.
+        scroll->setFocusPolicy(Qt::StrongFocus);
     }
 
     bool m_answerRequired = false;
     bool m_placed = false;
     QSize m_fitted;  // the size that fits the screen, once the text scrolls
-    QLabel *m_label = nullptr;  // the text, then
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "log_summary/summary_window.h"
 #include "log_format/qso_line.h"
 #include "platform/qt_dialogs.h"
+#include "ui_text/main_window_texts.h"
 #include "support/program_fixture.h"
 #include "support/real_message_box.h"
 
@@ -247,7 +248,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("english");
         for (const char *window : {"main window", "header dialog", "edit dialog", "ADIF export", "summary",
-                                   "help box", "question"})
+                                   "help box", "question", "long message"})
             for (const bool english : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(window),
                                                                     english ? "English" : "Polish")))
@@ -315,14 +316,47 @@ private slots:
             check(f1->summaryWindow());
         } else {
             bool checked = false;
-            whenMessageBoxShown([&](QMessageBox *box) {
+            // Its text whole, however it is shown; where it scrolls, PgDn reaches its end.
+            const auto checkBox = [&](QMessageBox *box) {
                 check(box);
+                QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                auto *scroll = box->findChild<QScrollArea *>();
+                if (scroll)
+                    label = qobject_cast<QLabel *>(scroll->widget());
+                QVERIFY(label && label->isVisible());
+                QCOMPARE(label->text(), box->text());
+                if (window == "help box")
+                    QVERIFY(box->text().startsWith(
+                        main_window_text::kHelp.text.in(english ? Language::English : Language::Polish).left(60)));
+                QVERIFY(scroll || window != "long message");
+                if (scroll) {
+                    QVERIFY(scroll->focusPolicy() & Qt::TabFocus);
+                    scroll->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    // Not cut off: as tall as its lines at its width, scrolled through.
+                    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+                    QScrollBar *bar = scroll->verticalScrollBar();
+                    if (window == "long message")
+                        QVERIFY(bar->maximum() > 0);
+                    for (int i = 0; i < 20; ++i)
+                        QTest::keyClick(scroll, Qt::Key_PageDown);
+                    QCOMPARE(bar->value(), bar->maximum());
+                }
+            };
+            whenMessageBoxShown([&](QMessageBox *box) {
+                checkBox(box);
                 checked = true;
-                box->button(window == "help box" ? QMessageBox::Ok : QMessageBox::Yes)->click();
+                box->button(window == "question" ? QMessageBox::Yes : QMessageBox::Ok)->click();
             });
-            if (window == "help box")
+            if (window == "help box") {
                 f1->Button3->click();
-            else
+            } else if (window == "long message") {
+                QStringList lines;
+                for (int i = 1; i <= 80; ++i)
+                    lines << QStringLiteral("Wiersz %1 długiego komunikatu").arg(i);
+                dialogs.message(f1, QStringLiteral("!"), lines.join(u'\n'), MessageIcon::Information,
+                                MessageButtons::Ok);
+            } else
                 dialogs.message(f1, QStringLiteral("?"), QStringLiteral("Zapisać zmiany w pliku?"),
                                 MessageIcon::Question, MessageButtons::YesNo);
             QVERIFY(checked);
