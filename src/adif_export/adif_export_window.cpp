@@ -173,11 +173,12 @@ void AdifExportWindow::relabel() {
 
 void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
-    // lines, or as near there as the screen allows; later where the listener left it.
-    // No larger than the screen's free area, with its buttons in view.
+    // lines, or as near there as the screen allows, large enough for its controls but
+    // no larger than the screen's free area; later where the listener left it.
     if (!m_placed) {
         const QRect main = Form1.frameGeometry();
-        const QSize inside = (kFrameSize - kFrame).expandedTo(sizeWithoutScrolling(this, m_body, (kFrameSize - kFrame).width()));
+        const QSize start = kFrameSize - kFrame;
+        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
         fitWindow(this, QRect(QPoint(main.left(), main.bottom() + 1), inside + kFrame), kFrame);
         m_placed = true;
     }

@@ -39,8 +39,9 @@ void SummaryWindow::relabelCharts() { m_noChartsNote->setText(summary_text::kNoC
 
 void SummaryWindow::showChartWords(const QString &hours, const QString &continents) {
     const SummaryCaptions &c = summaryCaptions(Form1.language());
-    const std::pair<QLabel *, QString> shown[] = {{hoursText, c.hoursChart + QStringLiteral(": ") + hours},
-                                                  {continentsText, c.continentsChart + QStringLiteral(": ") + continents}};
+    const QString separator = QStringLiteral(": ");
+    const std::pair<QLabel *, QString> shown[] = {{hoursText, c.hoursChart + separator + hours},
+                                                  {continentsText, c.continentsChart + separator + continents}};
     for (const auto &[label, text] : shown) {
         label->setText(text);
         label->setAccessibleName(text);

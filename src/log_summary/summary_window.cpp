@@ -96,8 +96,9 @@ void SummaryWindow::setupControls() {
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The corner above the bands bears the band column's title.
-    if (auto *corner = table->findChild<QAbstractButton *>())
-        corner->installEventFilter(this);
+    m_corner = table->findChild<QAbstractButton *>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
     tableTitle->setBuddy(table);
     layout->addWidget(table);
 
@@ -137,16 +138,15 @@ bool SummaryWindow::eventFilter(QObject *watched, QEvent *event) {
             focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
-    } else if (event->type() == QEvent::Paint && watched == table->findChild<QAbstractButton *>()) {
-        auto *corner = static_cast<QAbstractButton *>(watched);
+    } else if (watched == m_corner && event->type() == QEvent::Paint) {
         QStyleOptionHeader option;
-        option.initFrom(corner);
-        option.rect = corner->rect();
+        option.initFrom(m_corner);
+        option.rect = m_corner->rect();
         option.text = summaryCaptions(Form1.language()).bandColumn;
         option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.orientation = Qt::Horizontal;
-        QStylePainter painter(corner);
+        QStylePainter painter(m_corner);
         painter.drawControl(QStyle::CE_Header, option);
         return true;
     }
@@ -166,12 +166,13 @@ void SummaryWindow::relabel() {
 }
 
 void SummaryWindow::open() {
-    // First beside the main window, on its right, or as near there as the screen allows;
-    // later where the listener left it.
-    // No larger than the screen's free area, with its buttons in view.
+    // First beside the main window, on its right, or as near there as the screen allows,
+    // large enough for its controls but no larger than the screen's free area; later
+    // where the listener left it.
     if (!m_placed) {
         const QRect main = Form1.frameGeometry();
-        const QSize inside = (kFrameSize - kFrame).expandedTo(sizeWithoutScrolling(this, m_body, (kFrameSize - kFrame).width()));
+        const QSize start = kFrameSize - kFrame;
+        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
         fitWindow(this, QRect(QPoint(main.right() + 1, main.top()), inside + kFrame), kFrame);
         m_placed = true;
     }
@@ -244,8 +245,8 @@ void SummaryWindow::fillTable() {
             item->setFont(r == rows.size() - 1 ? bold : table->font());
         }
     }
-    if (auto *corner = table->findChild<QAbstractButton *>())
-        corner->update();  // its title in the language now
+    if (m_corner)
+        m_corner->update();  // its title in the language now
     table->verticalHeader()->setMinimumWidth(
         table->fontMetrics().horizontalAdvance(titles.front()) + 2 * table->fontMetrics().averageCharWidth());
     // As tall as its rows, so that the charts get the rest.

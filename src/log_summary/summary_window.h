@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QBarCategoryAxis;
 class QHorizontalBarSeries;
 class QAbstractBarSeries;
@@ -95,6 +96,7 @@ private:
     TForm1 &Form1;
     FileDialog m_saveDialog;
     QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
+    QAbstractButton *m_corner = nullptr;  // the table's corner, above the bands
     QTimer *m_refreshTimer;
     QStackedBarSeries *m_hoursSeries = nullptr;
     QBarCategoryAxis *m_hoursX = nullptr;

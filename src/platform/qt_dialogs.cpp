@@ -129,7 +129,8 @@ private:
         // would undo it.
         const int longest = QFontMetrics(text->font()).size(0, text->text()).width();
         const auto *icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
-        const int beside = (icon ? icon->sizeHint().width() : 0) + 4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        const int beside = (icon ? icon->sizeHint().width() : 0) +
+                           4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
         const int frame = frameGeometry().width() - width();
         m_fitted = QSize(std::min(std::max(width(), longest + beside + bar + 4), area.width() - frame), room);
         setFixedSize(m_fitted);

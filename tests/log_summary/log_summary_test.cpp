@@ -349,7 +349,8 @@ TEST(LogSummary, theChartsInWords) {
           qso("50100", "PH", "2003-04-06", "0005", "SP5ZZZ", "DL2XX")},
          false, "2003-04-05 godz. 23 UTC: 20M 1; 2003-04-06 godz. 00: Inne 1",
          "2003-04-05 23h UTC: 20M 1; 2003-04-06 00h: Other 1",
-         "nieznany kontynent 2, Afryka 0, Antarktyda 0, Azja 0, Europa 0, Ameryka Północna 0, Oceania 0, Ameryka Południowa 0",
+         "nieznany kontynent 2, Afryka 0, Antarktyda 0, Azja 0, Europa 0, Ameryka Północna 0, Oceania 0, "
+         "Ameryka Południowa 0",
          "unknown continent 2, Africa 0, Antarctica 0, Asia 0, Europe 0, North America 0, Oceania 0, South America 0"},
     };
     for (const Case &c : cases) {

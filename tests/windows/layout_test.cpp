@@ -268,8 +268,9 @@ private slots:
             const QRect area = shown->screen()->availableGeometry();
             const QRect frame = shown->frameGeometry();
             QVERIFY2(area.contains(frame), qPrintable(describe(frame) + " outside " + describe(area)));
-            QVERIFY2(shown->minimumSize().width() <= area.width() && shown->minimumSize().height() <= area.height(),
-                     qPrintable(QStringLiteral("at least %1x%2").arg(shown->minimumWidth()).arg(shown->minimumHeight())));
+            const QSize least = shown->minimumSize();
+            QVERIFY2(least.width() <= area.width() && least.height() <= area.height(),
+                     qPrintable(QStringLiteral("at least %1x%2").arg(least.width()).arg(least.height())));
             // Its buttons wholly in view: in the window, under no scroll bar.
             QRegion view(shown->rect());
             for (QScrollBar *bar : shown->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly))

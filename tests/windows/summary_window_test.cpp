@@ -383,7 +383,8 @@ void SummaryWindowTest::tabMovesThroughTheWindowsControls() {
     }
     for (qsizetype i = ring.size() - 1; i >= 0; --i) {
         press(false);
-        QVERIFY2(QApplication::focusWidget() == ring[i], qPrintable(QStringLiteral("back to %1: %2").arg(i).arg(focusName())));
+        QVERIFY2(QApplication::focusWidget() == ring[i],
+                 qPrintable(QStringLiteral("back to %1: %2").arg(i).arg(focusName())));
     }
     // The table's current cell stayed where it was: Tab did not walk its cells.
     QCOMPARE(w->table->currentRow(), 2);
