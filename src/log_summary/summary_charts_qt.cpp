@@ -86,10 +86,9 @@ QLayout *SummaryWindow::setupCharts(QWidget *parent) {
     setupChart(hoursView, m_hoursSeries, m_hoursX = new QBarCategoryAxis, m_hoursY = new QValueAxis,
                Qt::Horizontal);
     hoursView->chart()->legend()->setAlignment(Qt::AlignBottom);
-    // Bars lying across, the continents' names down the left: there each name gets the
-    // width it needs. Under the bars of the narrow chart each got a few pixels, so
-    // that the chart elided them to "...", which turned on its side read as a column of
-    // dots.
+    // Bars lying across, the continents' names down the left, where each name has the
+    // width it needs: under the bars of the narrow chart each had a few pixels, and a
+    // name elided to "..." and turned on its side read as a column of dots.
     m_continentsSeries = new QHorizontalBarSeries;
     m_continentsSeries->setLabelsVisible(true);
     m_continentsSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
@@ -132,6 +131,10 @@ void SummaryWindow::setupChart(QChartView *view, QAbstractBarSeries *series, QBa
     series->attachAxis(x);
     series->attachAxis(y);
     y->setLabelFormat(QStringLiteral("%d"));
+    // Labels drawn whole: the chart elides one that it finds too wide for its room to
+    // "...", and under Wine it found every name too wide, however much room it had.
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(x), static_cast<QAbstractAxis *>(y)})
+        axis->setTruncateLabels(false);
 }
 
 void SummaryWindow::styleChart(QChartView *view) {
