@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 class QTreeView;
 
@@ -88,6 +89,7 @@ private:
 
     TForm1 &Form1;
     FileDialog m_saveDialog;
+    QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     AdifLineKinds *m_lineKinds;
     qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace ondalog {
 
+class FixedPlacesScroller;
+
 class DropDown;
 class EditBox;
 
@@ -85,6 +87,7 @@ private:
     std::function<Language()> m_language;
     QWidget *m_reportPage;
     QWidget *m_linePage;
+    FixedPlacesScroller *m_scroller;  // on a screen smaller than the dialog
     qsizetype m_row = -1;
     QString m_line;       // the line as it was
     QString m_shownLine;  // its text as the line field showed it

@@ -10,7 +10,8 @@
 #include "log_model/log_command.h"
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
-#include "main_window/window_place.h"
+#include "main_window/window_fit.h"
+#include "platform/fixed_places_scroller.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/memo.h"
@@ -72,9 +73,11 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
 }
 
 void TForm2::setupControls() {
-    // 424 x 510 outside, at (295, 130) where the screen has room for it there.
+    // 424 x 510 outside, at (295, 130) where the screen has room for it there; on a
+    // smaller screen smaller, its controls scrolling.
     resize(416, 483);
-    move(placeOnScreen(QRect(295, 130, 424, 510)));
+    new FixedPlacesScroller(this, size());
+    fitWindow(this, QRect(295, 130, 424, 510), QSize(8, 27));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont sans(QStringLiteral("MS Sans Serif"), 8);
@@ -191,6 +194,7 @@ void TForm2::open() {
         becomeModal(false);
     jezyk1();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }
