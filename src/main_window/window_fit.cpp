@@ -29,6 +29,11 @@ QSize sizeWithoutScrolling(QWidget *window, QScrollArea *controls, int width) {
     if (!layout || !body)
         return window->size();
     // Round the controls: the margins, and what else the layout holds below them.
+    // Texts set since the last layout (a relabelling) count too.
+    if (QLayout *inner = body->layout()) {
+        inner->invalidate();
+        inner->activate();
+    }
     const QMargins margins = layout->contentsMargins();
     int besides = margins.top() + margins.bottom();
     for (int i = 0; i < layout->count(); ++i)
