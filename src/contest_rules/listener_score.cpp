@@ -131,8 +131,14 @@ std::vector<LineOrder::Id>::iterator placeIn(std::vector<LineOrder::Id> &ids, Li
 
 ListenerScore::ListenerScore(ContestRules rules, StationPlace listener, PlaceLookup lookup)
     : m_rules(std::move(rules)), m_listener(std::move(listener)), m_lookup(std::move(lookup)) {
-    for (const MultiRule &multi : m_rules.multis)
+    for (const MultiRule &multi : m_rules.multis) {
         m_exchangeMultis = m_exchangeMultis || multi.property != MultiProperty::DxccEntity;
+        quint8 bands = 0;
+        for (size_t b = 0; b < kBands.size(); ++b)
+            if (multi.bands.isEmpty() || multi.bands.contains(QString::fromLatin1(kBands[b].entry).toLower()))
+                bands |= quint8(1u << b);
+        m_multiBands.push_back(bands);
+    }
 }
 
 int ListenerScore::intern(const QString &text) {
@@ -359,12 +365,12 @@ std::variant<int, Refusal> ListenerScore::entryValue(const ReadLine &line, const
     return *value;
 }
 
-std::vector<quint64> ListenerScore::dupKeysOf(const ReadLine &line, const Sides &sides) const {
+QVarLengthArray<quint64, 2> ListenerScore::dupKeysOf(const ReadLine &line, const Sides &sides) const {
     const BandRule rule = m_rules.listener.duplicateRule;
     const quint64 scope = rule == BandRule::Once         ? 0
                           : rule == BandRule::OncePerBand ? quint64(line.band) + 1
                                                           : (quint64(line.band) + 1) * 2 + (line.cw ? 1 : 0);
-    std::vector<quint64> keys{pack(quint64(sides.heard->call), scope)};
+    QVarLengthArray<quint64, 2> keys{pack(quint64(sides.heard->call), scope)};
     if (m_rules.listener.duplicateBothStations && sides.partner->call >= 0 && sides.partner->call != sides.heard->call)
         keys.push_back(pack(quint64(sides.partner->call), scope));
     return keys;
@@ -375,15 +381,14 @@ quint64 ListenerScore::partnerKeyOf(const ReadLine &line, const Sides &sides) co
 }
 
 void ListenerScore::multiKeysOfStation(const ReadLine &line, const Station &station,
-                                       std::vector<std::pair<quint64, int>> &keys) {
+                                       QVarLengthArray<std::pair<quint64, int>, 4> &keys) {
     const std::optional<StationPlace> place = placeOf(station.call);
     const StationPlace heard = place.value_or(StationPlace{});
-    const QString band = QString::fromLatin1(kBands[size_t(line.band)].entry).toLower();
     for (size_t i = 0; i < m_rules.multis.size(); ++i) {
         const MultiRule &rule = m_rules.multis[i];
-        if (!matches(rule.mine, m_listener) || !matches(rule.theirs, heard))
+        if (!(m_multiBands[i] & (1u << line.band)))
             continue;
-        if (!rule.bands.isEmpty() && !rule.bands.contains(band))
+        if (!matches(rule.mine, m_listener) || !matches(rule.theirs, heard))
             continue;
         int id = -1;
         switch (rule.property) {
@@ -403,13 +408,16 @@ void ListenerScore::multiKeysOfStation(const ReadLine &line, const Station &stat
     }
 }
 
-std::vector<std::pair<quint64, int>> ListenerScore::multiKeysOf(const ReadLine &line, const Sides &sides) {
-    std::vector<std::pair<quint64, int>> keys;
+ListenerScore::Keys ListenerScore::keysOf(Id entry) {
+    const ReadLine &line = m_lines[entry >> 1];
+    const Sides sides = *sidesOf(entry);
+    Keys keys;
+    keys.dups = dupKeysOf(line, sides);
     if (m_rules.multis.empty())
         return keys;
-    multiKeysOfStation(line, *sides.heard, keys);
+    multiKeysOfStation(line, *sides.heard, keys.multis);
     if (m_rules.listener.duplicateBothStations && sides.partner->call >= 0)
-        multiKeysOfStation(line, *sides.partner, keys);
+        multiKeysOfStation(line, *sides.partner, keys.multis);
     return keys;
 }
 
@@ -517,8 +525,9 @@ void ListenerScore::withdraw(Id id) {
         EntryState &state = m_entries[entry];
         if (!(state.flags & kAlive))
             continue;
-        setCounts(entry, false);
-        setLive(entry, false);
+        const Keys keys = keysOf(entry);
+        setCounts(entry, false, keys);
+        setLive(entry, false, keys);
         setInPartnerLimit(entry, false);
         if (state.flags & kTimed) {
             const quint64 key = quint64(sidesOf(entry)->partner->call);
@@ -577,21 +586,22 @@ void ListenerScore::judge(Id entry) {
     }
     const bool live = !tooSoon && !overLimit;
     bool counts = false;
+    const Keys keys = keysOf(entry);
     if (!live) {
-        setCounts(entry, false);
-        setLive(entry, false);
+        setCounts(entry, false, keys);
+        setLive(entry, false, keys);
     } else {
-        setLive(entry, true);
+        setLive(entry, true, keys);
         const auto firstBefore = [&](const Group &group) {
             return !group.counting.empty() && before(group.counting.front(), entry);
         };
         counts = true;
-        for (const quint64 key : dupKeysOf(line, sides))
+        for (const quint64 key : keys.dups)
             counts = counts && !firstBefore(m_dups[key]);
         if (!counts && listener.duplicateUnlessNewMulti)
-            for (const auto &[key, value] : multiKeysOf(line, sides))
+            for (const auto &[key, value] : keys.multis)
                 counts = counts || !firstBefore(m_multis[key]);
-        setCounts(entry, counts);
+        setCounts(entry, counts, keys);
     }
     state.outcome = tooSoon ? kTooSoon : overLimit ? kOverLimit : counts ? kCounted : kRepeated;
 }
@@ -622,12 +632,10 @@ void ListenerScore::setInPartnerLimit(Id entry, bool in) {
     }
 }
 
-void ListenerScore::setLive(Id entry, bool live) {
+void ListenerScore::setLive(Id entry, bool live, const Keys &keys) {
     EntryState &state = m_entries[entry];
     if (bool(state.flags & kLive) == live)
         return;
-    const ReadLine &line = m_lines[entry >> 1];
-    const Sides sides = *sidesOf(entry);
     const auto order = [this](Id a, Id b) { return before(a, b); };
     // A group is dropped with its last entry: what counts is among its entries.
     auto change = [&](QHash<quint64, Group> &groups, quint64 key, int value) {
@@ -642,19 +650,18 @@ void ListenerScore::setLive(Id entry, bool live) {
                 groups.remove(key);
         }
     };
-    for (const quint64 key : dupKeysOf(line, sides))
+    for (const quint64 key : keys.dups)
         change(m_dups, key, 0);
-    for (const auto &[key, value] : multiKeysOf(line, sides))
+    for (const auto &[key, value] : keys.multis)
         change(m_multis, key, value);
     state.flags ^= kLive;
 }
 
-void ListenerScore::setCounts(Id entry, bool counts) {
+void ListenerScore::setCounts(Id entry, bool counts, const Keys &keys) {
     EntryState &state = m_entries[entry];
     if (bool(state.flags & kCounts) == counts)
         return;
     const ReadLine &line = m_lines[entry >> 1];
-    const Sides sides = *sidesOf(entry);
     const auto order = [this](Id a, Id b) { return before(a, b); };
     const int sign = counts ? 1 : -1;
     m_score.points += sign * state.value;
@@ -670,13 +677,13 @@ void ListenerScore::setCounts(Id entry, bool counts) {
         const Id now = group.counting.empty() ? kNoEntry : group.counting.front();
         return std::pair{was, now};
     };
-    for (const quint64 key : dupKeysOf(line, sides)) {
+    for (const quint64 key : keys.dups) {
         Group &group = m_dups[key];
         const auto [was, now] = change(group);
         if (was != now)
             firstCountingChanged(group, was, now, true);
     }
-    for (const auto &[key, value] : multiKeysOf(line, sides)) {
+    for (const auto &[key, value] : keys.multis) {
         Group &group = m_multis[key];
         const auto [was, now] = change(group);
         if (was == now)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <functional>
@@ -142,11 +143,17 @@ private:
     // An entry's points, or why it can never count whatever the other lines hold.
     std::variant<int, Refusal> entryValue(const ReadLine &line, const Sides &sides) const;
     bool swappedScores(const ReadLine &line) const;
-    std::vector<quint64> dupKeysOf(const ReadLine &line, const Sides &sides) const;
+    // The keys an entry belongs to, by its heard call (and partner) and its multipliers.
+    struct Keys {
+        QVarLengthArray<quint64, 2> dups;
+        QVarLengthArray<std::pair<quint64, int>, 4> multis;  // with each one's value
+    };
+    Keys keysOf(Id entry);
+    QVarLengthArray<quint64, 2> dupKeysOf(const ReadLine &line, const Sides &sides) const;
     quint64 partnerKeyOf(const ReadLine &line, const Sides &sides) const;
     // Every multiplier the entry counts toward, with its value.
-    std::vector<std::pair<quint64, int>> multiKeysOf(const ReadLine &line, const Sides &sides);
-    void multiKeysOfStation(const ReadLine &line, const Station &station, std::vector<std::pair<quint64, int>> &keys);
+    void multiKeysOfStation(const ReadLine &line, const Station &station,
+                            QVarLengthArray<std::pair<quint64, int>, 4> &keys);
     bool matches(const PlaceCondition &condition, const StationPlace &place) const;
     // The contest's hours of a year, and the same as minutes on the reports' scale.
     struct YearHours {
@@ -165,8 +172,8 @@ private:
     void settle();
     void judge(Id entry);
     void setInPartnerLimit(Id entry, bool in);
-    void setLive(Id entry, bool live);
-    void setCounts(Id entry, bool counts);
+    void setLive(Id entry, bool live, const Keys &keys);
+    void setCounts(Id entry, bool counts, const Keys &keys);
     // The first entry of a group that counts has changed from one to the other.
     void firstCountingChanged(const Group &group, Id was, Id now, bool decides);
     void addMultiShare(Id entry, int value);
@@ -175,6 +182,7 @@ private:
     StationPlace m_listener;
     PlaceLookup m_lookup;
     bool m_exchangeMultis = false;
+    std::vector<quint8> m_multiBands;  // by multiplier rule: the bands it counts on, a bit each
 
     LineOrder m_order;
     std::vector<ReadLine> m_lines;       // by id
