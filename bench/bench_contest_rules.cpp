@@ -150,4 +150,39 @@ BENCHMARK(BM_ContestRulesInsertAndRemoveReport)
     ->Arg(100'000)
     ->Arg(1'000'000);
 
+// The longest group a log can give: 1,000,000 reports of the IOTA contest's listeners,
+// every one with the same partner, of which only the first three count. A report
+// inserted in the middle and removed again moves that partner's million appearances.
+void BM_ContestRulesInsertAndRemoveOnePartner(benchmark::State &state) {
+    static const ContestRules rules =
+        *readRulesFile(QStringLiteral(ONDALOG_CONTEST_RULES_DIR "/iota-swl.yaml")).rules;
+    static const QStringList lines = [] {
+        QStringList l;
+        l.reserve(1'000'000);
+        for (int i = 0; i < 1'000'000; ++i) {
+            Report r;
+            r.band = 1 + i % 5;
+            r.mode = Mode::SSB;
+            const QDateTime at = QDateTime(QDate(2025, 7, 26), QTime(12, 0), Qt::UTC).addSecs(qint64(i) * 86 / 1000);
+            r.date = at.date().toString(Qt::ISODate);
+            r.time = at.time().toString(u"HH:mm");
+            r.call1 = {QStringLiteral("G%1%2%3").arg(i % 10).arg(QChar('A' + i / 10 % 26)).arg(QChar('A' + i / 260 % 26)),
+                       QStringLiteral("59"), QString::number(i % 1000)};
+            r.call2 = {QStringLiteral("EA8AB"), QStringLiteral("59"), QStringLiteral("AF004")};
+            l << composeQsoLine(r);
+        }
+        return l;
+    }();
+    const PlaceLookup lookup = placesIn(countries());
+    ListenerScore score(rules, *lookup(u"I"), lookup);
+    score.setLines(lines);
+    const qsizetype row = score.lineCount() / 2;
+    for (auto _ : state) {
+        score.insertLine(row, lines[0]);
+        score.removeLine(row);
+    }
+    state.counters["points"] = double(score.score().points);
+}
+BENCHMARK(BM_ContestRulesInsertAndRemoveOnePartner)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
