@@ -121,6 +121,10 @@ enum Outcome : quint8 { kNone, kTooSoon, kOverLimit, kRepeated, kCounted };
 
 constexpr LineOrder::Id kNoEntry = 0xffffffffu;
 
+// The place of a call the country file does not know.
+const std::optional<StationPlace> kUnknown;
+const StationPlace kNowhere;
+
 // Where an entry stands among a group's, in the log's order.
 template <class Before>
 std::vector<LineOrder::Id>::iterator placeIn(std::vector<LineOrder::Id> &ids, LineOrder::Id entry, Before before) {
@@ -192,10 +196,10 @@ ListenerScore::ReadLine ListenerScore::read(const QString &line) {
     return read;
 }
 
-std::optional<StationPlace> ListenerScore::placeOf(int call) const {
-    if (size_t(call) >= m_places.size()) {
-        m_places.resize(m_texts.size());
-        m_placeLooked.resize(m_texts.size(), 0);
+const std::optional<StationPlace> &ListenerScore::placeOf(int call) const {
+    while (size_t(call) >= m_places.size()) {
+        m_places.emplace_back();
+        m_placeLooked.push_back(0);
     }
     if (!m_placeLooked[size_t(call)]) {
         m_placeLooked[size_t(call)] = 1;
@@ -312,10 +316,10 @@ bool ListenerScore::swappedScores(const ReadLine &line) const {
 
 std::variant<int, Refusal> ListenerScore::entryValue(const ReadLine &line, const Sides &sides) const {
     const ListenerRules &listener = m_rules.listener;
-    const std::optional<StationPlace> heardPlace = placeOf(sides.heard->call);
-    const StationPlace heard = heardPlace.value_or(StationPlace{});
-    const StationPlace partner =
-        sides.partner->call >= 0 ? placeOf(sides.partner->call).value_or(StationPlace{}) : StationPlace{};
+    const std::optional<StationPlace> &heardPlace = placeOf(sides.heard->call);
+    const StationPlace &heard = heardPlace ? *heardPlace : kNowhere;
+    const std::optional<StationPlace> &partnerPlace = sides.partner->call >= 0 ? placeOf(sides.partner->call) : kUnknown;
+    const StationPlace &partner = partnerPlace ? *partnerPlace : kNowhere;
 
     // The pair.
     const PairRule &pairs = listener.pairs;
@@ -382,8 +386,8 @@ quint64 ListenerScore::partnerKeyOf(const ReadLine &line, const Sides &sides) co
 
 void ListenerScore::multiKeysOfStation(const ReadLine &line, const Station &station,
                                        QVarLengthArray<std::pair<quint64, int>, 4> &keys) {
-    const std::optional<StationPlace> place = placeOf(station.call);
-    const StationPlace heard = place.value_or(StationPlace{});
+    const std::optional<StationPlace> &place = placeOf(station.call);
+    const StationPlace &heard = place ? *place : kNowhere;
     for (size_t i = 0; i < m_rules.multis.size(); ++i) {
         const MultiRule &rule = m_rules.multis[i];
         if (!(m_multiBands[i] & (1u << line.band)))

@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -135,7 +136,8 @@ private:
 
     ReadLine read(const QString &line);
     int intern(const QString &text);
-    std::optional<StationPlace> placeOf(int call) const;
+    // The place of a call, looked up once; the reference stays good as calls are added.
+    const std::optional<StationPlace> &placeOf(int call) const;
     bool before(Id a, Id b) const;
     std::optional<Sides> sidesOf(Id entry) const;
     // The refusal of a whole line before its entries are judged.
@@ -193,8 +195,8 @@ private:
 
     QHash<QString, int> m_ids;
     std::vector<QString> m_texts;
-    mutable std::vector<std::optional<StationPlace>> m_places;  // by call id, once looked up
-    mutable std::vector<char> m_placeLooked;
+    mutable std::deque<std::optional<StationPlace>> m_places;  // by call id, once looked up
+    mutable std::deque<char> m_placeLooked;
     mutable std::map<int, YearHours> m_hours;
 
     // Keys packed into 64 bits: a partner (with its band), a heard call with its band
