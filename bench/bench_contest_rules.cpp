@@ -101,7 +101,9 @@ void BM_ContestRulesScoreLoadedLog(benchmark::State &state) {
         const long before = bench::residentKb();
         ListenerScore score = scorer();
         score.setLines(lines);
-        bytesPerLine = double(bench::residentKb() - before) * 1024 / 1'000'000;
+        // The first judging only: later ones get the memory the one before gave back.
+        if (bytesPerLine == 0)
+            bytesPerLine = double(bench::residentKb() - before) * 1024 / 1'000'000;
         benchmark::DoNotOptimize(score.score().total);
     }
     state.SetItemsProcessed(state.iterations() * 1'000'000);
