@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace ondalog {
 namespace {
@@ -220,6 +221,150 @@ QList<AdifRecord> adifRecords(const QList<LoggedReport> &reports, const AdifOpti
             records << record(r.call2, r.call1);
     }
     return records;
+}
+
+namespace {
+
+// Printable ASCII, which an ADIF string holds as it is.
+bool isPrintableAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+void appendNumber(QByteArray &out, qsizetype number) {
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
+    out.append(digits, n);
+}
+
+void appendAscii(QByteArray &out, QStringView text) {
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *to = out.data() + at;
+    for (const QChar c : text)
+        *to++ = char(c.unicode());
+}
+
+// "<NAME:length>" and data of printable ASCII, and the space after it; nothing for an
+// empty data.
+void appendField(QByteArray &out, QByteArrayView name, QStringView data) {
+    if (data.isEmpty())
+        return;
+    out += '<';
+    out += name;
+    out += ':';
+    appendNumber(out, data.size());
+    out += '>';
+    appendAscii(out, data);
+    out += ' ';
+}
+
+void appendField(QByteArray &out, QByteArrayView name, QByteArrayView data) {
+    if (data.isEmpty())
+        return;
+    out += '<';
+    out += name;
+    out += ':';
+    appendNumber(out, data.size());
+    out += '>';
+    out += data;
+    out += ' ';
+}
+
+// text without one character, into room of its own on the stack.
+template <size_t N>
+QStringView without(QStringView text, QChar gone, std::array<QChar, N> &room) {
+    qsizetype n = 0;
+    for (const QChar c : text)
+        if (c != gone && n < qsizetype(N))
+            room[size_t(n++)] = c;
+    return QStringView(room.data(), n);
+}
+
+}  // namespace
+
+AdifRecordWriter::AdifRecordWriter(const AdifOptions &options) : m_options(options) {
+    // Folded in the order adifRecords folds them, so that the replacements are noted in
+    // the same order.
+    m_stationCallsign = adifText(options.stationCallsign, &m_replaced).toLatin1();
+    m_contestId = adifText(options.contestId.trimmed(), &m_replaced).toLatin1();
+}
+
+void AdifRecordWriter::appendText(QByteArray &out, QByteArrayView name, QStringView text) {
+    if (isPrintableAscii(text))
+        appendField(out, name, text);
+    else
+        appendField(out, name, QStringView(adifText(text, &m_replaced)));
+}
+
+void AdifRecordWriter::appendRecord(QByteArray &out, const Report &r, const HeardStation &station,
+                                    const HeardStation &partner) {
+    // The partner first, as adifRecords folds it first.
+    m_partnerCall.resize(0);
+    if (isPrintableAscii(partner.call))
+        appendAscii(m_partnerCall, partner.call);
+    else
+        m_partnerCall = adifText(partner.call, &m_replaced).toLatin1();
+    appendText(out, "CALL", station.call);
+    // A date or time longer than ADIF's is never read: the room holds what is.
+    std::array<QChar, 16> dateRoom, timeRoom;
+    appendField(out, "QSO_DATE", without(r.date, u'-', dateRoom));
+    appendField(out, "TIME_ON", without(r.time, u':', timeRoom));
+    static const std::array<QByteArray, kBands.size()> bands = [] {
+        std::array<QByteArray, kBands.size()> names;
+        for (size_t band = 0; band < names.size(); ++band)
+            names[band] = adifBand(int(band)).toLatin1();
+        return names;
+    }();
+    appendField(out, "BAND", QByteArrayView(bands[size_t(r.band)]));
+    appendField(out, "MODE", QByteArrayView(r.mode == Mode::SSB ? "SSB" : "CW"));
+    appendField(out, "SWL", QByteArrayView("Y"));
+    switch (m_options.ownReport) {
+    case OwnReport::LeftOut: break;
+    case OwnReport::FixedPerMode:
+        appendField(out, "RST_SENT", QByteArrayView(r.mode == Mode::SSB ? "59" : "599"));
+        break;
+    case OwnReport::AsHeard: appendText(out, "RST_SENT", station.report); break;
+    }
+    appendText(out, "RST_RCVD", station.report);
+    if (station.report.isEmpty() || station.serial.isEmpty() || !isPrintableAscii(station.report) ||
+        !isPrintableAscii(station.serial)) {
+        appendText(out, "SRX_STRING", heardExchange(station));
+    } else {
+        out += "<SRX_STRING:";
+        appendNumber(out, station.report.size() + 1 + station.serial.size());
+        out += '>';
+        appendAscii(out, station.report);
+        out += ' ';
+        appendAscii(out, station.serial);
+        out += ' ';
+    }
+    if (allDigits(station.serial)) {
+        qsizetype first = 0;
+        while (first + 1 < station.serial.size() && station.serial[first] == u'0')
+            ++first;
+        appendField(out, "SRX", QStringView(station.serial).sliced(first));
+    }
+    appendField(out, "STATION_CALLSIGN", QByteArrayView(m_stationCallsign));
+    appendField(out, "CONTEST_ID", QByteArrayView(m_contestId));
+    out += "<COMMENT:";
+    appendNumber(out, 4 + m_partnerCall.size());
+    out += ">wkd ";
+    out += m_partnerCall;
+    out += ' ';
+    appendField(out, "APP_ONDALOG_PARTNER", QByteArrayView(m_partnerCall));
+    char number[24];
+    const int n = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(m_reports));
+    appendField(out, "APP_ONDALOG_REPORT", QByteArrayView(number, qsizetype(n)));
+    out += "<EOR>\r\n";
+    ++m_records;
+}
+
+void AdifRecordWriter::append(QByteArray &out, const Report &report) {
+    ++m_reports;
+    appendRecord(out, report, report.call1, report.call2);
+    if (m_options.recordPerStation)
+        appendRecord(out, report, report.call2, report.call1);
 }
 
 }  // namespace ondalog
