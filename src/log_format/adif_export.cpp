@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstring>
 
 namespace ondalog {
 namespace {
@@ -231,55 +231,60 @@ bool isPrintableAscii(QStringView text) {
                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
 }
 
-void appendNumber(QByteArray &out, qsizetype number) {
-    char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
-    out.append(digits, n);
-}
+// Writes a record's bytes into room already made for them.
+class Cursor {
+public:
+    explicit Cursor(char *at) : m_at(at) {}
+    char *at() const { return m_at; }
 
-void appendAscii(QByteArray &out, QStringView text) {
-    const qsizetype at = out.size();
-    out.resize(at + text.size());
-    char *to = out.data() + at;
-    for (const QChar c : text)
-        *to++ = char(c.unicode());
-}
+    void put(char c) { *m_at++ = c; }
+    void put(QByteArrayView bytes) {
+        std::memcpy(m_at, bytes.data(), size_t(bytes.size()));
+        m_at += bytes.size();
+    }
+    void put(QStringView ascii) {
+        for (const QChar c : ascii)
+            *m_at++ = char(c.unicode());
+    }
+    void number(qsizetype n) {
+        char digits[20];
+        int count = 0;
+        do {
+            digits[count++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (count > 0)
+            *m_at++ = digits[--count];
+    }
+    // open ("<NAME:"), the length, ">", the data of printable ASCII and a space after
+    // it; nothing for an empty data.
+    template <class Data>
+    void field(QByteArrayView open, Data data) {
+        if (data.isEmpty())
+            return;
+        put(open);
+        number(data.size());
+        put('>');
+        put(data);
+        put(' ');
+    }
+    // The same for text less one character, as the date without its hyphens.
+    void fieldWithout(QByteArrayView open, QStringView text, QChar gone) {
+        const qsizetype size = text.size() - text.count(gone);
+        if (size == 0)
+            return;
+        put(open);
+        number(size);
+        put('>');
+        for (const QChar c : text)
+            if (c != gone)
+                *m_at++ = char(c.unicode());
+        put(' ');
+    }
 
-// "<NAME:length>" and data of printable ASCII, and the space after it; nothing for an
-// empty data.
-void appendField(QByteArray &out, QByteArrayView name, QStringView data) {
-    if (data.isEmpty())
-        return;
-    out += '<';
-    out += name;
-    out += ':';
-    appendNumber(out, data.size());
-    out += '>';
-    appendAscii(out, data);
-    out += ' ';
-}
-
-void appendField(QByteArray &out, QByteArrayView name, QByteArrayView data) {
-    if (data.isEmpty())
-        return;
-    out += '<';
-    out += name;
-    out += ':';
-    appendNumber(out, data.size());
-    out += '>';
-    out += data;
-    out += ' ';
-}
-
-// text without one character, into room of its own on the stack.
-template <size_t N>
-QStringView without(QStringView text, QChar gone, std::array<QChar, N> &room) {
-    qsizetype n = 0;
-    for (const QChar c : text)
-        if (c != gone && n < qsizetype(N))
-            room[size_t(n++)] = c;
-    return QStringView(room.data(), n);
-}
+private:
+    char *m_at;
+};
 
 }  // namespace
 
@@ -288,75 +293,87 @@ AdifRecordWriter::AdifRecordWriter(const AdifOptions &options) : m_options(optio
     // the same order.
     m_stationCallsign = adifText(options.stationCallsign, &m_replaced).toLatin1();
     m_contestId = adifText(options.contestId.trimmed(), &m_replaced).toLatin1();
+    for (size_t band = 0; band < m_bands.size(); ++band)
+        m_bands[band] = adifBand(int(band)).toLatin1();
 }
 
-void AdifRecordWriter::appendText(QByteArray &out, QByteArrayView name, QStringView text) {
+QStringView AdifRecordWriter::asAdif(QStringView text, QString &room) {
     if (isPrintableAscii(text))
-        appendField(out, name, text);
-    else
-        appendField(out, name, QStringView(adifText(text, &m_replaced)));
+        return text;  // as in almost every report
+    room = adifText(text, &m_replaced);
+    return room;
 }
 
 void AdifRecordWriter::appendRecord(QByteArray &out, const Report &r, const HeardStation &station,
                                     const HeardStation &partner) {
-    // The partner first, as adifRecords folds it first.
-    m_partnerCall.resize(0);
-    if (isPrintableAscii(partner.call))
-        appendAscii(m_partnerCall, partner.call);
-    else
-        m_partnerCall = adifText(partner.call, &m_replaced).toLatin1();
-    appendText(out, "CALL", station.call);
-    // A date or time longer than ADIF's is never read: the room holds what is.
-    std::array<QChar, 16> dateRoom, timeRoom;
-    appendField(out, "QSO_DATE", without(r.date, u'-', dateRoom));
-    appendField(out, "TIME_ON", without(r.time, u':', timeRoom));
-    static const std::array<QByteArray, kBands.size()> bands = [] {
-        std::array<QByteArray, kBands.size()> names;
-        for (size_t band = 0; band < names.size(); ++band)
-            names[band] = adifBand(int(band)).toLatin1();
-        return names;
-    }();
-    appendField(out, "BAND", QByteArrayView(bands[size_t(r.band)]));
-    appendField(out, "MODE", QByteArrayView(r.mode == Mode::SSB ? "SSB" : "CW"));
-    appendField(out, "SWL", QByteArrayView("Y"));
-    switch (m_options.ownReport) {
-    case OwnReport::LeftOut: break;
-    case OwnReport::FixedPerMode:
-        appendField(out, "RST_SENT", QByteArrayView(r.mode == Mode::SSB ? "59" : "599"));
-        break;
-    case OwnReport::AsHeard: appendText(out, "RST_SENT", station.report); break;
+    // Folded in the order adifRecords folds them: the partner first.
+    const QStringView partnerCall = asAdif(partner.call, m_room[0]);
+    const QStringView call = asAdif(station.call, m_room[1]);
+    const QStringView ownReport =
+        m_options.ownReport == OwnReport::AsHeard ? asAdif(station.report, m_room[2]) : QStringView();
+    const QStringView heardReport = asAdif(station.report, m_room[3]);
+    // SRX_STRING, "59 001", in two parts while both are plain ASCII.
+    QStringView exchange = station.report, serial = station.serial;
+    if (!isPrintableAscii(exchange) || !isPrintableAscii(serial)) {
+        m_room[4] = adifText(heardExchange(station), &m_replaced);
+        exchange = m_room[4];
+        serial = QStringView();
+    } else if (exchange.isEmpty()) {
+        std::swap(exchange, serial);
     }
-    appendText(out, "RST_RCVD", station.report);
-    if (station.report.isEmpty() || station.serial.isEmpty() || !isPrintableAscii(station.report) ||
-        !isPrintableAscii(station.serial)) {
-        appendText(out, "SRX_STRING", heardExchange(station));
-    } else {
-        out += "<SRX_STRING:";
-        appendNumber(out, station.report.size() + 1 + station.serial.size());
-        out += '>';
-        appendAscii(out, station.report);
-        out += ' ';
-        appendAscii(out, station.serial);
-        out += ' ';
-    }
+    // SRX: the serial as a whole number, when it is one: "001" is 1.
+    QStringView serialNumber;
     if (allDigits(station.serial)) {
         qsizetype first = 0;
         while (first + 1 < station.serial.size() && station.serial[first] == u'0')
             ++first;
-        appendField(out, "SRX", QStringView(station.serial).sliced(first));
+        serialNumber = QStringView(station.serial).sliced(first);
     }
-    appendField(out, "STATION_CALLSIGN", QByteArrayView(m_stationCallsign));
-    appendField(out, "CONTEST_ID", QByteArrayView(m_contestId));
-    out += "<COMMENT:";
-    appendNumber(out, 4 + m_partnerCall.size());
-    out += ">wkd ";
-    out += m_partnerCall;
-    out += ' ';
-    appendField(out, "APP_ONDALOG_PARTNER", QByteArrayView(m_partnerCall));
-    char number[24];
-    const int n = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(m_reports));
-    appendField(out, "APP_ONDALOG_REPORT", QByteArrayView(number, qsizetype(n)));
-    out += "<EOR>\r\n";
+
+    // Room for the names, the lengths and the data, which are all ASCII by now.
+    const qsizetype most = 1024 + 2 * partnerCall.size() + call.size() + ownReport.size() +
+                           heardReport.size() + exchange.size() + serial.size() + serialNumber.size() +
+                           m_stationCallsign.size() + m_contestId.size() + r.date.size() + r.time.size();
+    const qsizetype start = out.size();
+    out.resize(start + most);
+    Cursor to(out.data() + start);
+    to.field("<CALL:", call);
+    to.fieldWithout("<QSO_DATE:", r.date, u'-');
+    to.fieldWithout("<TIME_ON:", r.time, u':');
+    to.field("<BAND:", QByteArrayView(m_bands[size_t(r.band)]));
+    to.field("<MODE:", QByteArrayView(r.mode == Mode::SSB ? "SSB" : "CW"));
+    to.field("<SWL:", QByteArrayView("Y"));
+    if (m_options.ownReport == OwnReport::FixedPerMode)
+        to.field("<RST_SENT:", QByteArrayView(r.mode == Mode::SSB ? "59" : "599"));
+    else
+        to.field("<RST_SENT:", ownReport);
+    to.field("<RST_RCVD:", heardReport);
+    if (!serial.isEmpty()) {
+        to.put("<SRX_STRING:");
+        to.number(exchange.size() + 1 + serial.size());
+        to.put('>');
+        to.put(exchange);
+        to.put(' ');
+        to.put(serial);
+        to.put(' ');
+    } else {
+        to.field("<SRX_STRING:", exchange);
+    }
+    to.field("<SRX:", serialNumber);
+    to.field("<STATION_CALLSIGN:", QByteArrayView(m_stationCallsign));
+    to.field("<CONTEST_ID:", QByteArrayView(m_contestId));
+    to.put("<COMMENT:");
+    to.number(4 + partnerCall.size());
+    to.put(">wkd ");
+    to.put(partnerCall);
+    to.put(' ');
+    to.field("<APP_ONDALOG_PARTNER:", partnerCall);
+    char digits[20];
+    Cursor number(digits);
+    number.number(m_reports);
+    to.field("<APP_ONDALOG_REPORT:", QByteArrayView(digits, number.at() - digits));
+    to.put("<EOR>\r\n");
+    out.resize(to.at() - out.constData());
     ++m_records;
 }
 

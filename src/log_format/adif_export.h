@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -114,12 +115,14 @@ public:
 private:
     void appendRecord(QByteArray &out, const Report &report, const HeardStation &station,
                       const HeardStation &partner);
-    void appendText(QByteArray &out, QByteArrayView name, QStringView text);
+    // The text itself when it is printable ASCII, else folded into room.
+    QStringView asAdif(QStringView text, QString &room);
 
     AdifOptions m_options;
     QByteArray m_stationCallsign;  // folded once for every record
     QByteArray m_contestId;
-    QByteArray m_partnerCall;  // the room of one record's partner, reused
+    std::array<QByteArray, 6> m_bands;  // ADIF's name of each band
+    std::array<QString, 5> m_room;      // the texts of a record that had to be folded
     qsizetype m_reports = 0;
     qsizetype m_records = 0;
     QList<AsciiReplacement> m_replaced;
