@@ -23,11 +23,13 @@ AdifLogHeader adifLogHeader(const LogBytes &lines);
 
 // What an export reads, and only that: a copy of the log's lines, taken on the window's
 // thread and then read on any other while the window goes on changing the log. The
-// copy shares the log's byte buffer (a QByteArray, copied on write: the log's first
-// change after the copy gives the log a buffer of its own, and the export keeps the
-// old one) and holds its own table of where each line starts, 12 bytes a line. So the
-// export reads the lines as they stood when it was asked for, whatever the window does
-// meanwhile, and the copy costs the window a millionth of a second a line.
+// copy shares the log's byte buffer (a QByteArray, copied on write) and holds its own
+// table of where each line starts: taking it copies 12 bytes a line, a few milliseconds
+// at a million lines. The log's first change while the copy is alive gives the log a
+// buffer of its own (a copy of the log's bytes, on the window's thread, once), and the
+// export goes on reading the old one: it writes the lines as they stood when it was
+// asked for, whatever the window does meanwhile. Copying only the lines chosen, or
+// stopping the window's changes, would cost the window more or longer.
 struct AdifExportLines {
     LogBytes lines;
     qsizetype first = 0;  // the rows to export, counted from 0, both included
