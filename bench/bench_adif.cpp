@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace ondalog::bench {
@@ -159,6 +160,29 @@ void BM_AdifExportPeakOverFile(benchmark::State &state) {
 BENCHMARK(BM_AdifExportPeakOverFile)->ArgNames({"lines", "stream"})
     ->Args({1000, 0})->Args({1000, 1})->Args({100'000, 0})->Args({100'000, 1})
     ->Args({1'000'000, 0})->Args({1'000'000, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the window's thread pays for the copy of the lines an export reads: taking the
+// copy, and the log's first change while the copy is alive, which gives the log a
+// buffer of its own; against an ordinary change without a copy.
+void BM_AdifExportCopyOfLines(benchmark::State &state) {
+    const LogBytes loaded = readLogFileBytes(adifLogFile(int(state.range(0))));
+    const QString line = loaded.line(loaded.count() - 1);
+    std::vector<double> copies, firstChanges, plainChanges;
+    for (auto _ : state) {
+        LogBytes log = loaded;
+        log.append(line);  // a buffer of its own, as the open log has
+        plainChanges.push_back(secondsOf([&] { log.append(line); }));
+        std::optional<AdifExportLines> copy;
+        copies.push_back(secondsOf([&] { copy = AdifExportLines{log, 0, log.count() - 1}; }));
+        firstChanges.push_back(secondsOf([&] { log.append(line); }));
+        state.SetIterationTime(copies.back());
+    }
+    state.counters["copy_ms"] = medianOf(copies) * 1e3;
+    state.counters["first_change_ms"] = medianOf(firstChanges) * 1e3;
+    state.counters["plain_change_ms"] = medianOf(plainChanges) * 1e3;
+}
+BENCHMARK(BM_AdifExportCopyOfLines)->ArgName("lines")->Arg(1000)->Arg(100'000)->Arg(1'000'000)
+    ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The export window opened over a log of so many reports: the first time after a load,
 // which reads every line, and again after it was closed, each opening until its
