@@ -37,7 +37,8 @@ struct AdifExportLines {
 };
 
 // The bytes of an export made a chunk at a time, each a run of whole lines, exactly
-// as adifFileBytes writes adifRecords' records of readReportsOfLog's reports.
+// as adifFileBytes writes adifRecords' records of readReportsOfLog's reports. It reads
+// the lines it is given, which must outlive it.
 class AdifByteStream {
 public:
     AdifByteStream(const AdifExportLines &lines, const AdifOptions &options, const QDateTime &created);

@@ -38,8 +38,10 @@ Report reportNumber(int i, const QString &call1, const QString &call2) {
     r.mode = i % 2 ? Mode::CW : Mode::SSB;
     r.date = QStringLiteral("2024-04-%1").arg(1 + i % 28, 2, 10, QChar(u'0'));
     r.time = QStringLiteral("%1:%2").arg(i / 60 % 24, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
-    r.call1 = {call1, i % 2 ? QStringLiteral("599") : QStringLiteral("59"), QString::number(i % 1000).rightJustified(3, u'0')};
-    r.call2 = {call2, i % 5 ? QStringLiteral("579") : QString(), i % 7 ? QString::number(i) : QStringLiteral("WA")};
+    r.call1 = {call1, i % 2 ? QStringLiteral("599") : QStringLiteral("59"),
+               QString::number(i % 1000).rightJustified(3, u'0')};
+    r.call2 = {call2, i % 5 ? QStringLiteral("579") : QString(),
+               i % 7 ? QString::number(i) : QStringLiteral("WA")};
     return r;
 }
 
@@ -51,14 +53,29 @@ QStringList mixedLog(int reports, const QString &callsign = QStringLiteral("SP9-
                       QStringLiteral("CONTEST: SP-DX-CONTEST")};
     for (int i = 0; i < reports; ++i) {
         switch (i % 10) {
-        case 3: lines << composeQsoLine(reportNumber(i, QStringLiteral("SP9ŁÓŻ"), QStringLiteral("DL1ßÄ"))); break;
-        case 4: lines << QStringLiteral("QSO: 14025 CW 2024-03-16 1402 SP9XYZ 599 001 OK1ABC 599 %1").arg(i); break;
-        case 5: lines << QStringLiteral("QSO:  3525 CW 2024-04-06 2301 DL/SP9XYZ/P 599 WA\tOK1ABC 599 017"); break;
-        case 6: lines << QStringLiteral("QSO: 14000 PH 2024-02-30 1500 SP5ZZZ 59 001 OK1ABC 59 002"); break;
-        case 7: lines << (i % 20 == 7 ? QStringLiteral("SOAPBOX: heard after the contest") : QString()); break;
+        case 3:
+            lines << composeQsoLine(reportNumber(i, QStringLiteral("SP9ŁÓŻ"), QStringLiteral("DL1ßÄ")));
+            break;
+        case 4:
+            lines << QStringLiteral("QSO: 14025 CW 2024-03-16 1402 SP9XYZ 599 001 OK1ABC 599 %1").arg(i);
+            break;
+        case 5:
+            lines << QStringLiteral("QSO:  3525 CW 2024-04-06 2301 DL/SP9XYZ/P 599 WA\tOK1ABC 599 017");
+            break;
+        case 6:
+            lines << QStringLiteral("QSO: 14000 PH 2024-02-30 1500 SP5ZZZ 59 001 OK1ABC 59 002");
+            break;
+        case 7:
+            lines << (i % 20 == 7 ? QStringLiteral("SOAPBOX: heard after the contest") : QString());
+            break;
         case 8: lines << QStringLiteral("notes: a listener's own line %1").arg(i); break;
-        case 9: lines << composeQsoLine(reportNumber(i, QStringLiteral("UA3Ж"), QStringLiteral("R\x01X"))); break;
-        default: lines << composeQsoLine(reportNumber(i, QStringLiteral("SP%1ABC").arg(i % 10), QStringLiteral("OK%1XYZ").arg(i % 7))); break;
+        case 9:
+            lines << composeQsoLine(reportNumber(i, QStringLiteral("UA3Ж"), QStringLiteral("R\x01X")));
+            break;
+        default:
+            lines << composeQsoLine(reportNumber(i, QStringLiteral("SP%1ABC").arg(i % 10),
+                                                 QStringLiteral("OK%1XYZ").arg(i % 7)));
+            break;
         }
     }
     return lines;
@@ -166,15 +183,24 @@ constexpr qsizetype kHeader = 3;  // the lines of mixedLog's header
 INSTANTIATE_TEST_SUITE_P(
     AdifExport, AdifStream,
     ::testing::Values(
-        StreamCase{"small log, two records a report", 30, TextEncoding::Windows1250, 0, -1, true, OwnReport::LeftOut, ""},
-        StreamCase{"small log, one record a report", 30, TextEncoding::Windows1250, 0, -1, false, OwnReport::LeftOut, "SP-DX"},
-        StreamCase{"own report fixed per mode", 30, TextEncoding::Windows1250, 0, -1, true, OwnReport::FixedPerMode, "SP-DX"},
-        StreamCase{"own report as heard", 30, TextEncoding::Windows1250, 0, -1, false, OwnReport::AsHeard, "Łódź contest"},
-        StreamCase{"a UTF-8 log", 30, TextEncoding::Utf8, 0, -1, true, OwnReport::AsHeard, ""},
-        StreamCase{"lines selected among the reports", 30, TextEncoding::Windows1250, kHeader + 3, kHeader + 17, true, OwnReport::FixedPerMode, ""},
-        StreamCase{"lines selected from the header on", 30, TextEncoding::Windows1250, 1, kHeader + 4, false, OwnReport::LeftOut, ""},
-        StreamCase{"a large log of many chunks", 40000, TextEncoding::Windows1250, 0, -1, true, OwnReport::AsHeard, "SP-DX"},
-        StreamCase{"a large UTF-8 log, selected", 40000, TextEncoding::Utf8, 5000, 35000, false, OwnReport::FixedPerMode, ""}),
+        StreamCase{"small log, two records a report", 30,
+                   TextEncoding::Windows1250, 0, -1, true, OwnReport::LeftOut, ""},
+        StreamCase{"small log, one record a report", 30,
+                   TextEncoding::Windows1250, 0, -1, false, OwnReport::LeftOut, "SP-DX"},
+        StreamCase{"own report fixed per mode", 30,
+                   TextEncoding::Windows1250, 0, -1, true, OwnReport::FixedPerMode, "SP-DX"},
+        StreamCase{"own report as heard", 30,
+                   TextEncoding::Windows1250, 0, -1, false, OwnReport::AsHeard, "Łódź contest"},
+        StreamCase{"a UTF-8 log", 30,
+                   TextEncoding::Utf8, 0, -1, true, OwnReport::AsHeard, ""},
+        StreamCase{"lines selected among the reports", 30,
+                   TextEncoding::Windows1250, kHeader + 3, kHeader + 17, true, OwnReport::FixedPerMode, ""},
+        StreamCase{"lines selected from the header on", 30,
+                   TextEncoding::Windows1250, 1, kHeader + 4, false, OwnReport::LeftOut, ""},
+        StreamCase{"a large log of many chunks", 40000,
+                   TextEncoding::Windows1250, 0, -1, true, OwnReport::AsHeard, "SP-DX"},
+        StreamCase{"a large UTF-8 log, selected", 40000,
+                   TextEncoding::Utf8, 5000, 35000, false, OwnReport::FixedPerMode, ""}),
     [](const auto &info) { return ::testName(info.param.name); });
 
 // The records a report gives, whatever its letters: the fast path for plain ASCII and
