@@ -16,7 +16,8 @@ void fitWindow(QWidget *window, const QRect &frame, const QSize &margins);
 
 // The size a window laid out round a scroll area of its controls needs to show them all
 // without scrolling at about `width`: what its layout takes besides, and the controls'
-// least room, their wrapped texts as tall as they get at that width.
+// least room with a scroll bar beside, their wrapped texts as tall as they get at that
+// width.
 QSize sizeWithoutScrolling(QWidget *window, QScrollArea *controls, int width);
 
 // Once the window is shown with its real frame: made smaller and moved in where it runs
