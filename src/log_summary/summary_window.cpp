@@ -163,6 +163,9 @@ void SummaryWindow::relabel() {
     closeButton->setText(c.close);
     relabelCharts();
     refresh();
+    // Turned to the other language while open: room for its longer captions.
+    if (isVisible())
+        widenForControls(this, m_body);
 }
 
 void SummaryWindow::open() {
@@ -178,6 +181,8 @@ void SummaryWindow::open() {
     }
     relabel();
     show();
+    // The language may have changed since it was last open.
+    widenForControls(this, m_body);
     keepWindowOnScreen(this);
     raise();
     activateWindow();

@@ -55,6 +55,15 @@ QSize sizeWithoutScrolling(QWidget *window, QScrollArea *controls, int width) {
     return {across + margins.left() + margins.right(), down + besides};
 }
 
+void widenForControls(QWidget *window, QScrollArea *controls) {
+    const int across = sizeWithoutScrolling(window, controls, window->width()).width();
+    if (across <= window->width())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QSize margins = frame.size() - window->size();
+    fitWindow(window, QRect(frame.topLeft(), QSize(across, window->height()) + margins), margins);
+}
+
 void keepWindowOnScreen(QWidget *window) {
     // At once, and again when the window system will have framed it.
     for (const int ms : {0, 250}) {
