@@ -203,6 +203,9 @@ void AdifExportWindow::relabel() {
     closeButton->setText(c.close);
     m_unreadableModel->relabel();
     showCounts();
+    // Turned to the other language while open: room for its longer captions.
+    if (isVisible())
+        widenForControls(this, m_body);
 }
 
 void AdifExportWindow::open() {
@@ -225,6 +228,8 @@ void AdifExportWindow::open() {
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
     show();
+    // The language may have changed since it was last open.
+    widenForControls(this, m_body);
     keepWindowOnScreen(this);
     raise();
     activateWindow();
