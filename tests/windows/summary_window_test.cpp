@@ -422,6 +422,10 @@ void SummaryWindowTest::cellsAreReadWithTheirBandAndColumn() {
                     cellAt->tableCellInterface()->columnHeaderCells();
                 QCOMPARE(columnHeaders.size(), 1);
                 QCOMPARE(columnHeaders.front()->text(QAccessible::Name), rows[0][column + 1]);
+                // Qt 6.4 makes the header cells anew at each call and registers them
+                // nowhere: they are the caller's to delete, through the registry.
+                for (QAccessibleInterface *header : rowHeaders + columnHeaders)
+                    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
             }
         }
     }
