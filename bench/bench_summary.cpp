@@ -121,7 +121,7 @@ void BM_AddReportWithSummaryWindow(benchmark::State &state) {
     p.f1->setCallData(fixtureCallData());
     if (state.range(0))
         p.f1->log().replaceAll(bigNight());
-    p.flags.HeaderWritten = true;
+    p.session.setHeaderWritten(true);
     p.f1->summaryButtonClick();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -7,14 +7,13 @@
 #include "log_format/contest_ids.h"
 #include "log_format/header_block.h"
 #include "log_format/log_file.h"
-#include "main_window/log_list_box.h"
 #include "main_window/side_file_choice.h"
-#include "main_window/tform1.h"
 #include "main_window/window_place.h"
 #include "platform/drop_down.h"
 #include "platform/announcer.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
+#include "session/log_session.h"
 #include "ui_text/spoken_texts.h"
 
 #include <QDateTime>
@@ -42,20 +41,20 @@ constexpr QSize kFrame(8, 27);
 
 }  // namespace
 
-AdifExportWindow::AdifExportWindow(TForm1 &form1)
-    : QDialog(&form1), Form1(form1), m_saveDialog(form1.dialogs(), FileDialog::Kind::Save) {
-    m_lineKinds = new AdifLineKinds(Form1.log(), this);
+AdifExportWindow::AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
+    : QDialog(mainWindow),
+      m_session(session),
+      m_dialogs(dialogs),
+      m_errorBox(dialogs, [&session] { return session.language(); }),
+      m_saveDialog(dialogs, FileDialog::Kind::Save) {
+    m_lineKinds = &m_session.adifLineKinds();
     setupControls();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
     connect(m_refreshTimer, &QTimer::timeout, this, &AdifExportWindow::refresh);
-    connect(&Form1.log(), &LogModel::rowsReplaced, this, &AdifExportWindow::refreshSoon);
-    connect(&Form1.log(), &LogModel::reset, this, &AdifExportWindow::refreshSoon);
-    connect(Form1.ListBox1, &LogListBox::selectedRangeChanged, this, [this] {
-        if (selectedLinesButton->isChecked())
-            refreshSoon();
-    });
+    connect(&m_session.log(), &LogModel::rowsReplaced, this, &AdifExportWindow::refreshSoon);
+    connect(&m_session.log(), &LogModel::reset, this, &AdifExportWindow::refreshSoon);
     for (QRadioButton *choice : {twoRecordsButton, oneRecordButton, allLinesButton, selectedLinesButton})
         connect(choice, &QRadioButton::toggled, this, &AdifExportWindow::refreshSoon);
     for (QRadioButton *choice : {ownReportLeftOutButton, ownReportFixedButton, ownReportHeardButton})
@@ -63,10 +62,10 @@ AdifExportWindow::AdifExportWindow(TForm1 &form1)
             if (checked)
                 emit ownReportChanged(ownReport());
         });
-    // Relabelled as the main window is, whenever its language changes.
-    connect(Form1.RadioButton1, &QRadioButton::toggled, this, &AdifExportWindow::relabel);
+    // Relabelled as the main window is, whenever the language changes.
+    connect(&m_session, &LogSession::languageChanged, this, &AdifExportWindow::relabel);
     connect(saveButton, &QPushButton::clicked, this,
-            [this] { Form1.errorBox().run(this, [this] { save(); }); });
+            [this] { m_errorBox.run(this, [this] { save(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     pressFocusedButtonsOnEnter(this);
     relabel();
@@ -134,8 +133,8 @@ void AdifExportWindow::setupControls() {
     unreadableLabel = new QLabel(this);
     unreadableLabel->setWordWrap(true);
     layout->addWidget(unreadableLabel);
-    m_unreadableModel = new UnreadableLinesModel([this] { return Form1.language(); },
-                                                 [this](qsizetype row) { return Form1.log().line(row); }, this);
+    m_unreadableModel = new UnreadableLinesModel([this] { return m_session.language(); },
+                                                 [this](qsizetype row) { return m_session.log().line(row); }, this);
     unreadableList = new QTreeView(this);
     unreadableList->setModel(m_unreadableModel);
     unreadableList->setRootIsDecorated(false);
@@ -170,7 +169,7 @@ void AdifExportWindow::setupControls() {
 }
 
 void AdifExportWindow::relabel() {
-    const AdifExportCaptions &c = adifExportCaptions(Form1.language());
+    const AdifExportCaptions &c = adifExportCaptions(m_session.language());
     setWindowTitle(c.window);
     recordsGroup->setTitle(c.recordsGroup);
     twoRecordsButton->setText(c.twoRecords);
@@ -199,13 +198,13 @@ void AdifExportWindow::open() {
         // As large as its captions need, where the platform's font takes more room.
         relabel();
         resize(size().expandedTo(minimumSizeHint()));
-        const QRect main = Form1.frameGeometry();
+        const QRect main = parentWidget()->frameGeometry();
         move(placeOnScreen(QRect(QPoint(main.left(), main.bottom() + 1), size() + kFrame)));
         m_placed = true;
     }
     relabel();
     // Each opening starts from the header's contest; the listener may change it.
-    const QStringList header = Form1.log().lines(0, Form1.log().firstRowStartingWith("QSO:"));
+    const QStringList header = m_session.log().lines(0, m_session.log().firstRowStartingWith("QSO:"));
     contestBox->setItemIndex(-1);
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
@@ -242,8 +241,14 @@ void AdifExportWindow::setOwnReport(OwnReport choice) {
 
 std::pair<qsizetype, qsizetype> AdifExportWindow::chosenRows() const {
     if (selectedLinesButton->isChecked())
-        return Form1.ListBox1->selectedRange();
-    return {0, Form1.log().count() - 1};
+        return m_selected;
+    return {0, m_session.log().count() - 1};
+}
+
+void AdifExportWindow::setSelectedRange(std::pair<int, int> rows) {
+    m_selected = rows;
+    if (selectedLinesButton->isChecked())
+        refreshSoon();
 }
 
 void AdifExportWindow::refresh() {
@@ -256,7 +261,7 @@ void AdifExportWindow::refresh() {
 }
 
 void AdifExportWindow::showCounts() {
-    const AdifExportCaptions &c = adifExportCaptions(Form1.language());
+    const AdifExportCaptions &c = adifExportCaptions(m_session.language());
     const qsizetype records = twoRecordsButton->isChecked() ? 2 * m_reports : m_reports;
     summaryLabel->setText(c.summary.arg(m_reports).arg(records));
     unreadableLabel->setText(c.unreadable.arg(m_unreadableModel->lines().size()));
@@ -269,7 +274,7 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
     AdifOptions options;
     options.recordPerStation = twoRecordsButton->isChecked();
     // The header's call; a log without one has the call its file was named after.
-    options.stationCallsign = read.swlCall.isEmpty() ? withoutSpaces(Form1.Edit1->text()) : read.swlCall;
+    options.stationCallsign = read.swlCall.isEmpty() ? withoutSpaces(m_session.swlCall()) : read.swlCall;
     // A contest named as the table knows it is written as ADIF spells it.
     const QString typed = contestBox->currentText().trimmed();
     const QString known = adifContestId(typed);
@@ -280,8 +285,8 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
 
 void AdifExportWindow::save() {
     refresh();
-    const Language now = Form1.language();
-    Dialogs &dialogs = Form1.dialogs();
+    const Language now = m_session.language();
+    Dialogs &dialogs = m_dialogs;
     if (m_reports == 0) {
         dialogs.message(this, adif_export_text::kNoReports.title.in(now),
                         adif_export_text::kNoReports.text.in(now), MessageIcon::Error,
@@ -289,16 +294,16 @@ void AdifExportWindow::save() {
         return;
     }
     const std::optional<QString> chosen =
-        chooseFileToWrite(Form1, m_saveDialog, this, u".adi", adif_export_text::kSaveFilter);
+        chooseFileToWrite(m_session, m_dialogs, m_saveDialog, this, u".adi", adif_export_text::kSaveFilter);
     if (!chosen)
         return;
     const auto [first, last] = chosenRows();
-    const ReportsOfLog read = readReportsOfLog(Form1.log().lines(), first, last);
+    const ReportsOfLog read = readReportsOfLog(m_session.log().lines(), first, last);
     QList<AsciiReplacement> replaced;
     const QList<AdifRecord> records = adifRecords(read.reports, options(read), &replaced);
     writeWholeFile(*chosen, adifFileBytes(records, QDateTime::currentDateTimeUtc()),
-                   Form1.saveFileFactory());
-    const Language done = Form1.language();
+                   m_session.saveFileFactory());
+    const Language done = m_session.language();
     dialogs.message(this, adif_export_text::kSavedTitle.in(done),
                     adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
                                   replaced, done),
@@ -306,7 +311,7 @@ void AdifExportWindow::save() {
     // Said once the box is gone and the focus back in this window, which a screen
     // reader reads first.
     QTimer::singleShot(kAfterBox, announcer, [this, path = *chosen] {
-        announcer->say(spoken_text::kSavedAdif.in(Form1.language()).arg(QDir::toNativeSeparators(path)));
+        announcer->say(spoken_text::kSavedAdif.in(m_session.language()).arg(QDir::toNativeSeparators(path)));
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "log_format/adif_export.h"
+#include "platform/error_box.h"
 #include "platform/file_dialog.h"
 
 #include <QDialog>
@@ -19,17 +20,18 @@ class Announcer;
 
 class AdifLineKinds;
 class DropDown;
-class TForm1;
+class LogSession;
 class UnreadableLinesModel;
 
 // The ADIF export window: writes the reports of the log, or of the lines selected in
 // the log list, as ADIF records of SWL reports, for QSL cards, eQSL and other
-// logbooks. Modeless beside the main window, whose language it follows as it changes;
+// logbooks. Modeless below the main window, its parent; it speaks the session's
+// language as it changes;
 // what it will write and the lines it cannot read follow the log while it is open.
 class AdifExportWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AdifExportWindow(TForm1 &form1);
+    AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
     ~AdifExportWindow() override;
 
     // Labels the window in the current language, takes the contest identifier from the
@@ -46,6 +48,10 @@ public:
     // The listener's own report for his QSL card, as chosen in the window.
     OwnReport ownReport() const;
     void setOwnReport(OwnReport choice);
+
+    // The rows selected in the log list, first and last, which "the lines selected"
+    // writes.
+    void setSelectedRange(std::pair<int, int> rows);
 
     // --- Controls, in reading order ---
     QGroupBox *recordsGroup;            // frames the choice of records
@@ -86,8 +92,11 @@ private:
     std::pair<qsizetype, qsizetype> chosenRows() const;
     AdifOptions options(const ReportsOfLog &read) const;
 
-    TForm1 &Form1;
+    LogSession &m_session;
+    Dialogs &m_dialogs;
+    ErrorBox m_errorBox;
     FileDialog m_saveDialog;
+    std::pair<int, int> m_selected{0, -1};
     AdifLineKinds *m_lineKinds;
     qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;

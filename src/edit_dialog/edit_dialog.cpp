@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_dialog/edit_dialog.h"
+#include "session/log_session.h"
 
 #include "edit_dialog/edit_dialog_texts.h"
 #include "log_format/closing_line.h"
@@ -41,8 +42,8 @@ QString clean(EditBox *field) {
 
 }  // namespace
 
-EditDialog::EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_language(std::move(language)) {
+EditDialog::EditDialog(Dialogs &dialogs, const LogSession &session, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_language([&session] { return session.language(); }) {
     withoutMinimizeButton(this);
     setupControls();
     connect(modeBox, &DropDown::changedByUser, this, &EditDialog::limitReportsToMode);

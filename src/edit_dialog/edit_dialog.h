@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace ondalog {
 
+class LogSession;
+
 class DropDown;
 class EditBox;
 
@@ -25,7 +27,7 @@ class EditBox;
 class EditDialog : public QDialog {
     Q_OBJECT
 public:
-    EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent);
+    EditDialog(Dialogs &dialogs, const LogSession &session, QWidget *parent);
 
     // Relabels the dialog in the current language and shows it on the line of a row of
     // a log held in encoding.

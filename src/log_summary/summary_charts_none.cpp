@@ -4,7 +4,7 @@
 #include "log_summary/summary_window.h"
 
 #include "log_summary/summary_texts.h"
-#include "main_window/tform1.h"
+#include "session/log_session.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -23,7 +23,7 @@ QLayout *SummaryWindow::setupCharts() {
     return charts;
 }
 
-void SummaryWindow::relabelCharts() { m_noChartsNote->setText(summary_text::kNoCharts.in(Form1.language())); }
+void SummaryWindow::relabelCharts() { m_noChartsNote->setText(summary_text::kNoCharts.in(m_session.language())); }
 
 void SummaryWindow::drawHours() {}
 

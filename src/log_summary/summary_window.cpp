@@ -7,7 +7,7 @@
 #include "log_summary/summary_table.h"
 #include "log_summary/summary_texts.h"
 #include "main_window/side_file_choice.h"
-#include "main_window/tform1.h"
+#include "session/log_session.h"
 #include "main_window/window_place.h"
 #include "platform/enter_presses_buttons.h"
 
@@ -31,20 +31,24 @@ constexpr QSize kFrameSize(900, 720);
 constexpr QSize kFrame(8, 27);
 }  // namespace
 
-SummaryWindow::SummaryWindow(TForm1 &form1)
-    : QDialog(&form1), Form1(form1), m_saveDialog(form1.dialogs(), FileDialog::Kind::Save) {
+SummaryWindow::SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
+    : QDialog(mainWindow),
+      m_session(session),
+      m_dialogs(dialogs),
+      m_errorBox(dialogs, [&session] { return session.language(); }),
+      m_saveDialog(dialogs, FileDialog::Kind::Save) {
     setupControls();
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(0);
     connect(m_refreshTimer, &QTimer::timeout, this, &SummaryWindow::refresh);
     // However many changes come in one go, the window is drawn again once.
-    connect(&Form1.summary(), &LogSummary::changed, this, &SummaryWindow::refreshSoon);
-    connect(&Form1.logCheck(), &LogCheck::marksChanged, this, &SummaryWindow::refreshSoon);
-    connect(Form1.RadioButton1, &QAbstractButton::toggled, this, &SummaryWindow::relabel);
+    connect(&m_session.summary(), &LogSummary::changed, this, &SummaryWindow::refreshSoon);
+    connect(&m_session.logCheck(), &LogCheck::marksChanged, this, &SummaryWindow::refreshSoon);
+    connect(&m_session, &LogSession::languageChanged, this, &SummaryWindow::relabel);
     connect(copyButton, &QPushButton::clicked, this, &SummaryWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this,
-            [this] { Form1.errorBox().run(this, [this] { savePng(); }); });
+            [this] { m_errorBox.run(this, [this] { savePng(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     pressFocusedButtonsOnEnter(this);
     relabel();
@@ -101,7 +105,7 @@ void SummaryWindow::setupControls() {
 }
 
 void SummaryWindow::relabel() {
-    const SummaryCaptions &c = summaryCaptions(Form1.language());
+    const SummaryCaptions &c = summaryCaptions(m_session.language());
     setWindowTitle(c.window);
     tableTitle->setText(c.tableTitle);
     table->setAccessibleName(c.tableName);
@@ -116,7 +120,7 @@ void SummaryWindow::open() {
     // First beside the main window, on its right, or as near there as the screen allows;
     // later where the listener left it.
     if (!m_placed) {
-        const QRect main = Form1.frameGeometry();
+        const QRect main = parentWidget()->frameGeometry();
         move(placeOnScreen(QRect(main.right() + 1, main.top(), kFrameSize.width(), kFrameSize.height())));
         m_placed = true;
     }
@@ -150,16 +154,16 @@ void SummaryWindow::refresh() {
     m_refreshTimer->stop();
     m_stale = false;
     fillTable();
-    const Language now = Form1.language();
-    const CallData *data = Form1.callData();
-    factsLabel->setText(summaryFacts(Form1.summary(), Form1.logCheck(), data && data->countries, now)
+    const Language now = m_session.language();
+    const CallData *data = m_session.callData();
+    factsLabel->setText(summaryFacts(m_session.summary(), m_session.logCheck(), data && data->countries, now)
                             .join(u'\n'));
     drawHours();
     drawContinents();
 }
 
 void SummaryWindow::fillTable() {
-    const QList<QStringList> rows = summaryTableRows(Form1.summary(), Form1.language());
+    const QList<QStringList> rows = summaryTableRows(m_session.summary(), m_session.language());
     const QStringList &titles = rows.front();
     table->setColumnCount(int(titles.size()));
     table->setHorizontalHeaderLabels(titles);
@@ -185,21 +189,21 @@ void SummaryWindow::fillTable() {
 }
 
 void SummaryWindow::copyTable() {
-    const CallData *data = Form1.callData();
+    const CallData *data = m_session.callData();
     QGuiApplication::clipboard()->setText(
-        summaryPlainText(Form1.summary(), Form1.logCheck(), data && data->countries, Form1.language()));
+        summaryPlainText(m_session.summary(), m_session.logCheck(), data && data->countries, m_session.language()));
 }
 
 void SummaryWindow::savePng() {
     const std::optional<QString> chosen =
-        chooseFileToWrite(Form1, m_saveDialog, this, u".png", summary_text::kPngFilter);
+        chooseFileToWrite(m_session, m_dialogs, m_saveDialog, this, u".png", summary_text::kPngFilter);
     if (!chosen)
         return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     chartsImage().save(&buffer, "PNG");
-    writeWholeFile(*chosen, bytes, Form1.saveFileFactory());
+    writeWholeFile(*chosen, bytes, m_session.saveFileFactory());
 }
 
 }  // namespace ondalog

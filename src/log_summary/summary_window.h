@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/error_box.h"
 #include "platform/file_dialog.h"
 
 #include <QDialog>
@@ -19,17 +20,17 @@ class QValueAxis;
 
 namespace ondalog {
 
-class TForm1;
+class LogSession;
 
 // The summary window: the night at a glance. The reports of the log by band and mode
 // with the stations, countries and continents heard, when they were heard, the log
 // check's marks, and two charts: reports per hour (UTC) by band, and per continent.
-// Modeless beside the main window, whose language it follows as it changes; it follows
-// the log while it is open, from the counts the main window keeps.
+// Modeless beside the main window, its parent; it speaks the session's language as it
+// changes, and follows the log while it is open, from the counts the session keeps.
 class SummaryWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit SummaryWindow(TForm1 &form1);
+    SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
 
     // Labels the window in the current language, shows it and brings it to the front.
     void open() override;
@@ -81,7 +82,9 @@ private:
     // Colours and fonts of a chart in the window's palette.
     void styleChart(QChartView *view);
 
-    TForm1 &Form1;
+    LogSession &m_session;
+    Dialogs &m_dialogs;
+    ErrorBox m_errorBox;
     FileDialog m_saveDialog;
     QTimer *m_refreshTimer;
     QStackedBarSeries *m_hoursSeries = nullptr;

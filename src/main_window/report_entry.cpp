@@ -22,7 +22,7 @@ QString clean(EditBox *field) {
 }  // namespace
 
 void TForm1::Button4Click() {
-    if (!m_flags.HeaderWritten) {
+    if (!m_session.HeaderWritten()) {
         showMessage(main_window_text::kNoHeader, MessageIcon::Error, MessageButtons::Ok);
         return;
     }
@@ -39,7 +39,7 @@ void TForm1::Button4Click() {
     report.call2 = {clean(Edit9), clean(Edit5), clean(Edit6)};
     const QString line = composeQsoLine(report);
     m_history.push(LogCommand::addReport(m_log, line, language()).release());
-    m_flags.LogModified = true;
+    m_session.setLogModified(true);
     for (EditBox *field : {Edit4, Edit6, Edit9, Edit8})
         field->setText(QString());
     Edit4->setFocus();

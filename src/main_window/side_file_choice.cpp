@@ -2,27 +2,27 @@
 #include "main_window/side_file_choice.h"
 
 #include "log_format/file_names.h"
-#include "main_window/tform1.h"
-#include "platform/edit_box.h"
 #include "platform/file_dialog.h"
+#include "session/log_session.h"
 #include "ui_text/main_window_texts.h"
 
 #include <QFileInfo>
 
 namespace ondalog {
 
-std::optional<QString> chooseFileToWrite(TForm1 &form1, FileDialog &dialog, QWidget *parent,
+std::optional<QString> chooseFileToWrite(const LogSession &session, Dialogs &dialogs, FileDialog &dialog,
+                                         QWidget *parent,
                                          QStringView extension, const Bilingual &filter) {
     for (;;) {
-        dialog.fileName = proposedFileName(form1.Edit1->text(), extension);
-        dialog.filter = filter.in(form1.language());
+        dialog.fileName = proposedFileName(session.swlCall(), extension);
+        dialog.filter = filter.in(session.language());
         dialog.filterIndex = 1;
         if (!dialog.execute(parent))
             return std::nullopt;
         if (!QFileInfo::exists(dialog.fileName))
             return dialog.fileName;
-        const Language asked = form1.language();
-        const Answer answer = form1.dialogs().message(
+        const Language asked = session.language();
+        const Answer answer = dialogs.message(
             parent, main_window_text::kFileExists.title.in(asked),
             main_window_text::kFileExists.text.in(asked), MessageIcon::Warning,
             MessageButtons::YesNoCancel);

@@ -324,7 +324,7 @@ void AdifExportWindowTest::writesARecordForEachStationHeard() {
     QCOMPARE(adif.records[0].value("SRX"), QByteArray("1"));
     QCOMPARE(adif.records[2].value("SRX"), std::nullopt);  // "WA" is no number
     // The log itself is as it was: an export is no save of it.
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(files(), QStringList{"sp9-1234.adi"});
 }
 
@@ -596,7 +596,7 @@ void AdifExportWindowTest::failedWriteLosesNothing() {
                                    .arg(QDir::toNativeSeparators(file)));
     // The window and the log are as they were, and the export can be written again.
     QVERIFY(window->isVisible());
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     p.dialogs.chooseFile(file);
     p.dialogs.answer(Answer::Yes);
     window->saveButton->click();

@@ -318,7 +318,7 @@ void LogCheckWindowTest::saveOfAMarkedLogAsksOnce() {
     QCOMPARE(p.dialogs.fileDialogs.size(), 1);
     QCOMPARE(p.lastBox().icon, MessageIcon::Information);
     QCOMPARE(readBytes(path("log.cbr")), (lines.join("\r\n") + "\r\nEND-OF-LOG:\r\n").toLatin1());
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 }
 
 void LogCheckWindowTest::loadedLogIsMarkedAsARobotReadsIt_data() {
@@ -388,7 +388,7 @@ void LogCheckWindowTest::noAtTheQuestionSelectsTheFirstMarkedLine() {
     QCOMPARE(p.dialogs.boxes.size(), 1);
     QVERIFY(p.dialogs.fileDialogs.isEmpty());
     QVERIFY(!QFile::exists(path("log.cbr")));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(p.f1->ListBox1->selectedRow(), int(p.f1->logCheck().firstMarked()));
     QCOMPARE(p.f1->ListBox1->faults(p.f1->ListBox1->selectedRow()), LineFaults(LineFault::MissingExchange));
     QCOMPARE(QApplication::focusWidget(), p.f1->ListBox1);
@@ -559,7 +559,7 @@ void LogCheckWindowTest::cabrillo3SaveThroughTheThirdFilter() {
         QVERIFY(c.unicode() < 0x80);
     // The list keeps its lines; only the file differs.
     QCOMPARE(p.f1->ListBox1->lines(), shown);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 
     // A 3.0 file loads as any file does.
     p.dialogs.clear();
