@@ -4,7 +4,7 @@
 #include "call_data/call_data.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_model.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_window.h"
 #include "support/program_fixture.h"
 

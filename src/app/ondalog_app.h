@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/state_flags.h"
+#include "main_window/state_flags.h"
 #include "call_data/call_data.h"
 #include "recovery/recovery_journal.h"
 #include "session/log_session.h"

@@ -8,7 +8,7 @@
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_command.h"
-#include "main_window/window_place.h"
+#include "screen/window_place.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/memo.h"

@@ -2,7 +2,7 @@
 // The summary's charts, drawn with Qt Charts.
 #include "log_summary/summary_window.h"
 
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_texts.h"
 #include "session/log_session.h"
 

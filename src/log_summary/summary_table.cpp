@@ -2,7 +2,7 @@
 #include "log_summary/summary_table.h"
 
 #include "log_check/log_check.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_texts.h"
 #include "ui_text/log_check_texts.h"
 

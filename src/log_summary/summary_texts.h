@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "ui_text/language.h"
 
 #include <QDateTime>

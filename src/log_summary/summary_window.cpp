@@ -3,12 +3,12 @@
 
 #include "call_data/call_data.h"
 #include "log_format/log_file.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_table.h"
 #include "log_summary/summary_texts.h"
-#include "main_window/side_file_choice.h"
+#include "side_window/side_file_choice.h"
 #include "session/log_session.h"
-#include "main_window/window_place.h"
+#include "screen/window_place.h"
 #include "platform/enter_presses_buttons.h"
 
 #include <QBuffer>

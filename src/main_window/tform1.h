@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/state_flags.h"
+#include "main_window/state_flags.h"
 #include "platform/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"

@@ -2,7 +2,7 @@
 // The main window's size and its place on the screen.
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
-#include "main_window/window_place.h"
+#include "screen/window_place.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -27,13 +27,13 @@
 //   -> LogModel::reset -> every listener above reads the rows again -> LogListBox
 //   paints the rows it shows, marked from LogCheck.
 
-#include "adif_export/adif_line_kinds.h"
+#include "session/adif_line_kinds.h"
 #include "call_data/call_data.h"
 #include "call_data/log_calls.h"
 #include "log_check/log_check.h"
 #include "log_format/log_file.h"
 #include "log_model/log_model.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "recovery/file_of_log.h"
 #include "ui_text/language.h"
 

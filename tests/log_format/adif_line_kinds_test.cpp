@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the export window counts follows the log change by change: after every kind of
 // change it is what reading the whole log again gives.
-#include "adif_export/adif_line_kinds.h"
+#include "session/adif_line_kinds.h"
 #include "log_format/header_block.h"
 #include "log_model/log_model.h"
 #include "support/gtest_qt_printers.h"

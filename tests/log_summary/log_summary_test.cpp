@@ -5,7 +5,7 @@
 #include "call_data/country_file.h"
 #include "log_model/log_command.h"
 #include "log_model/log_model.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_texts.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "app/build_info.h"
 #include "log_format/cp1250.h"
 #include "log_model/log_model.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_table.h"
 #include "ui_text/main_window_texts.h"
 #include "support/program_fixture.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif_export/adif_line_kinds.h"
+#include "session/adif_line_kinds.h"
 
 #include "log_model/log_model.h"
 

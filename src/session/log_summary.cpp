@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 
 #include "call_data/call_sign.h"
 #include "call_data/country_file.h"

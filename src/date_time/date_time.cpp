@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/date_time.h"
+#include "date_time/date_time.h"
 
 #include "log_format/app_error.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/side_file_choice.h"
+#include "side_window/side_file_choice.h"
 
 #include "log_format/file_names.h"
 #include "platform/file_dialog.h"

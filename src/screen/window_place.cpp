@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/window_place.h"
+#include "screen/window_place.h"
 
 #include <QGuiApplication>
 #include <QScreen>
