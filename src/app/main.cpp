@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_name.h"
-#include "app/build_info.h"
 #include "app/command_line.h"
 #include "app/file_size_limit.h"
 #include "app/ondalog_app.h"
 #include "app/remembered_settings.h"
 #include "app/user_storage.h"
+#include "base/build_info.h"
 #include "main_window/tform1.h"
 #include "platform/qt_dialogs.h"
 

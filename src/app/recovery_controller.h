@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/language.h"
 #include "recovery/recovery_folder.h"
 #include "recovery/recovery_recorder.h"
-#include "ui_text/language.h"
 
 #include <QObject>
 

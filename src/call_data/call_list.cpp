@@ -2,7 +2,7 @@
 #include "call_data/call_list.h"
 
 #include "call_data/call_sign.h"
-#include "log_check/qso_field_spans.h"
+#include "log_format/line_bytes.h"
 
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/call_sign.h"
 
-#include "log_check/qso_field_spans.h"
+#include "log_format/line_bytes.h"
 
 #include <QByteArrayMatcher>
 

@@ -5,7 +5,7 @@
 #include "call_data/call_sign.h"
 #include "call_data/call_suggestions.h"
 #include "call_data/log_calls.h"
-#include "log_check/qso_field_spans.h"
+#include "log_format/qso_columns.h"
 #include "log_format/qso_fields.h"
 #include "log_format/text_encoding.h"
 #include "log_model/log_model.h"

@@ -4,7 +4,7 @@
 #include "contest_rules/contest_rules.h"
 #include "contest_rules/contest_window.h"
 #include "log_format/qso_line.h"
-#include "ui_text/language.h"
+#include "base/language.h"
 
 #include <QHash>
 #include <QString>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "contest_rules/contest_rules.h"
-#include "ui_text/language.h"
+#include "base/language.h"
 
 #include <QByteArrayView>
 

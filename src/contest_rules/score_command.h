@@ -3,7 +3,7 @@
 
 #include "call_data/call_data.h"
 #include "contest_rules/rules_library.h"
-#include "ui_text/language.h"
+#include "base/language.h"
 
 #include <QString>
 

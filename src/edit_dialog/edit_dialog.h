@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/language.h"
 #include "log_format/text_encoding.h"
 #include "platform/dialogs.h"
-#include "ui_text/language.h"
 
 #include <QDialog>
 

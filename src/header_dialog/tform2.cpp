@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "header_dialog/tform2.h"
 
-#include "app/build_info.h"
+#include "base/build_info.h"
 #include "header_dialog/header_dialog_texts.h"
 #include "ui_text/spoken_texts.h"
 #include "log_format/cabrillo3.h"
@@ -15,6 +15,7 @@
 #include "platform/modal_windows.h"
 #include "platform/typed_text.h"
 #include "session/log_session.h"
+#include "ui_text/log_list_texts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -280,7 +281,8 @@ void TForm2::writeHeader(const HeaderValues &values) {
     const MainWindowState before = mainWindowState();
     const MainWindowState after{withoutSpaces(values.usedCall), true, true};
     auto command =
-        LogCommand::writeHeader(m_session.log(), composeHeaderBlock(values), m_session.language());
+        LogCommand::writeHeader(m_session.log(), composeHeaderBlock(values),
+                                logChangeTexts(LogChange::WriteHeader).name.in(m_session.language()));
     command->afterRedo = [this, after] { restore(after); };
     command->afterUndo = [this, before] { restore(before); };
     m_session.history().push(command.release());
@@ -308,7 +310,8 @@ void TForm2::replaceHeader(const HeaderValues &values) {
         const QString call = withoutSpaces(values.usedCall);
         if (call != withoutSpaces(read.values.usedCall))
             after.swlCall = call;
-        auto command = LogCommand::replaceHeader(log, length, block, m_session.language());
+        auto command = LogCommand::replaceHeader(
+            log, length, block, logChangeTexts(LogChange::EditHeader).name.in(m_session.language()));
         command->afterRedo = [this, after] { restore(after); };
         command->afterUndo = [this, before] { restore(before); };
         m_session.history().push(command.release());

@@ -3,7 +3,7 @@
 
 #include "call_data/call_sign.h"
 
-#include "log_check/qso_field_spans.h"
+#include "log_format/qso_columns.h"
 #include "log_check/time_order.h"
 #include "log_format/cp1250.h"
 #include "log_format/large_pages.h"
@@ -117,8 +117,8 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text, bool numb
         // A call is missing where its columns are blank in a line that reaches past
         // them; the fields still short are a report or a serial.
         int missingCalls = 0;
-        for (const qsizetype from : {kCall1Column, kCall2Column})
-            if (line.size() > from + kCallColumns && trimmed(line.sliced(from, kCallColumns)).isEmpty())
+        for (const QsoColumn columns : {qso_columns::kCall1, qso_columns::kCall2})
+            if (line.size() > columns.end() && trimmed(columnOf(line, columns)).isEmpty())
                 ++missingCalls;
         if (missingCalls > 0)
             faults |= bit(LineFault::MissingCall);
@@ -149,8 +149,7 @@ LogCheck::Row LogCheck::examine(QByteArrayView line, QStringView text, bool numb
             const Field call = qsoCallField(line, spans, station);
             return line.sliced(call.at, call.length);
         }
-        const qsizetype from = station == 0 ? kCall1Column : kCall2Column;
-        return textParts[station] = keyPartOfText(text.mid(from, kCallColumns).trimmed());
+        return textParts[station] = keyPartOfText(columnOf(text, callColumn(station)).trimmed());
     };
     const QByteArrayView call1 = whole ? field(4, 0) : column(0);
     const QByteArrayView call2 = whole ? field(7, 1) : column(1);

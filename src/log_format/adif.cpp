@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/adif.h"
 
-#include "app/build_info.h"
+#include "base/build_info.h"
 
 namespace ondalog {
 namespace {

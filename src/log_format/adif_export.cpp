@@ -2,11 +2,13 @@
 #include "log_format/adif_export.h"
 
 #include "log_format/header_block.h"
+#include "log_format/qso_columns.h"
 #include "log_format/qso_fields.h"
 
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 
 namespace ondalog {
 namespace {
@@ -36,12 +38,14 @@ bool isTimeOfDay(QStringView time) {
 // them: frequency in kHz, mode, date, time "hhmm", and the call, report and serial of
 // each station.
 std::variant<Report, UnreadableReason> readSeparatedFields(QStringView line) {
-    QList<QStringView> fields;
-    for (const QStringView part : line.mid(4).split(u' ', Qt::SkipEmptyParts))
-        for (const QStringView field : part.split(u'\t', Qt::SkipEmptyParts))
-            fields << field;
-    if (fields.size() != 10)
+    // One field more than a report has tells a line with too many.
+    const QsoFieldsOf<QStringView> spans(line, FieldSeparators::SpacesAndTabs,
+                                         qso_columns::kFieldCount + 1);
+    if (spans.count != qso_columns::kFieldCount)
         return UnreadableReason::UnreadableQso;
+    std::array<QStringView, qso_columns::kFieldCount> fields;
+    for (int n = 0; n < spans.count; ++n)
+        fields[size_t(n)] = spans.text(line, n);
     Report report;
     const std::optional<int> band = bandOfFrequencyField(fields[0]);
     if (!band)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/qso_fields.h"
 
+#include "log_format/qso_columns.h"
+
 #include <algorithm>
 #include <array>
 
@@ -46,17 +48,18 @@ std::optional<int> bandOfFrequencyField(QByteArrayView field) { return bandOfDig
 std::optional<QsoFields> readQsoFields(QStringView line) {
     if (!line.startsWith(u"QSO:"))
         return std::nullopt;
-    const QList<QStringView> fields = line.mid(4).split(u' ', Qt::SkipEmptyParts);
+    const QsoFieldsOf<QStringView> fields(line, FieldSeparators::Spaces, 4);
     QsoFields read;
-    if (fields.size() > 0)
-        read.band = bandOfFrequencyField(fields[0]);
-    if (fields.size() > 1)
-        read.mode = fields[1] == u"PH" ? Mode::SSB : Mode::CW;
-    if (fields.size() > 2)
-        read.date = fields[2].toString();
-    if (fields.size() > 3 && fields[3].size() == 4 && allDigits(fields[3])) {
-        read.hour = fields[3].left(2).toString();
-        read.minutes = fields[3].mid(2).toString();
+    if (fields.count > 0)
+        read.band = bandOfFrequencyField(fields.text(line, 0));
+    if (fields.count > 1)
+        read.mode = fields.text(line, 1) == u"PH" ? Mode::SSB : Mode::CW;
+    if (fields.count > 2)
+        read.date = fields.text(line, 2).toString();
+    const QStringView time = fields.text(line, 3);
+    if (time.size() == 4 && allDigits(time)) {
+        read.hour = time.left(2).toString();
+        read.minutes = time.mid(2).toString();
     }
     return read;
 }

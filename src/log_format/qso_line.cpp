@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_format/qso_line.h"
 
+#include "log_format/qso_columns.h"
+
+#include <algorithm>
+#include <string>
+
 namespace ondalog {
 namespace {
 
+using namespace qso_columns;
+
+// Each band's frequency fills its columns, after "QSO: ".
+static_assert(std::all_of(kBands.begin(), kBands.end(), [](const BandInfo &band) {
+    return std::char_traits<char>::length(band.frequency) == size_t(kFrequency.width) &&
+           std::char_traits<char>::length(band.readBack) == size_t(kFrequencyReadBack.width);
+}));
+static_assert(std::char_traits<char>::length("QSO: ") == size_t(kFrequency.from));
+// The entry fields take what the columns hold with a space after a call.
+static_assert(kCallFieldLength == kCall1.width - 1 && kCall1.width == kCall2.width &&
+              kSerialFieldLength == kSerial1.width);
+
 // A serial in its six columns: filled on the left, or only its last six characters.
 QString serialField(const QString &serial) {
-    return serial.size() > 6 ? serial.right(6) : serial.rightJustified(6, u' ');
+    static_assert(kSerial1.width == kSerial2.width);
+    return serial.size() > kSerial1.width ? serial.right(kSerial1.width)
+                                          : serial.rightJustified(kSerial1.width, u' ');
 }
 
 }  // namespace
@@ -19,17 +38,17 @@ QString composeQsoLine(const Report &r) {
     line += r.mode == Mode::SSB ? u"PH " : u"CW ";
     line += r.date;
     line += u' ';
-    line += QStringView(r.time).left(2);
-    line += QStringView(r.time).mid(3, 2);
+    line += QStringView(r.time).left(kHour.width);
+    line += QStringView(r.time).mid(kHour.width + 1, kMinutes.width);
     line += u' ';
     line += r.call1.call;
-    line.resize(44, u' ');
+    line.resize(kReport1.from, u' ');
     line += r.call1.report;
-    line.resize(48, u' ');
+    line.resize(kSerial1.from, u' ');
     line += serialField(r.call1.serial);
     line += u' ';
     line += r.call2.call;
-    line.resize(69, u' ');
+    line.resize(kReport2.from, u' ');
     line += r.call2.report;
     line += r.call2.report.size() == 2 ? u"  " : u" ";
     line += serialField(r.call2.serial);
@@ -40,39 +59,36 @@ QString composeQsoLine(const Report &r) {
 std::optional<QsoColumns> readQsoColumns(QStringView line) {
     if (!line.startsWith(u"QSO:"))
         return std::nullopt;
-    auto columns = [&](qsizetype first, qsizetype width) {
-        return first - 1 < line.size() ? line.mid(first - 1, width).toString() : QString();
-    };
-    return QsoColumns{columns(6, 2), columns(12, 2), columns(15, 10), columns(26, 2),
-                      columns(28, 2)};
+    auto text = [&](QsoColumn column) { return columnOf(line, column).toString(); };
+    return QsoColumns{text(kFrequencyReadBack), text(kMode), text(kDate), text(kHour),
+                      text(kMinutes)};
 }
 
 std::optional<Report> readReport(QStringView line) {
     // The widths that only the report of Call 2 can change: 77 characters with no
     // report, 80 with two or three.
-    if (line.size() < 77 || !line.startsWith(u"QSO: "))
+    if (line.size() < kWidthWithoutReport2 || !line.startsWith(u"QSO: "))
         return std::nullopt;
     Report report;
-    const QStringView frequency = line.mid(5, 6);
+    const QStringView frequency = columnOf(line, kFrequency);
     report.band = -1;
     for (int i = 0; i < int(kBands.size()); ++i)
         if (frequency == QLatin1String(kBands[i].frequency))
             report.band = i;
     if (report.band < 0)
         return std::nullopt;
-    report.mode = line.mid(11, 2) == u"PH" ? Mode::SSB : Mode::CW;
-    report.date = line.mid(14, 10).toString();
-    report.time = line.mid(25, 2).toString();
+    report.mode = columnOf(line, kMode) == u"PH" ? Mode::SSB : Mode::CW;
+    report.date = columnOf(line, kDate).toString();
+    report.time = columnOf(line, kHour).toString();
     report.time += u':';
-    report.time += line.mid(27, 2);
+    report.time += columnOf(line, kMinutes);
     // Fields hold no spaces, so the fill around them is all that trimming removes.
-    auto field = [&](qsizetype from, qsizetype width) {
-        return line.mid(from, width).trimmed().toString();
-    };
-    report.call1 = {field(30, 14), field(44, 4), field(48, 6)};
-    const qsizetype reportWidth = line.size() == 80 ? 4 : line.size() - 77;
-    report.call2 = {field(55, 14), field(69, reportWidth),
-                    field(69 + reportWidth, line.size() - 69 - reportWidth)};
+    auto field = [&](QsoColumn column) { return columnOf(line, column).trimmed().toString(); };
+    report.call1 = {field(kCall1), field(kReport1), field(kSerial1)};
+    const qsizetype reportWidth =
+        line.size() == kWidth ? kReport2.width : line.size() - kWidthWithoutReport2;
+    const QsoColumn report2{kReport2.from, reportWidth};
+    report.call2 = {field(kCall2), field(report2), field({report2.end(), line.size() - report2.end()})};
     if (composeQsoLine(report) != line)
         return std::nullopt;
     return report;

@@ -53,14 +53,14 @@ struct Report {
 // The fixed-column QSO: line of a report.
 QString composeQsoLine(const Report &report);
 
-// The columns of a QSO: line that a load reads back, as texts; a line too short for
-// a column gives a shorter or empty text.
+// The columns of a QSO: line that a load reads back, as texts (where they stand:
+// qso_columns.h); a line too short for a column gives a shorter or empty text.
 struct QsoColumns {
-    QString frequency;  // columns 6-7
-    QString mode;       // columns 12-13
-    QString date;       // columns 15-24
-    QString hour;       // columns 26-27
-    QString minutes;    // columns 28-29
+    QString frequency;  // its first two characters
+    QString mode;
+    QString date;
+    QString hour;
+    QString minutes;
 };
 
 // The columns of line when it begins with "QSO:", nothing otherwise.

@@ -1,48 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_model/log_command.h"
 
-#include "ui_text/log_list_texts.h"
-
 namespace ondalog {
 
 LogCommand::LogCommand(LogModel &log, LogChange change, qsizetype first, QStringList before,
-                       QStringList after, Language language)
+                       QStringList after, const QString &name)
     : m_log(log),
       m_change(change),
       m_first(first),
       m_before(std::move(before)),
       m_after(std::move(after)) {
-    setText(logChangeTexts(change).name.in(language));
+    setText(name);
 }
 
 std::unique_ptr<LogCommand> LogCommand::addReport(LogModel &log, const QString &line,
-                                                  Language language) {
+                                                  const QString &name) {
     return std::make_unique<LogCommand>(log, LogChange::AddReport, log.count(), QStringList(),
-                                        QStringList{line}, language);
+                                        QStringList{line}, name);
 }
 
 std::unique_ptr<LogCommand> LogCommand::editLine(LogModel &log, qsizetype row, const QString &line,
-                                                 LogChange change, Language language) {
+                                                 LogChange change, const QString &name) {
     return std::make_unique<LogCommand>(log, change, row, log.lines(row, 1), QStringList{line},
-                                        language);
+                                        name);
 }
 
 std::unique_ptr<LogCommand> LogCommand::deleteLine(LogModel &log, qsizetype row, LogChange change,
-                                                   Language language) {
+                                                   const QString &name) {
     return std::make_unique<LogCommand>(log, change, row, log.lines(row, 1), QStringList(),
-                                        language);
+                                        name);
 }
 
 std::unique_ptr<LogCommand> LogCommand::writeHeader(LogModel &log, const QStringList &block,
-                                                    Language language) {
+                                                    const QString &name) {
     return std::make_unique<LogCommand>(log, LogChange::WriteHeader, log.count(), QStringList(),
-                                        block, language);
+                                        block, name);
 }
 
 std::unique_ptr<LogCommand> LogCommand::replaceHeader(LogModel &log, qsizetype length,
-                                                      const QStringList &block, Language language) {
+                                                      const QStringList &block, const QString &name) {
     return std::make_unique<LogCommand>(log, LogChange::EditHeader, 0, log.lines(0, length), block,
-                                        language);
+                                        name);
 }
 
 void LogCommand::redo() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "log_model/log_model.h"
-#include "ui_text/language.h"
 
 #include <QUndoCommand>
 
@@ -24,26 +23,27 @@ enum class LogChange {
 };
 
 // One undoable change of the log: the rows from first on that were before are
-// replaced by the rows after. Undo puts before back.
+// replaced by the rows after. Undo puts before back. name is what the undo stack
+// calls the change (its text), given by whoever makes it in the language current then.
 class LogCommand : public QUndoCommand {
 public:
     LogCommand(LogModel &log, LogChange change, qsizetype first, QStringList before,
-               QStringList after, Language language);
+               QStringList after, const QString &name);
 
     static std::unique_ptr<LogCommand> addReport(LogModel &log, const QString &line,
-                                                 Language language);
+                                                 const QString &name);
     // Puts line in place of the row; change is EditReport or EditLine.
     static std::unique_ptr<LogCommand> editLine(LogModel &log, qsizetype row, const QString &line,
-                                                LogChange change, Language language);
+                                                LogChange change, const QString &name);
     // change is DeleteReport or DeleteLine.
     static std::unique_ptr<LogCommand> deleteLine(LogModel &log, qsizetype row, LogChange change,
-                                                  Language language);
+                                                  const QString &name);
     // The header block appended at the end of the log, as the header dialog writes it.
     static std::unique_ptr<LogCommand> writeHeader(LogModel &log, const QStringList &block,
-                                                   Language language);
+                                                   const QString &name);
     // The first length rows (the header block) replaced by block, in one step.
     static std::unique_ptr<LogCommand> replaceHeader(LogModel &log, qsizetype length,
-                                                     const QStringList &block, Language language);
+                                                     const QStringList &block, const QString &name);
 
     void redo() override;
     void undo() override;

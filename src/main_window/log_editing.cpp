@@ -162,7 +162,8 @@ void TForm1::lineEdited(qsizetype row, const QString &line) {
         return;  // OK without a change changes nothing, not even LogModified
     const LogChange change =
         editDialog()->editsReport() ? LogChange::EditReport : LogChange::EditLine;
-    m_history.push(LogCommand::editLine(m_log, row, line, change, language()).release());
+    const QString name = logChangeTexts(change).name.in(language());
+    m_history.push(LogCommand::editLine(m_log, row, line, change, name).release());
     ListBox1->select(int(row));
     say(spoken_text::kEdited.in(language()).arg(row + 1).arg(lineInWords(line)));
 }
@@ -181,7 +182,8 @@ void TForm1::deleteSelectedLine() {
                           MessageIcon::Question, MessageButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     const LogChange change = report ? LogChange::DeleteReport : LogChange::DeleteLine;
-    m_history.push(LogCommand::deleteLine(m_log, row, change, language()).release());
+    const QString name = logChangeTexts(change).name.in(now);
+    m_history.push(LogCommand::deleteLine(m_log, row, change, name).release());
     ListBox1->select(std::min(row, int(m_log.count()) - 1));
     say(spoken_text::kDeleted.in(now).arg(row + 1).arg(lineInWords(line)));
 }
@@ -232,7 +234,8 @@ void TForm1::sortByTime() {
         --last;
     const qsizetype length = last - first + 1;
     m_history.push(new LogCommand(m_log, LogChange::SortByTime, first, lines.mid(first, length),
-                                  sorted.mid(first, length), language()));
+                                  sorted.mid(first, length),
+                                  logChangeTexts(LogChange::SortByTime).name.in(language())));
     ListBox1->select(int(first));
 }
 

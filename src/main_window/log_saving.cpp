@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the log to a Cabrillo file.
-#include "app/build_info.h"
+#include "base/build_info.h"
 #include "log_format/cabrillo3.h"
 #include "log_format/file_names.h"
 #include "main_window/log_list_box.h"

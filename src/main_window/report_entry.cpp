@@ -6,6 +6,7 @@
 #include "main_window/tform1.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
+#include "ui_text/log_list_texts.h"
 #include "ui_text/main_window_texts.h"
 #include "ui_text/spoken_texts.h"
 
@@ -38,7 +39,8 @@ void TForm1::Button4Click() {
     report.call1 = {clean(Edit4), clean(Edit7), clean(Edit8)};
     report.call2 = {clean(Edit9), clean(Edit5), clean(Edit6)};
     const QString line = composeQsoLine(report);
-    m_history.push(LogCommand::addReport(m_log, line, language()).release());
+    m_history.push(LogCommand::addReport(m_log, line,
+                                         logChangeTexts(LogChange::AddReport).name.in(language())).release());
     m_session.setLogModified(true);
     for (EditBox *field : {Edit4, Edit6, Edit9, Edit8})
         field->setText(QString());

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/language.h"
 #include "main_window/state_flags.h"
 #include "platform/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"
 #include "platform/up_down_arrows.h"
 #include "session/log_session.h"
-#include "ui_text/language.h"
 
 #include <QUndoStack>
 #include <QWidget>

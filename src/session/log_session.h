@@ -35,7 +35,7 @@
 #include "log_model/log_model.h"
 #include "session/log_summary.h"
 #include "recovery/file_of_log.h"
-#include "ui_text/language.h"
+#include "base/language.h"
 
 #include <QObject>
 #include <QUndoStack>

@@ -3,7 +3,7 @@
 
 #include "call_data/call_sign.h"
 #include "call_data/country_file.h"
-#include "log_check/qso_field_spans.h"
+#include "log_format/qso_columns.h"
 #include "log_check/time_order.h"
 #include "log_format/qso_fields.h"
 #include "log_model/log_model.h"

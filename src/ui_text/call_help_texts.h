@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/language.h"
 #include "call_data/call_data_import.h"
-#include "ui_text/language.h"
 
 #include <QByteArrayList>
 #include <QList>

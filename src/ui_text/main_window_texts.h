@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/language.h"
 #include "log_format/cabrillo3.h"
-#include "ui_text/language.h"
 
 namespace ondalog {
 

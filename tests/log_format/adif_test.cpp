@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ADIF export: a log's reports as SWL records, read back with the tests' own ADIF
 // reader and compared field by field with the reports they came from.
-#include "app/build_info.h"
+#include "base/build_info.h"
 #include "log_format/adif.h"
 #include "log_format/adif_export.h"
 #include "log_format/contest_ids.h"

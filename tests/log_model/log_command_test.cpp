@@ -13,8 +13,8 @@
 namespace ondalog {
 namespace {
 
-constexpr Language kPl = Language::Polish;
-constexpr Language kEn = Language::English;
+// What the undo stack calls a change: the windows name it in their language.
+const QString kName = QStringLiteral("a change");
 
 const QStringList kHeader{"START-OF-LOG: 2.0", "CALLSIGN: SP9-1234", "SOAPBOX: Generated"};
 const QStringList kLog = kHeader + QStringList{"QSO: 1", "QSO: 2", "QSO: 3"};
@@ -53,26 +53,26 @@ TEST_P(LogCommandTest, DoesUndoesAndRedoesTellingEachStep) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"add report", kLog, [](LogModel &l) { return LogCommand::addReport(l, "QSO: 4", kPl); },
+    {"add report", kLog, [](LogModel &l) { return LogCommand::addReport(l, "QSO: 4", kName); },
      kLog + QStringList{"QSO: 4"}, LogChange::AddReport, 6},
     {"edit report", kLog,
-     [](LogModel &l) { return LogCommand::editLine(l, 4, "QSO: 2b", LogChange::EditReport, kPl); },
+     [](LogModel &l) { return LogCommand::editLine(l, 4, "QSO: 2b", LogChange::EditReport, kName); },
      kHeader + QStringList{"QSO: 1", "QSO: 2b", "QSO: 3"}, LogChange::EditReport, 4},
     {"edit foreign line", kLog,
-     [](LogModel &l) { return LogCommand::editLine(l, 5, "X", LogChange::EditLine, kPl); },
+     [](LogModel &l) { return LogCommand::editLine(l, 5, "X", LogChange::EditLine, kName); },
      kHeader + QStringList{"QSO: 1", "QSO: 2", "X"}, LogChange::EditLine, 5},
     {"delete report", kLog,
-     [](LogModel &l) { return LogCommand::deleteLine(l, 3, LogChange::DeleteReport, kPl); },
+     [](LogModel &l) { return LogCommand::deleteLine(l, 3, LogChange::DeleteReport, kName); },
      kHeader + QStringList{"QSO: 2", "QSO: 3"}, LogChange::DeleteReport, 3},
-    {"write header", {}, [](LogModel &l) { return LogCommand::writeHeader(l, kHeader, kPl); },
+    {"write header", {}, [](LogModel &l) { return LogCommand::writeHeader(l, kHeader, kName); },
      kHeader, LogChange::WriteHeader, 0},
     {"longer header", kLog,
      [](LogModel &l) {
-         return LogCommand::replaceHeader(l, 3, {"H1", "H2", "H3", "H4"}, kPl);
+         return LogCommand::replaceHeader(l, 3, {"H1", "H2", "H3", "H4"}, kName);
      },
      QStringList{"H1", "H2", "H3", "H4", "QSO: 1", "QSO: 2", "QSO: 3"}, LogChange::EditHeader, 0},
     {"shorter header", kLog,
-     [](LogModel &l) { return LogCommand::replaceHeader(l, 3, {"H1"}, kPl); },
+     [](LogModel &l) { return LogCommand::replaceHeader(l, 3, {"H1"}, kName); },
      QStringList{"H1", "QSO: 1", "QSO: 2", "QSO: 3"}, LogChange::EditHeader, 0},
 };
 
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(LogCommand, LogCommandTest, ::testing::ValuesIn(kComman
 TEST(LogCommandSequence, UndoingEverythingGivesBackTheStartAndRedoingTheEnd) {
     LogModel log;
     QUndoStack history;
-    history.push(LogCommand::writeHeader(log, kHeader, kEn).release());
-    history.push(LogCommand::addReport(log, "QSO: 1", kEn).release());
-    history.push(LogCommand::addReport(log, "QSO: 2", kEn).release());
-    history.push(LogCommand::editLine(log, 3, "QSO: 1b", LogChange::EditReport, kEn).release());
-    history.push(LogCommand::deleteLine(log, 4, LogChange::DeleteReport, kEn).release());
-    history.push(LogCommand::replaceHeader(log, 3, {"H"}, kEn).release());
+    history.push(LogCommand::writeHeader(log, kHeader, kName).release());
+    history.push(LogCommand::addReport(log, "QSO: 1", kName).release());
+    history.push(LogCommand::addReport(log, "QSO: 2", kName).release());
+    history.push(LogCommand::editLine(log, 3, "QSO: 1b", LogChange::EditReport, kName).release());
+    history.push(LogCommand::deleteLine(log, 4, LogChange::DeleteReport, kName).release());
+    history.push(LogCommand::replaceHeader(log, 3, {"H"}, kName).release());
     const QStringList end{"H", "QSO: 1b"};
     EXPECT_EQ(log.lines(), end);
     while (history.canUndo())
@@ -102,7 +102,7 @@ TEST(LogCommandEffects, FollowEachRedoAndUndoWithTheLogAlreadyChanged) {
     LogModel log;
     QUndoStack history;
     QStringList seen;
-    auto command = LogCommand::writeHeader(log, kHeader, kEn);
+    auto command = LogCommand::writeHeader(log, kHeader, kName);
     command->afterRedo = [&] { seen << QStringLiteral("redo %1").arg(log.count()); };
     command->afterUndo = [&] { seen << QStringLiteral("undo %1").arg(log.count()); };
     history.push(command.release());
@@ -114,11 +114,20 @@ TEST(LogCommandEffects, FollowEachRedoAndUndoWithTheLogAlreadyChanged) {
 TEST(LogCommandTexts, NameTheChangeInTheLanguageCurrentWhenMade) {
     LogModel log;
     log.replaceAll(kLog);
-    EXPECT_EQ(LogCommand::addReport(log, "Q", Language::Polish)->text(), "Dodanie raportu");
-    EXPECT_EQ(LogCommand::addReport(log, "Q", Language::English)->text(), "Add report");
-    EXPECT_EQ(LogCommand::deleteLine(log, 3, LogChange::DeleteReport, Language::Polish)->text(),
+    auto named = [](LogChange change, Language language) {
+        return logChangeTexts(change).name.in(language);
+    };
+    EXPECT_EQ(LogCommand::addReport(log, "Q", named(LogChange::AddReport, Language::Polish))->text(),
+              "Dodanie raportu");
+    EXPECT_EQ(LogCommand::addReport(log, "Q", named(LogChange::AddReport, Language::English))->text(),
+              "Add report");
+    EXPECT_EQ(LogCommand::deleteLine(log, 3, LogChange::DeleteReport,
+                                     named(LogChange::DeleteReport, Language::Polish))
+                  ->text(),
               "Usunięcie raportu");
-    EXPECT_EQ(LogCommand::replaceHeader(log, 3, {}, Language::English)->text(), "Edit header");
+    EXPECT_EQ(LogCommand::replaceHeader(log, 3, {}, named(LogChange::EditHeader, Language::English))
+                  ->text(),
+              "Edit header");
     // Every change has its own name and menu items in both languages.
     for (LogChange change : {LogChange::AddReport, LogChange::EditReport, LogChange::EditLine,
                              LogChange::DeleteReport, LogChange::DeleteLine,

@@ -206,7 +206,7 @@ struct Step {
 };
 
 void add(LogModel &log, QUndoStack &history, const QString &line) {
-    history.push(LogCommand::addReport(log, line, Language::English).release());
+    history.push(LogCommand::addReport(log, line, QString()).release());
 }
 
 const Step kSteps[] = {
@@ -216,18 +216,18 @@ const Step kSteps[] = {
     {"add untimed", [](LogModel &log, QUndoStack &h) { add(log, h, qso("1800", "CW", "2024-03-17", "2560", "VE3EJ", "K3LR")); }},
     {"edit a call", [](LogModel &log, QUndoStack &h) {
          h.push(LogCommand::editLine(log, 2, qso("14000", "PH", "2024-03-16", "1200", "SP5ZZZ", "VE3EJ"),
-                                     LogChange::EditReport, Language::English).release());
+                                     LogChange::EditReport, QString()).release());
      }},
     {"edit the band and time", [](LogModel &log, QUndoStack &h) {
          h.push(LogCommand::editLine(log, 4, qso("21000", "CW", "2024-03-16", "1700", "W1AW", "JA1ABC"),
-                                     LogChange::EditReport, Language::English).release());
+                                     LogChange::EditReport, QString()).release());
      }},
     {"edit a report into text", [](LogModel &log, QUndoStack &h) {
          h.push(LogCommand::editLine(log, 5, QStringLiteral("X-QSO: gone"), LogChange::EditLine,
-                                     Language::English).release());
+                                     QString()).release());
      }},
     {"delete", [](LogModel &log, QUndoStack &h) {
-         h.push(LogCommand::deleteLine(log, 3, LogChange::DeleteReport, Language::English).release());
+         h.push(LogCommand::deleteLine(log, 3, LogChange::DeleteReport, QString()).release());
      }},
     {"insert in the middle", [](LogModel &log, QUndoStack &) {
          log.insertLine(6, qso("3799", "CW", "2024-03-16", "1346", "CN8XX", "5B4AH"));

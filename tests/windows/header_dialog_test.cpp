@@ -325,6 +325,9 @@ void HeaderDialogTest::headerButtonEditsAWrittenHeader() {
     QCOMPARE(p.f1->ListBox1->lines().last(), before.last());
     QCOMPARE(p.f1->history().count(), steps + 1);
     QCOMPARE(p.f1->undoAction->text(), undoText);
+    // The undo stack names the step in the language current when it was made.
+    QCOMPARE(p.f1->history().undoText(),
+             english ? QStringLiteral("Edit header") : QStringLiteral("Poprawienie nagłówka"));
     QCOMPARE(p.f1->focusWidget(), p.f1->ListBox1);
     activate(p.f1);
     QTest::keyClick(p.f1->ListBox1, Qt::Key_Z, Qt::ControlModifier);

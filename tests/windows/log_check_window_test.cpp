@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The log check in the main window: marked lines with their reasons, the question
 // before a marked log is saved, Sort by time, and the Cabrillo 3.0 save.
-#include "app/build_info.h"
+#include "base/build_info.h"
 #include "log_format/cp1250.h"
 #include "log_model/log_model.h"
 #include "session/log_summary.h"
 #include "log_summary/summary_table.h"
-#include "ui_text/main_window_texts.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
+#include "ui_text/main_window_texts.h"
 
 #include <QAction>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the log from the log list: the edit dialog, the header edited in place,
 // deleting, undo and redo by keys and by the context menu, and the list's focus.
-#include "app/build_info.h"
+#include "base/build_info.h"
 #include "edit_dialog/edit_dialog.h"
 #include "log_format/cp1250.h"
 #include "log_model/log_command.h"
@@ -179,6 +179,7 @@ void LogEditingTest::enterEditsAReportAndUndoRedoTakeItBack() {
     QVERIFY(p.session.LogModified());
     QCOMPARE(p.f1->focusWidget(), list);
     QCOMPARE(p.f1->undoAction->text(), QStringLiteral("Cofnij poprawienie raportu"));
+    QCOMPARE(p.f1->history().undoText(), QStringLiteral("Poprawienie raportu"));
 
     activate(p.f1);
     p.session.setLogModified(false);
