@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_check/key_ids.h"
+#include "call_data/key_ids.h"
 
 #include "log_format/large_pages.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbering the duplicate keys of a log: one number per distinct key, kept through
 // the table's growth.
-#include "log_check/key_ids.h"
+#include "call_data/key_ids.h"
 
 #include <gtest/gtest.h>
 
