@@ -6,7 +6,7 @@
 #include "adif_export/adif_export_window.h"
 #include "app/recovery_controller.h"
 #include "call_data/call_data.h"
-#include "log_format/adif_export.h"
+#include "adif/adif_export.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"

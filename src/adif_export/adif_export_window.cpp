@@ -4,7 +4,7 @@
 #include "adif_export/adif_export_texts.h"
 #include "session/adif_line_kinds.h"
 #include "adif_export/unreadable_lines_model.h"
-#include "log_format/contest_ids.h"
+#include "adif/contest_ids.h"
 #include "log_format/header_block.h"
 #include "log_format/log_file.h"
 #include "side_window/side_file_choice.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/key_ids.h"
 
-#include "log_format/large_pages.h"
+#include "system/large_pages.h"
 
 #include <bit>
 #include <cstring>

@@ -4,7 +4,7 @@
 
 #include "edit_dialog/edit_dialog_texts.h"
 #include "log_format/closing_line.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_format/qso_line.h"
 #include "date_time/date_time.h"
 #include "platform/log_list_font.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/language.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "platform/dialogs.h"
 
 #include <QDialog>

@@ -5,11 +5,11 @@
 
 #include "log_format/qso_columns.h"
 #include "log_check/time_order.h"
-#include "log_format/cp1250.h"
-#include "log_format/large_pages.h"
+#include "encoding/cp1250.h"
+#include "system/large_pages.h"
 #include "log_format/log_bytes.h"
 #include "log_format/qso_fields.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "log_model/log_model.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_format/adif_export.h"
+#include "adif/adif_export.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 // The log check in the main window: marked lines with their reasons, the question
 // before a marked log is saved, Sort by time, and the Cabrillo 3.0 save.
 #include "base/build_info.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_model/log_model.h"
 #include "session/log_summary.h"
 #include "log_summary/summary_table.h"

@@ -3,7 +3,7 @@
 // deleting, undo and redo by keys and by the context menu, and the list's focus.
 #include "base/build_info.h"
 #include "edit_dialog/edit_dialog.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_model/log_command.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"

@@ -7,7 +7,7 @@
 // case), so nothing of the developer's own is read or written.
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
-#include "log_format/file_system.h"
+#include "system/file_system.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "support/program_fixture.h"

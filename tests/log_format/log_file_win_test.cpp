@@ -3,9 +3,9 @@
 // and a read-only file are not replaced, a device or a pipe may stand behind a name,
 // its error codes are numbers of their own, and a path may be longer than 260
 // characters.
-#include "log_format/file_system.h"
+#include "system/file_system.h"
 #include "log_format/log_file.h"
-#include "log_format/system_reason.h"
+#include "errors/system_reason.h"
 
 #include "support/gtest_qt_printers.h"
 #include "support/log_file_failures.h"

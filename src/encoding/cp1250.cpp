@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 
 #include <array>
 #include <cstring>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_format/adif.h"
+#include "adif/adif.h"
 #include "log_format/cabrillo3.h"
 #include "log_format/qso_line.h"
 

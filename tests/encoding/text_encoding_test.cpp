@@ -2,7 +2,7 @@
 // Which encoding a loaded file is held in, and that a UTF-8 file comes back byte for byte.
 #include "log_format/log_bytes.h"
 #include "log_format/log_file.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 
 #include "support/gtest_qt_printers.h"
 #include "support/test_files.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/contest_ids.h"
+#include "adif/contest_ids.h"
 
 #include <algorithm>
 #include <array>

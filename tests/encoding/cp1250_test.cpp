@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1250 code page of log files.
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 
 #include <QSet>
 

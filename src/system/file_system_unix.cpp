@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/file_system.h"
+#include "system/file_system.h"
 
-#include "log_format/app_error.h"
+#include "errors/app_error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/system_error_codes.h"
+#include "errors/system_error_codes.h"
 
 #include <windows.h>
 

@@ -2,9 +2,9 @@
 // The ADIF export: a log's reports as SWL records, read back with the tests' own ADIF
 // reader and compared field by field with the reports they came from.
 #include "base/build_info.h"
-#include "log_format/adif.h"
-#include "log_format/adif_export.h"
-#include "log_format/contest_ids.h"
+#include "adif/adif.h"
+#include "adif/adif_export.h"
+#include "adif/contest_ids.h"
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
 #include "support/adif_reader.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/adif.h"
+#include "adif/adif.h"
 
 #include "base/build_info.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/system_reason.h"
+#include "errors/system_reason.h"
 
-#include "log_format/system_error_codes.h"
+#include "errors/system_error_codes.h"
 
 namespace ondalog {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

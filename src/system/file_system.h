@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_format/system_reason.h"
+#include "errors/system_reason.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/app_error.h"
+#include "errors/app_error.h"
 
 #include <QDir>
 

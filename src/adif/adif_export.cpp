@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/adif_export.h"
+#include "adif/adif_export.h"
 
 #include "log_format/header_block.h"
 #include "log_format/qso_columns.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_format/large_pages.h"
+#include "system/large_pages.h"
 
 namespace ondalog {
 
