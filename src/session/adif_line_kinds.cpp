@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/adif_line_kinds.h"
 
+#include "log_model/row_table.h"
 #include "log_model/log_model.h"
 
 #include <algorithm>
@@ -25,13 +26,9 @@ quint8 AdifLineKinds::kindOf(QStringView line) {
 void AdifLineKinds::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
     if (m_stale)
         return;
-    const auto at = m_kinds.begin() + first;
-    m_kinds.erase(at, at + removed);
-    std::vector<quint8> kinds;
-    kinds.reserve(size_t(inserted));
+    spliceRows(m_kinds, first, removed, inserted);
     for (qsizetype row = first; row < first + inserted; ++row)
-        kinds.push_back(kindOf(m_log.line(row)));
-    m_kinds.insert(m_kinds.begin() + first, kinds.begin(), kinds.end());
+        m_kinds[size_t(row)] = kindOf(m_log.line(row));
 }
 
 AdifLineKinds::InRows AdifLineKinds::inRows(qsizetype first, qsizetype last) {

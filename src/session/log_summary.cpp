@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/log_summary.h"
 
+#include "log_model/row_table.h"
 #include "call_data/call_sign.h"
 #include "call_data/country_file.h"
 #include "log_format/qso_columns.h"
@@ -207,10 +208,7 @@ void LogSummary::count(const Row &row, int sign) {
 void LogSummary::rowsReplaced(qsizetype first, qsizetype removed, qsizetype inserted) {
     for (qsizetype r = first; r < first + removed; ++r)
         count(m_rows[size_t(r)], -1);
-    if (removed != inserted) {
-        m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
-        m_rows.insert(m_rows.begin() + first, size_t(inserted), Row{});
-    }
+    spliceRows(m_rows, first, removed, inserted);
     for (qsizetype r = first; r < first + inserted; ++r) {
         m_rows[size_t(r)] = read(r);
         count(m_rows[size_t(r)], 1);
