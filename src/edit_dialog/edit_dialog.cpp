@@ -2,7 +2,7 @@
 #include "edit_dialog/edit_dialog.h"
 #include "session/log_session.h"
 
-#include "edit_dialog/edit_dialog_texts.h"
+#include "ui_text/edit_dialog_texts.h"
 #include "log_format/closing_line.h"
 #include "encoding/cp1250.h"
 #include "log_format/qso_line.h"

@@ -2,7 +2,7 @@
 #include "header_dialog/tform2.h"
 
 #include "base/build_info.h"
-#include "header_dialog/header_dialog_texts.h"
+#include "ui_text/header_dialog_texts.h"
 #include "ui_text/spoken_texts.h"
 #include "log_format/cabrillo3.h"
 #include "log_format/header_block.h"

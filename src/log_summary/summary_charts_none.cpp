@@ -3,7 +3,7 @@
 // the charts would be.
 #include "log_summary/summary_window.h"
 
-#include "log_summary/summary_texts.h"
+#include "session/summary_texts.h"
 #include "session/log_session.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "log_summary/summary_window.h"
 
 #include "session/log_summary.h"
-#include "log_summary/summary_texts.h"
+#include "session/summary_texts.h"
 #include "session/log_session.h"
 
 #include <QBarCategoryAxis>

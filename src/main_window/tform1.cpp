@@ -7,7 +7,7 @@
 #include "main_window/call_field_help.h"
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
-#include "main_window/text_contrast.h"
+#include "screen/text_contrast.h"
 #include "platform/announcer.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"

@@ -6,7 +6,7 @@
 #include "log_model/log_command.h"
 #include "log_model/log_model.h"
 #include "session/log_summary.h"
-#include "log_summary/summary_texts.h"
+#include "session/summary_texts.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,7 +4,7 @@
 // that the tests' own ADIF reader reads back, listing the lines it cannot read, and
 // losing nothing when the write fails. CTest runs it also on an X server, where line
 // edits have a Ctrl+E of their own.
-#include "adif_export/adif_export_texts.h"
+#include "ui_text/adif_export_texts.h"
 #include "adif_export/adif_export_window.h"
 #include "adif_export/unreadable_lines_model.h"
 #include "support/adif_reader.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The header dialog, its openers on the main window and the header lines it writes.
-#include "header_dialog/header_dialog_texts.h"
+#include "ui_text/header_dialog_texts.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"

@@ -5,7 +5,7 @@
 #include "encoding/cp1250.h"
 #include "log_model/log_model.h"
 #include "session/log_summary.h"
-#include "log_summary/summary_table.h"
+#include "session/summary_table.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
 #include "ui_text/main_window_texts.h"

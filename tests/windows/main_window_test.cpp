@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main window's fields and defaults, the mode coupling, the help box,
 // switching languages, and the SWL call's colour on light and dark desktops.
-#include "main_window/text_contrast.h"
+#include "screen/text_contrast.h"
 #include "support/program_fixture.h"
 #include "ui_text/main_window_texts.h"
 

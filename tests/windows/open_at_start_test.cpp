@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A log file named on the command line is loaded at start exactly as the Load button
 // loads the file chosen in its Open dialog, and the file dialogs show its folder.
-#include "app/command_line.h"
+#include "command_line/command_line.h"
 #include "platform/qt_dialogs.h"
 #include "support/program_fixture.h"
 #include "support/real_message_box.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: one optional log file, made absolute; anything else is refused
 // with a reason on standard error.
-#include "app/command_line.h"
+#include "command_line/command_line.h"
 #include "support/gtest_qt_printers.h"
 #include "ui_text/command_line_texts.h"
 

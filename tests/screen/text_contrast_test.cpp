@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SWL call's colour on the fields of light and dark desktops: navy where navy
 // reads, else a blue that reads; and the WCAG figures it is chosen by.
-#include "main_window/text_contrast.h"
+#include "screen/text_contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "header_dialog/header_dialog_texts.h"
+#include "ui_text/header_dialog_texts.h"
 
 namespace ondalog {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/file_size_limit.h"
+#include "system/file_size_limit.h"
 
 #include <csignal>
 

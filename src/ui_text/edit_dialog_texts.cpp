@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "edit_dialog/edit_dialog_texts.h"
+#include "ui_text/edit_dialog_texts.h"
 
 namespace ondalog {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_summary/summary_table.h"
+#include "session/summary_table.h"
 
 #include "log_check/log_check.h"
 #include "session/log_summary.h"
-#include "log_summary/summary_texts.h"
+#include "session/summary_texts.h"
 #include "ui_text/log_check_texts.h"
 
 #include <algorithm>

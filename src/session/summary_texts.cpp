@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "log_summary/summary_texts.h"
+#include "session/summary_texts.h"
 
 #include "log_format/qso_line.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif_export/adif_export_texts.h"
+#include "ui_text/adif_export_texts.h"
 
 #include "ui_text/main_window_texts.h"
 

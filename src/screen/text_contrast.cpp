@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window/text_contrast.h"
+#include "screen/text_contrast.h"
 
 #include <algorithm>
 #include <cmath>

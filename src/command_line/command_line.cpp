@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/command_line.h"
+#include "command_line/command_line.h"
 
 #include "contest_rules/contest_rules_texts.h"
 #include "contest_rules/score_command.h"
