@@ -67,7 +67,7 @@ icons:
 	  --raw=desktop/icons/256x256/$(APP_ID).png
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/ondalog_screenshots docs
+	QT_QPA_PLATFORM=offscreen:configfile=tests/windows/screens/1280x1024.json ./$(BUILD_DIR)/ondalog_screenshots docs
 
 bench: build
 	./$(BUILD_DIR)/bench/ondalog_bench

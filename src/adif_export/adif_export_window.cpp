@@ -7,8 +7,9 @@
 #include "adif/contest_ids.h"
 #include "log_format/header_block.h"
 #include "log_format/log_file.h"
-#include "side_window/side_file_choice.h"
+#include "platform/window_fit.h"
 #include "screen/window_place.h"
+#include "side_window/side_file_choice.h"
 #include "platform/drop_down.h"
 #include "platform/announcer.h"
 #include "platform/edit_box.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -87,7 +89,17 @@ void AdifExportWindow::setupControls() {
 
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the buttons scrolls, so that on a small screen the window fits and
+    // its buttons stay in view.
+    auto *outer = new QVBoxLayout(this);
+    m_body = new QScrollArea(this);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    m_body->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    body->setBackgroundRole(QPalette::Button);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     // The records and the lines to the left, the own report beside them, so that the
     // window leaves the log list in view.
     auto *choiceRow = new QHBoxLayout;
@@ -95,8 +107,8 @@ void AdifExportWindow::setupControls() {
     choiceRow->addLayout(leftChoices, 1);
     layout->addLayout(choiceRow);
     // A frame of choices, the first one chosen.
-    auto choice = [this](QBoxLayout *column, QGroupBox *&group, std::initializer_list<QRadioButton **> buttons) {
-        group = new QGroupBox(this);
+    auto choice = [body](QBoxLayout *column, QGroupBox *&group, std::initializer_list<QRadioButton **> buttons) {
+        group = new QGroupBox(body);
         auto *choices = new QVBoxLayout(group);
         for (QRadioButton **button : buttons) {
             *button = new QRadioButton(group);
@@ -113,8 +125,8 @@ void AdifExportWindow::setupControls() {
     rightChoices->addStretch(1);
 
     auto *contest = new QHBoxLayout;
-    contestLabel = new QLabel(this);
-    contestBox = new DropDown(this);
+    contestLabel = new QLabel(body);
+    contestBox = new DropDown(body);
     contestBox->setTypedTextAccepted(true);
     contestBox->addItem(QString());  // no identifier
     contestBox->addItems(adifContestIds());
@@ -124,18 +136,18 @@ void AdifExportWindow::setupControls() {
     contest->addWidget(contestBox, 1);
     layout->addLayout(contest);
 
-    summaryLabel = new QLabel(this);
+    summaryLabel = new QLabel(body);
     QFont bold = sans;
     bold.setBold(true);
     summaryLabel->setFont(bold);
     layout->addWidget(summaryLabel);
 
-    unreadableLabel = new QLabel(this);
+    unreadableLabel = new QLabel(body);
     unreadableLabel->setWordWrap(true);
     layout->addWidget(unreadableLabel);
     m_unreadableModel = new UnreadableLinesModel([this] { return m_session.language(); },
                                                  [this](qsizetype row) { return m_session.log().line(row); }, this);
-    unreadableList = new QTreeView(this);
+    unreadableList = new QTreeView(body);
     unreadableList->setModel(m_unreadableModel);
     unreadableList->setRootIsDecorated(false);
     unreadableList->setUniformRowHeights(true);  // fast however many lines it lists
@@ -149,9 +161,11 @@ void AdifExportWindow::setupControls() {
     unreadableLabel->setBuddy(unreadableList);
     layout->addWidget(unreadableList, 1);
 
-    asciiNote = new QLabel(this);
+    asciiNote = new QLabel(body);
     asciiNote->setWordWrap(true);
     layout->addWidget(asciiNote);
+    m_body->setWidget(body);
+    outer->addWidget(m_body, 1);
 
     auto *buttons = new QHBoxLayout;
     saveButton = new QPushButton(this);
@@ -161,7 +175,7 @@ void AdifExportWindow::setupControls() {
     buttons->addWidget(saveButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     announcer = new Announcer(this);
 
@@ -193,13 +207,15 @@ void AdifExportWindow::relabel() {
 
 void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
-    // lines, or as near there as the screen allows; later where the listener left it.
+    // lines, or as near there as the screen allows, large enough for its controls but
+    // no larger than the screen's free area; later where the listener left it.
     if (!m_placed) {
-        // As large as its captions need, where the platform's font takes more room.
+        // Measured with the captions of the language it opens in.
         relabel();
-        resize(size().expandedTo(minimumSizeHint()));
         const QRect main = parentWidget()->frameGeometry();
-        move(placeOnScreen(QRect(QPoint(main.left(), main.bottom() + 1), size() + kFrame)));
+        const QSize start = kFrameSize - kFrame;
+        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
+        fitWindow(this, QRect(QPoint(main.left(), main.bottom() + 1), inside + kFrame), kFrame);
         m_placed = true;
     }
     relabel();
@@ -209,6 +225,7 @@ void AdifExportWindow::open() {
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 class QTreeView;
 
@@ -97,6 +98,7 @@ private:
     ErrorBox m_errorBox;
     FileDialog m_saveDialog;
     std::pair<int, int> m_selected{0, -1};
+    QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     AdifLineKinds *m_lineKinds;
     qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;

@@ -32,6 +32,10 @@ QAccessibleInterface *ownInterface(const QString &className, QObject *object) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (is(LogListBox::staticMetaObject))
         return new LogListAccessible(static_cast<LogListBox *>(object));
+    // The summary's charts are charts, not empty room; their figures are their
+    // descriptions.
+    if (className == u"QChartView")
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     return nullptr;
 }
 

@@ -8,8 +8,10 @@
 #include "log_format/qso_line.h"
 #include "date_time/date_time.h"
 #include "platform/log_list_font.h"
+#include "screen/window_place.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
+#include "platform/fixed_places_scroller.h"
 #include "platform/modal_windows.h"
 #include "ui_text/main_window_texts.h"
 
@@ -46,6 +48,7 @@ EditDialog::EditDialog(Dialogs &dialogs, const LogSession &session, QWidget *par
     : QDialog(parent), m_dialogs(dialogs), m_language([&session] { return session.language(); }) {
     withoutMinimizeButton(this);
     setupControls();
+    m_scroller = new FixedPlacesScroller(this, kReportSize);
     connect(modeBox, &DropDown::changedByUser, this, &EditDialog::limitReportsToMode);
     connect(okButton, &QPushButton::clicked, this, &EditDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &EditDialog::reject);
@@ -159,7 +162,14 @@ void EditDialog::edit(qsizetype row, const QString &line, TextEncoding encoding)
     m_reportPage->setVisible(m_editsReport);
     m_linePage->setVisible(!m_editsReport);
     const QSize size = m_editsReport ? kReportSize : kLineSize;
-    setFixedSize(size);
+    // Its controls' size, or on a smaller screen as large as it allows, the controls
+    // scrolling.
+    const QRect area = freeAreaAt(parentWidget() ? parentWidget()->geometry().center() : pos());
+    const QSize room = area.isEmpty() ? size : size.boundedTo(area.size() - QSize(8, 27));
+    setMaximumSize(size);
+    setMinimumSize(room);
+    resize(room);
+    m_scroller->setContent(size);
     okButton->setGeometry(16, size.height() - 37, 89, 25);
     cancelButton->setGeometry(size.width() - 105, size.height() - 37, 89, 25);
     if (report) {

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace ondalog {
 
+class FixedPlacesScroller;
 class LogSession;
 
 class DropDown;
@@ -87,6 +88,7 @@ private:
     std::function<Language()> m_language;
     QWidget *m_reportPage;
     QWidget *m_linePage;
+    FixedPlacesScroller *m_scroller;  // on a screen smaller than the dialog
     qsizetype m_row = -1;
     QString m_line;       // the line as it was
     QString m_shownLine;  // its text as the line field showed it

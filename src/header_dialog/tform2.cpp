@@ -8,6 +8,8 @@
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_command.h"
+#include "platform/fixed_places_scroller.h"
+#include "platform/window_fit.h"
 #include "screen/window_place.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
@@ -74,9 +76,11 @@ TForm2::TForm2(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
 }
 
 void TForm2::setupControls() {
-    // 424 x 510 outside, at (295, 130) where the screen has room for it there.
+    // 424 x 510 outside, at (295, 130) where the screen has room for it there; on a
+    // smaller screen smaller, its controls scrolling.
     resize(416, 483);
-    move(placeOnScreen(QRect(295, 130, 424, 510)));
+    new FixedPlacesScroller(this, size());
+    fitWindow(this, QRect(295, 130, 424, 510), QSize(8, 27));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont sans(QStringLiteral("MS Sans Serif"), 8);
@@ -193,6 +197,7 @@ void TForm2::open() {
         becomeModal(false);
     jezyk1();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }

@@ -7,10 +7,12 @@
 #include "session/log_session.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLegend>
 #include <QPainter>
@@ -27,6 +29,17 @@ namespace {
 
 // More hours than this are drawn a few hours a bar, so that the bars stay readable.
 constexpr qint64 kMostBars = 72;
+
+// The window's font where it can be drawn at any size and angle; else, as where it is
+// a bitmap font of Windows, the system's own at the same size.
+QFont chartFont(const QFont &font) {
+    if (QFontDatabase::isScalable(QFontInfo(font).family()))
+        return font;
+    QFont scalable = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    scalable.setPointSizeF(font.pointSizeF());
+    scalable.setBold(font.bold());
+    return scalable;
+}
 
 bool isDark(const QPalette &palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
@@ -61,23 +74,35 @@ void setReportsRange(QValueAxis *axis, int most) {
 
 bool SummaryWindow::drawsCharts() { return true; }
 
-QLayout *SummaryWindow::setupCharts() {
+QLayout *SummaryWindow::setupCharts(QWidget *parent) {
     auto *charts = new QHBoxLayout;
-    hoursView = new QChartView(new QChart, this);
-    continentsView = new QChartView(new QChart, this);
+    hoursView = new QChartView(new QChart, parent);
+    continentsView = new QChartView(new QChart, parent);
+    // Stops of the Tab ring, where a screen reader reads their figures.
+    for (QChartView *view : {hoursView, continentsView})
+        view->setFocusPolicy(Qt::StrongFocus);
     m_hoursSeries = new QStackedBarSeries;
     m_hoursSeries->setBarWidth(0.9);
-    setupChart(hoursView, m_hoursSeries, m_hoursX = new QBarCategoryAxis, m_hoursY = new QValueAxis);
+    setupChart(hoursView, m_hoursSeries, m_hoursX = new QBarCategoryAxis, m_hoursY = new QValueAxis,
+               Qt::Horizontal);
     hoursView->chart()->legend()->setAlignment(Qt::AlignBottom);
-    m_continentsSeries = new QBarSeries;
+    // Bars lying across, the continents' names down the left, where each name has the
+    // width it needs: under the bars of the narrow chart each had a few pixels, and a
+    // name elided to "..." and turned on its side read as a column of dots.
+    m_continentsSeries = new QHorizontalBarSeries;
     m_continentsSeries->setLabelsVisible(true);
     m_continentsSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     setupChart(continentsView, m_continentsSeries, m_continentsX = new QBarCategoryAxis,
-               m_continentsY = new QValueAxis);
+               m_continentsY = new QValueAxis, Qt::Vertical);
     continentsView->chart()->legend()->setVisible(false);
-    m_continentsX->setLabelsAngle(-90);
-    charts->addWidget(hoursView, 2);
-    charts->addWidget(continentsView, 1);
+    charts->addWidget(hoursView, 3);
+    charts->addWidget(continentsView, 2);
+    // Wide enough for the longest name beside its bar; a narrower window scrolls.
+    int longest = 0;
+    for (const Language language : {Language::Polish, Language::English})
+        for (int continent = 0; continent < kSummaryContinents; ++continent)
+            longest = std::max(longest, fontMetrics().horizontalAdvance(continentName(continent, language)));
+    continentsView->setMinimumWidth(2 * longest + 12 * fontMetrics().averageCharWidth());
     return charts;
 }
 
@@ -87,18 +112,29 @@ void SummaryWindow::relabelCharts() {
     continentsView->setAccessibleName(c.continentsChart);
 }
 
+void SummaryWindow::showChartWords(const QString &hours, const QString &continents) {
+    const std::pair<QChartView *, const QString *> described[] = {{hoursView, &hours}, {continentsView, &continents}};
+    for (const auto &[view, words] : described)
+        view->setAccessibleDescription(*words);
+}
+
 void SummaryWindow::setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x,
-                               QValueAxis *y) {
+                               QValueAxis *y, Qt::Orientation categoriesAlong) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(260);
     QChart *chart = view->chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->addSeries(series);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    const bool down = categoriesAlong == Qt::Vertical;
+    chart->addAxis(x, down ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(y, down ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
     y->setLabelFormat(QStringLiteral("%d"));
+    // Labels drawn whole: the chart elides one that it finds too wide for its room to
+    // "...", and under Wine it found every name too wide, however much room it had.
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(x), static_cast<QAbstractAxis *>(y)})
+        axis->setTruncateLabels(false);
 }
 
 void SummaryWindow::styleChart(QChartView *view) {
@@ -108,17 +144,18 @@ void SummaryWindow::styleChart(QChartView *view) {
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundVisible(false);
     chart->setTitleBrush(p.brush(QPalette::Text));
-    QFont title = font();
+    const QFont text = chartFont(font());
+    QFont title = text;
     title.setBold(true);
     chart->setTitleFont(title);
     chart->legend()->setLabelColor(p.color(QPalette::Text));
-    chart->legend()->setFont(font());
+    chart->legend()->setFont(text);
     view->setBackgroundBrush(p.brush(QPalette::Base));
     for (QAbstractAxis *axis : chart->axes()) {
         axis->setLabelsBrush(p.brush(QPalette::Text));
-        axis->setLabelsFont(font());
+        axis->setLabelsFont(text);
         axis->setTitleBrush(p.brush(QPalette::Text));
-        axis->setTitleFont(font());
+        axis->setTitleFont(text);
         axis->setLinePenColor(p.color(QPalette::Mid));
         axis->setGridLineColor(p.color(QPalette::Midlight));
     }
@@ -216,16 +253,17 @@ void SummaryWindow::drawContinents() {
     const SummaryCaptions &c = summaryCaptions(now);
     continentsView->chart()->setTitle(c.continentsChart);
     m_continentsSeries->clear();
-    m_continentsX->clear();
 
     const LogSummary &summary = m_session.summary();
     auto *set = new QBarSet(c.reportsAxis);
     set->setColor(palette().color(QPalette::Highlight));
     set->setBorderColor(palette().color(QPalette::Highlight));
     set->setLabelColor(palette().color(QPalette::Text));
+    set->setLabelFont(chartFont(font()));
     QStringList categories;
     int most = 0;
-    for (int continent = 0; continent < kSummaryContinents; ++continent) {
+    // From the bottom up, so that they read from Africa down.
+    for (int continent = kSummaryContinents - 1; continent >= 0; --continent) {
         const int n = summary.reportsOnContinent(continent);
         // The unknown place only when some station has it.
         if (continent == kUnknownContinent && n == 0)
@@ -235,8 +273,10 @@ void SummaryWindow::drawContinents() {
         most = std::max(most, n);
     }
     m_continentsSeries->append(set);
-    m_continentsX->append(categories);
-    // Room above the highest bar for its number.
+    // Given again only when they change, which spares the chart its layout.
+    if (m_continentsX->categories() != categories)
+        m_continentsX->setCategories(categories);
+    // Room beyond the longest bar for its number.
     setReportsRange(m_continentsY, int(std::ceil(most * 1.15)));
     styleChart(continentsView);
 }

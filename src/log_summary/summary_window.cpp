@@ -3,12 +3,14 @@
 
 #include "call_data/call_data.h"
 #include "log_format/log_file.h"
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
+#include "session/log_session.h"
 #include "session/log_summary.h"
+#include "session/summary_chart_texts.h"
 #include "session/summary_table.h"
 #include "session/summary_texts.h"
 #include "side_window/side_file_choice.h"
-#include "session/log_session.h"
-#include "screen/window_place.h"
 #include "platform/enter_presses_buttons.h"
 
 #include <QBuffer>
@@ -17,9 +19,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,32 +67,56 @@ void SummaryWindow::setupControls() {
     sans.setStyleHint(QFont::SansSerif);
     setFont(sans);
 
-    auto *layout = new QVBoxLayout(this);
-    tableTitle = new QLabel(this);
+    // Everything but the buttons scrolls, so that on a small screen the window fits and
+    // its buttons stay in view.
+    auto *outer = new QVBoxLayout(this);
+    m_body = new QScrollArea(this);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    m_body->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    body->setBackgroundRole(QPalette::Button);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tableTitle = new QLabel(body);
     QFont bold = sans;
     bold.setBold(true);
     tableTitle->setFont(bold);
     layout->addWidget(tableTitle);
 
-    table = new QTableWidget(this);
+    // The bands are the rows' headers, so that a screen reader says the band with the
+    // number: "40M, 12".
+    table = new QTableWidget(body);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    table->verticalHeader()->hide();
+    // Tab and Shift+Tab go on to the window's next control, as Ctrl+Tab does.
+    table->setTabKeyNavigation(false);
+    table->installEventFilter(this);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The corner above the bands bears the band column's title.
+    m_corner = table->findChild<QAbstractButton *>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
     tableTitle->setBuddy(table);
     layout->addWidget(table);
 
-    factsLabel = new QLabel(this);
-    factsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    factsLabel = new QLabel(body);
+    // A stop of the Tab ring, read by a screen reader and by the arrows.
+    factsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    factsLabel->setFocusPolicy(Qt::StrongFocus);
     factsLabel->setWordWrap(true);
     layout->addWidget(factsLabel);
 
-    layout->addLayout(setupCharts(), 1);
+    layout->addLayout(setupCharts(body), 1);
+    m_body->setWidget(body);
+    outer->addWidget(m_body, 1);
 
     auto *buttons = new QHBoxLayout;
     copyButton = new QPushButton(this);
@@ -98,10 +128,34 @@ void SummaryWindow::setupControls() {
     buttons->addWidget(saveButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     saveButton->setVisible(drawsCharts());
 
     resize(kFrameSize - kFrame);
+}
+
+bool SummaryWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == table && event->type() == QEvent::KeyPress) {
+        // Ctrl+Tab, the way out of a control that keeps Tab, leaves the table too.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    } else if (watched == m_corner && event->type() == QEvent::Paint) {
+        QStyleOptionHeader option;
+        option.initFrom(m_corner);
+        option.rect = m_corner->rect();
+        option.text = summaryCaptions(m_session.language()).bandColumn;
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.orientation = Qt::Horizontal;
+        QStylePainter painter(m_corner);
+        painter.drawControl(QStyle::CE_Header, option);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SummaryWindow::relabel() {
@@ -117,15 +171,19 @@ void SummaryWindow::relabel() {
 }
 
 void SummaryWindow::open() {
-    // First beside the main window, on its right, or as near there as the screen allows;
-    // later where the listener left it.
+    // First beside the main window, on its right, or as near there as the screen allows,
+    // large enough for its controls but no larger than the screen's free area; later
+    // where the listener left it.
     if (!m_placed) {
         const QRect main = parentWidget()->frameGeometry();
-        move(placeOnScreen(QRect(main.right() + 1, main.top(), kFrameSize.width(), kFrameSize.height())));
+        const QSize start = kFrameSize - kFrame;
+        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
+        fitWindow(this, QRect(QPoint(main.right() + 1, main.top()), inside + kFrame), kFrame);
         m_placed = true;
     }
     relabel();
     show();
+    keepWindowOnScreen(this);
     raise();
     activateWindow();
 }
@@ -158,31 +216,44 @@ void SummaryWindow::refresh() {
     const CallData *data = m_session.callData();
     factsLabel->setText(summaryFacts(m_session.summary(), m_session.logCheck(), data && data->countries, now)
                             .join(u'\n'));
+    showChartWords(hoursInWords(m_session.summary(), now), continentsInWords(m_session.summary(), now));
     drawHours();
     drawContinents();
 }
 
 void SummaryWindow::fillTable() {
+    // The band column of the rows as text is the rows' headers here.
     const QList<QStringList> rows = summaryTableRows(m_session.summary(), m_session.language());
     const QStringList &titles = rows.front();
-    table->setColumnCount(int(titles.size()));
-    table->setHorizontalHeaderLabels(titles);
+    table->setColumnCount(int(titles.size() - 1));
+    table->setHorizontalHeaderLabels(titles.mid(1));
     table->setRowCount(int(rows.size() - 1));
     QFont bold = table->font();
     bold.setBold(true);
+    const auto itemAt = [this](int row, int column) {
+        QTableWidgetItem *item = column < 0 ? table->verticalHeaderItem(row) : table->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            if (column < 0)
+                table->setVerticalHeaderItem(row, item);
+            else
+                table->setItem(row, column, item);
+        }
+        return item;
+    };
     for (int r = 1; r < rows.size(); ++r) {
         for (int col = 0; col < rows[r].size(); ++col) {
-            QTableWidgetItem *item = table->item(r - 1, col);
-            if (!item) {
-                item = new QTableWidgetItem;
-                table->setItem(r - 1, col, item);
-            }
+            QTableWidgetItem *item = itemAt(r - 1, col - 1);
             item->setText(rows[r][col]);
             item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             // The whole log's row stands out.
             item->setFont(r == rows.size() - 1 ? bold : table->font());
         }
     }
+    if (m_corner)
+        m_corner->update();  // its title in the language now
+    table->verticalHeader()->setMinimumWidth(
+        table->fontMetrics().horizontalAdvance(titles.front()) + 2 * table->fontMetrics().averageCharWidth());
     // As tall as its rows, so that the charts get the rest.
     table->setFixedHeight(table->horizontalHeader()->height() + table->rowCount() * table->rowHeight(0) +
                           2 * table->frameWidth());

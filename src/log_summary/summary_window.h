@@ -6,13 +6,15 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QBarCategoryAxis;
-class QBarSeries;
+class QHorizontalBarSeries;
 class QAbstractBarSeries;
 class QChartView;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 class QStackedBarSeries;
 class QTableWidget;
 class QTimer;
@@ -46,15 +48,20 @@ public:
     QLabel *tableTitle;          // title of the table
     QTableWidget *table;         // band x mode, with stations, countries and continents
     QLabel *factsLabel;          // first and last report, gap, best hour, marks
+    // The charts, each a stop of the Tab ring that a screen reader names by its title
+    // and describes by its figures in words.
     QChartView *hoursView = nullptr;       // reports per hour, stacked by band
     QChartView *continentsView = nullptr;  // reports per continent
+    // In a build without charts, their figures in words where they would be.
+    QLabel *hoursText = nullptr;
+    QLabel *continentsText = nullptr;
     QPushButton *copyButton;     // the table as text
     QPushButton *saveButton;     // the charts as PNG
     QPushButton *closeButton;    // hides the window
 
     // The charts' series, as they stand.
     QStackedBarSeries *hoursSeries() const { return m_hoursSeries; }
-    QBarSeries *continentsSeries() const { return m_continentsSeries; }
+    QHorizontalBarSeries *continentsSeries() const { return m_continentsSeries; }
     // The hours one bar of the hours chart stands for.
     int hoursPerBar() const { return m_hoursPerBar; }
     // The first hour of the first bar (hours since the start of the calendar).
@@ -63,6 +70,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupControls();
@@ -73,12 +81,16 @@ private:
     // The charts' part, built with Qt Charts where the build has it
     // (summary_charts_qt.cpp), else a note in their place (summary_charts_none.cpp).
     static bool drawsCharts();
-    QLayout *setupCharts();
+    QLayout *setupCharts(QWidget *parent);
     void relabelCharts();
+    // The figures of both charts in words, as they stand: shown or described.
+    void showChartWords(const QString &hours, const QString &continents);
     void drawHours();
     void drawContinents();
-    // A chart with its series and its two axes, made once and filled at each refresh.
-    void setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x, QValueAxis *y);
+    // A chart with its series and its two axes, made once and filled at each refresh:
+    // the categories along the bottom or down the left.
+    void setupChart(QChartView *view, QAbstractBarSeries *series, QBarCategoryAxis *x, QValueAxis *y,
+                    Qt::Orientation categoriesAlong);
     // Colours and fonts of a chart in the window's palette.
     void styleChart(QChartView *view);
 
@@ -86,11 +98,13 @@ private:
     Dialogs &m_dialogs;
     ErrorBox m_errorBox;
     FileDialog m_saveDialog;
+    QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
+    QAbstractButton *m_corner = nullptr;  // the table's corner, above the bands
     QTimer *m_refreshTimer;
     QStackedBarSeries *m_hoursSeries = nullptr;
     QBarCategoryAxis *m_hoursX = nullptr;
     QValueAxis *m_hoursY = nullptr;
-    QBarSeries *m_continentsSeries = nullptr;
+    QHorizontalBarSeries *m_continentsSeries = nullptr;
     QBarCategoryAxis *m_continentsX = nullptr;
     QValueAxis *m_continentsY = nullptr;
     QLabel *m_noChartsNote = nullptr;  // in place of the charts, in a build without them

@@ -26,6 +26,8 @@ class QShortcut;
 
 namespace ondalog {
 
+class FixedPlacesScroller;
+
 class AdifExportWindow;
 class Announcer;
 class CallDataLoader;
@@ -315,6 +317,8 @@ private:
     qsizetype m_saidDuplicate = -1;  // the earlier line the duplicate hint last named
     QSize m_listStartSize;
     std::vector<std::pair<QWidget *, int>> m_bottomRow;
+    QSize m_startSize;                       // where every control has its place
+    FixedPlacesScroller *m_scroller = nullptr;  // below that size, on a small screen
 };
 
 }  // namespace ondalog

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_dialogs.h"
 
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
 #include "platform/modal_windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -55,8 +62,87 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
+    void showEvent(QShowEvent *event) override {
+        QMessageBox::showEvent(event);  // sizes the box to its text, then places it
+        scrollWhenTallerThanTheScreen();
+        m_placed = true;
+        keepInsideTheScreen();
+        keepWindowOnScreen(this);  // once its real frame is known
+    }
+
+    bool event(QEvent *event) override {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && m_fitted.isValid())
+            setFixedSize(m_fitted);
+        return done;
+    }
+
+    void resizeEvent(QResizeEvent *event) override {
+        QMessageBox::resizeEvent(event);
+        keepInsideTheScreen();
+    }
+
 private:
+    // Placed over its parent, then sized anew as its text scrolls or its layout changes:
+    // moved inside the screen's free area. Not before it is placed, or it would stay
+    // where it was made.
+    void keepInsideTheScreen() {
+        QScreen *on = screen();
+        if (!on || !isVisible() || !m_placed)
+            return;
+        // The frame as the window system has it; its title bar guessed until then.
+        QSize frame = frameGeometry().size();
+        if (frame == size())
+            frame += QSize(0, 2 * fontMetrics().height());
+        move(placeInside(QRect(pos(), frame), on->availableGeometry()));
+    }
+
+    // A text taller than the screen's free area, as the help box's at a large scale,
+    // scrolls in the box: the box fits, its buttons in view, the text unchanged.
+    void scrollWhenTallerThanTheScreen() {
+        QScreen *on = screen();
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!on || !grid || !label || label->parentWidget() != this)
+            return;
+        // Room for the window system's frame, not known until the box is shown.
+        const QRect area = on->availableGeometry();
+        const int room = area.height() - 2 * fontMetrics().height() - 16;
+        if (height() <= room)
+            return;
+        // The same text, wrapped where the screen is narrower than its lines, in a
+        // label of its own: the box rewraps its own one whenever it sizes itself.
+        auto *text = new QLabel(label->text());
+        text->setTextFormat(label->textFormat());
+        text->setTextInteractionFlags(label->textInteractionFlags());
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto *scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setBackgroundRole(QPalette::Window);
+        scroll->setWidget(text);
+        delete grid->replaceWidget(label, scroll);
+        label->hide();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        // As wide as its longest line beside the icon, or as the screen; its size from
+        // now on: the box sizes itself to its text again as its layout changes, which
+        // would undo it.
+        const int longest = QFontMetrics(text->font()).size(0, text->text()).width();
+        const auto *icon = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        const int beside = (icon ? icon->sizeHint().width() : 0) +
+                           4 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        const int frame = frameGeometry().width() - width();
+        m_fitted = QSize(std::min(std::max(width(), longest + beside + bar + 4), area.width() - frame), room);
+        setFixedSize(m_fitted);
+        // Reached by Tab, where the arrows and PgUp/PgDn scroll the text.
+        scroll->setFocusPolicy(Qt::StrongFocus);
+    }
+
     bool m_answerRequired = false;
+    bool m_placed = false;
+    QSize m_fitted;  // the size that fits the screen, once the text scrolls
 };
 
 }  // namespace

@@ -22,13 +22,23 @@ QPoint placeInside(const QRect &frame, const QRect &area) {
             placeAlong(frame.top(), frame.height(), area.top(), area.height())};
 }
 
+QRect fitInside(const QRect &frame, const QRect &area) {
+    const QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    return QRect(placeInside(fitted, area), fitted.size());
+}
+
+QRect freeAreaAt(const QPoint &point) {
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 QPoint placeOnScreen(const QRect &frame) {
     // On a small screen, or one scaled up, the classic place would leave part of the
     // window off the screen.
-    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? placeInside(frame, screen->availableGeometry()) : frame.topLeft();
+    const QRect area = freeAreaAt(frame.topLeft());
+    return area.isEmpty() ? frame.topLeft() : placeInside(frame, area);
 }
 
 }  // namespace ondalog

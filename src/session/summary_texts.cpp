@@ -75,10 +75,24 @@ const QString &continentName(int continent, Language language) {
         {QStringLiteral("Antarktyda"), QStringLiteral("Antarctica")},
         {QStringLiteral("Azja"), QStringLiteral("Asia")},
         {QStringLiteral("Europa"), QStringLiteral("Europe")},
-        {QStringLiteral("Ameryka Płn."), QStringLiteral("North America")},
+        {QStringLiteral("Am. Płn."), QStringLiteral("N. America")},
         {QStringLiteral("Oceania"), QStringLiteral("Oceania")},
-        {QStringLiteral("Ameryka Płd."), QStringLiteral("South America")},
+        {QStringLiteral("Am. Płd."), QStringLiteral("S. America")},
         {QStringLiteral("nieznany"), QStringLiteral("unknown")},
+    };
+    return kNames[continent].in(language);
+}
+
+const QString &continentFullName(int continent, Language language) {
+    static const Bilingual kNames[kSummaryContinents] = {
+        {QStringLiteral("Afryka"), QStringLiteral("Africa")},
+        {QStringLiteral("Antarktyda"), QStringLiteral("Antarctica")},
+        {QStringLiteral("Azja"), QStringLiteral("Asia")},
+        {QStringLiteral("Europa"), QStringLiteral("Europe")},
+        {QStringLiteral("Ameryka Północna"), QStringLiteral("North America")},
+        {QStringLiteral("Oceania"), QStringLiteral("Oceania")},
+        {QStringLiteral("Ameryka Południowa"), QStringLiteral("South America")},
+        {QStringLiteral("nieznany kontynent"), QStringLiteral("unknown continent")},
     };
     return kNames[continent].in(language);
 }

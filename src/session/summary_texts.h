@@ -42,8 +42,10 @@ struct SummaryCaptions {
 
 const SummaryCaptions &summaryCaptions(Language language);
 
-// A continent's name, the unknown one's included.
+// A continent's name, the unknown one's included, short enough for a chart's axis.
 const QString &continentName(int continent, Language language);
+// The same without abbreviations, as a screen reader speaks it.
+const QString &continentFullName(int continent, Language language);
 // A band's row: the band box's entry, or the other frequencies' row.
 QString summaryBandName(int band, Language language);
 

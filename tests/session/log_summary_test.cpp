@@ -6,6 +6,7 @@
 #include "log_model/log_command.h"
 #include "log_model/log_model.h"
 #include "session/log_summary.h"
+#include "session/summary_chart_texts.h"
 #include "session/summary_texts.h"
 
 #include <QDateTime>
@@ -317,6 +318,56 @@ TEST(LogSummary, theBestHourAndTheGapOfKnownLogs) {
         EXPECT_EQ(t.bestReports, c.best);
         EXPECT_EQ(summaryDateTime(t.gapFrom).toString(Qt::ISODate), at(c.gapFrom).toString(Qt::ISODate));
         EXPECT_EQ(summaryDateTime(t.gapTo).toString(Qt::ISODate), at(c.gapTo).toString(Qt::ISODate));
+    }
+}
+
+// The charts in words: each hour that has reports with its bands, the date where a
+// day begins; the continents most first, in both languages.
+TEST(LogSummary, theChartsInWords) {
+    struct Case {
+        const char *name;
+        QStringList lines;
+        bool countries;
+        const char *hoursPolish, *hoursEnglish, *continentsPolish, *continentsEnglish;
+    };
+    const Case cases[] = {
+        {"no report", {}, true, "Żaden raport nie ma poprawnej daty i czasu.",
+         "No report has a real date and time.",
+         "Afryka 0, Antarktyda 0, Azja 0, Europa 0, Ameryka Północna 0, Oceania 0, Ameryka Południowa 0",
+         "Africa 0, Antarctica 0, Asia 0, Europe 0, North America 0, Oceania 0, South America 0"},
+        {"one night",
+         {qso("14000", "PH", "2003-04-05", "1800", "SP5ZZZ", "DL2XX"),
+          qso("14010", "CW", "2003-04-05", "1830", "W1AW", "DL2XX"),
+          qso("7000", "CW", "2003-04-05", "1859", "JA1ABC", "G4AAA"),
+          qso("3500", "PH", "2003-04-05", "2015", "SP5ZZZ", "OK1ABC")},
+         true, "2003-04-05 godz. 18 UTC: 40M 1, 20M 2; godz. 20: 80M 1",
+         "2003-04-05 18h UTC: 40M 1, 20M 2; 20h: 80M 1",
+         "Europa 4, Azja 1, Ameryka Północna 1, Afryka 0, Antarktyda 0, Oceania 0, Ameryka Południowa 0",
+         "Europe 4, Asia 1, North America 1, Africa 0, Antarctica 0, Oceania 0, South America 0"},
+        {"over midnight, unplaced",
+         {qso("14000", "PH", "2003-04-05", "2310", "SP5ZZZ", "DL2XX"),
+          qso("50100", "PH", "2003-04-06", "0005", "SP5ZZZ", "DL2XX")},
+         false, "2003-04-05 godz. 23 UTC: 20M 1; 2003-04-06 godz. 00: Inne 1",
+         "2003-04-05 23h UTC: 20M 1; 2003-04-06 00h: Other 1",
+         "nieznany kontynent 2, Afryka 0, Antarktyda 0, Azja 0, Europa 0, Ameryka Północna 0, Oceania 0, "
+         "Ameryka Południowa 0",
+         "unknown continent 2, Africa 0, Antarctica 0, Asia 0, Europe 0, North America 0, Oceania 0, South America 0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LogModel log;
+        LogSummary summary(log);
+        if (c.countries) {
+            const auto countries = fixtureCountries();
+            ASSERT_TRUE(countries);
+            summary.setCountries(countries);
+        }
+        for (const QString &line : c.lines)
+            log.append(line);
+        EXPECT_EQ(hoursInWords(summary, Language::Polish).toStdString(), std::string(c.hoursPolish));
+        EXPECT_EQ(hoursInWords(summary, Language::English).toStdString(), std::string(c.hoursEnglish));
+        EXPECT_EQ(continentsInWords(summary, Language::Polish).toStdString(), std::string(c.continentsPolish));
+        EXPECT_EQ(continentsInWords(summary, Language::English).toStdString(), std::string(c.continentsEnglish));
     }
 }
 

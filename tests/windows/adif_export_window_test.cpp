@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QApplication>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -122,6 +125,8 @@ private slots:
     void ctrlEKeepsItsMeaningElsewhere();
     void buttonStandsInFreeRoom();
     void followsTheLanguageWhileOpen();
+    void opensShowingEveryChoiceWhole_data();
+    void opensShowingEveryChoiceWhole();
     void writesARecordForEachStationHeard();
     void writesOneRecordPerReportOfTheLinesSelected();
     void ownReportAsChosen_data();
@@ -266,6 +271,33 @@ void AdifExportWindowTest::followsTheLanguageWhileOpen() {
     p.f1->RadioButton1->click();
     QCOMPARE(captionsShown(window), captionsOf(Language::Polish));
     QCOMPARE(window->unreadableList->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Powód"));
+}
+
+void AdifExportWindowTest::opensShowingEveryChoiceWhole_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Polish") << false;
+    QTest::newRow("English") << true;
+}
+
+// Opened the first time, the window is as wide as its captions in the language it opens
+// in, so that no choice is cut at its right edge behind a scroll bar.
+void AdifExportWindowTest::opensShowingEveryChoiceWhole() {
+    QFETCH(bool, english);
+    Program p;
+    writeLog(p);
+    if (english)
+        p.f1->RadioButton2->click();
+    AdifExportWindow *window = openWindow(p);
+    QApplication::processEvents();
+    auto *controls = window->findChild<QScrollArea *>();
+    QVERIFY(controls);
+    QVERIFY(!controls->horizontalScrollBar()->isVisible());
+    const int across = controls->viewport()->width();
+    for (QRadioButton *choice : window->findChildren<QRadioButton *>()) {
+        const QRect shown(choice->mapTo(controls->viewport(), QPoint(0, 0)), choice->size());
+        QVERIFY2(shown.right() < across && choice->width() >= choice->sizeHint().width(),
+                 qPrintable(choice->text()));
+    }
 }
 
 void AdifExportWindowTest::writesARecordForEachStationHeard() {

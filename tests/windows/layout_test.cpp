@@ -5,7 +5,12 @@
 #include "adif_export/adif_export_window.h"
 #include "adif_export/unreadable_lines_model.h"
 #include "edit_dialog/edit_dialog.h"
+#include "log_summary/summary_window.h"
+#include "log_format/qso_line.h"
+#include "platform/qt_dialogs.h"
+#include "ui_text/main_window_texts.h"
 #include "support/program_fixture.h"
+#include "support/real_message_box.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -14,6 +19,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace ondalog;
 using namespace ondalog::testing;
@@ -22,11 +29,12 @@ namespace {
 
 QRect inWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
-// The fields of a window: what a title may not run into.
+// The fields of a window: what a title may not run into. A scroll area that holds a
+// window's controls is none.
 QList<QWidget *> fields(QWidget *window) {
     QList<QWidget *> found;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !w->isVisibleTo(window))
+        if (w->window() != window || !w->isVisibleTo(window) || qobject_cast<QScrollArea *>(w))
             continue;
         if ((qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())) ||
             qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
@@ -168,9 +176,11 @@ private slots:
         Program p;
         TForm1 *f = p.f1;
         const QSize start = f->size();
+        if (start != QSize(611, 437))
+            QSKIP("The screen is smaller than the window: everyWindowFitsTheScreen covers it.");
         std::vector<std::pair<QWidget *, QRect>> before;
         for (QWidget *control : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!control->isWindow())
+            if (!control->isWindow() && control->isVisibleTo(f))
                 before.emplace_back(control, control->geometry());
         const int listBottom = f->ListBox1->geometry().bottom();
         if (how == "enlarged") {
@@ -229,6 +239,129 @@ private slots:
             QVERIFY2(area.contains(frame), qPrintable(describe(frame) + " outside " + describe(area)));
         else
             QCOMPARE(frame.topLeft(), area.topLeft());
+    }
+
+    // Every window opens wholly inside the screen's free area, with its buttons in view,
+    // and may be made smaller than that area: on every screen and scale CTest runs this
+    // on, a 1024 x 768 one at twice the size among them.
+    void everyWindowFitsTheScreen_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("english");
+        for (const char *window : {"main window", "header dialog", "edit dialog", "ADIF export", "summary",
+                                   "help box", "question", "long message"})
+            for (const bool english : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(window),
+                                                                    english ? "English" : "Polish")))
+                    << QString::fromLatin1(window) << english;
+    }
+    void everyWindowFitsTheScreen() {
+        QFETCH(QString, window);
+        QFETCH(bool, english);
+        QtDialogs dialogs;
+        Ondalog program{dialogs};
+        TForm1 *f1 = program.Form1;
+        QVERIFY(activate(f1));
+        if (english)
+            f1->RadioButton2->click();
+        const auto check = [](QWidget *shown) {
+            QApplication::processEvents();
+            const QRect area = shown->screen()->availableGeometry();
+            const QRect frame = shown->frameGeometry();
+            QVERIFY2(area.contains(frame), qPrintable(describe(frame) + " outside " + describe(area)));
+            const QSize least = shown->minimumSize();
+            QVERIFY2(least.width() <= area.width() && least.height() <= area.height(),
+                     qPrintable(QStringLiteral("at least %1x%2").arg(least.width()).arg(least.height())));
+            // Its buttons wholly in view: in the window, under no scroll bar.
+            QRegion view(shown->rect());
+            for (QScrollBar *bar : shown->findChildren<QScrollBar *>(Qt::FindDirectChildrenOnly))
+                if (bar->isVisible())
+                    view -= bar->geometry();
+            // In a window whose controls stand at fixed places and scroll, a button the
+            // focus goes to comes into view.
+            for (QPushButton *button : shown->findChildren<QPushButton *>()) {
+                if (button->window() != shown || !button->isVisibleTo(shown))
+                    continue;
+                QRect at(button->mapTo(shown, QPoint(0, 0)), button->size());
+                if (view.intersected(at) != QRegion(at) && (button->focusPolicy() & Qt::TabFocus)) {
+                    button->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    at = QRect(button->mapTo(shown, QPoint(0, 0)), button->size());
+                }
+                QVERIFY2(view.intersected(at) == QRegion(at), qPrintable(button->text() + u' ' + describe(at)));
+            }
+        };
+        if (window == "main window") {
+            check(f1);
+        } else if (window == "header dialog") {
+            f1->Button1->click();
+            check(program.Form2);
+        } else if (window == "edit dialog") {
+            Report report;
+            report.date = QStringLiteral("2003-04-05");
+            report.time = QStringLiteral("15:00");
+            report.call1 = {QStringLiteral("SP5ZZZ"), QStringLiteral("59"), QStringLiteral("1")};
+            report.call2 = {QStringLiteral("OK1ABC"), QStringLiteral("59"), QStringLiteral("2")};
+            f1->log().append(QStringLiteral("START-OF-LOG: 2.0"));
+            f1->log().append(composeQsoLine(report));
+            f1->ListBox1->selectLast();
+            f1->editSelectedLine();
+            QVERIFY(f1->editDialog()->isVisible());
+            QVERIFY(f1->editDialog()->editsReport());
+            check(f1->editDialog());
+            f1->editDialog()->reject();
+        } else if (window == "ADIF export") {
+            f1->adifExportButton->click();
+            check(f1->adifExportWindow());
+        } else if (window == "summary") {
+            f1->summaryButton->click();
+            check(f1->summaryWindow());
+        } else {
+            bool checked = false;
+            // Its text whole, however it is shown; where it scrolls, PgDn reaches its end.
+            const auto checkBox = [&](QMessageBox *box) {
+                check(box);
+                QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                auto *scroll = box->findChild<QScrollArea *>();
+                if (scroll)
+                    label = qobject_cast<QLabel *>(scroll->widget());
+                QVERIFY(label && label->isVisible());
+                QCOMPARE(label->text(), box->text());
+                if (window == "help box")
+                    QVERIFY(box->text().startsWith(
+                        main_window_text::kHelp.text.in(english ? Language::English : Language::Polish).left(60)));
+                QVERIFY(scroll || window != "long message");
+                if (scroll) {
+                    QVERIFY(scroll->focusPolicy() & Qt::TabFocus);
+                    scroll->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    // Not cut off: as tall as its lines at its width, scrolled through.
+                    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+                    QScrollBar *bar = scroll->verticalScrollBar();
+                    if (window == "long message")
+                        QVERIFY(bar->maximum() > 0);
+                    for (int i = 0; i < 20; ++i)
+                        QTest::keyClick(scroll, Qt::Key_PageDown);
+                    QCOMPARE(bar->value(), bar->maximum());
+                }
+            };
+            whenMessageBoxShown([&](QMessageBox *box) {
+                checkBox(box);
+                checked = true;
+                box->button(window == "question" ? QMessageBox::Yes : QMessageBox::Ok)->click();
+            });
+            if (window == "help box") {
+                f1->Button3->click();
+            } else if (window == "long message") {
+                QStringList lines;
+                for (int i = 1; i <= 80; ++i)
+                    lines << QStringLiteral("Wiersz %1 długiego komunikatu").arg(i);
+                dialogs.message(f1, QStringLiteral("!"), lines.join(u'\n'), MessageIcon::Information,
+                                MessageButtons::Ok);
+            } else
+                dialogs.message(f1, QStringLiteral("?"), QStringLiteral("Zapisać zmiany w pliku?"),
+                                MessageIcon::Question, MessageButtons::YesNo);
+            QVERIFY(checked);
+        }
     }
 
     // The scaled run is scaled indeed.

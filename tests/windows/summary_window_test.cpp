@@ -5,6 +5,7 @@
 // copied as text, the charts saved as PNG (a real failing write among them), and both
 // languages as the main window switches.
 #include "call_data/call_data.h"
+#include "session/summary_chart_texts.h"
 #include "session/summary_table.h"
 #include "session/summary_texts.h"
 #include "log_summary/summary_window.h"
@@ -12,6 +13,7 @@
 #include "support/real_failures.h"
 #include "support/test_files.h"
 
+#include <QAccessible>
 #include <QBarSet>
 #include <QChartView>
 #include <QClipboard>
@@ -22,7 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedBarSeries>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -69,7 +71,11 @@ SummaryWindow *openWindow(Program &p) {
     return window;
 }
 
-QString cell(SummaryWindow *w, int row, int column) { return w->table->item(row, column)->text(); }
+// A cell of the table as its rows read as text: the band first, which the window shows
+// as the row's header.
+QString cell(SummaryWindow *w, int row, int column) {
+    return (column == 0 ? w->table->verticalHeaderItem(row) : w->table->item(row, column - 1))->text();
+}
 
 // The table row of a band of the band box (every one is shown, in order).
 int rowOf(int band) { return band; }
@@ -114,6 +120,10 @@ private slots:
     void savesTheChartsAsPng();
     void aFailingWriteLeavesTheOldFile();
     void followsTheLanguage();
+    void tabMovesThroughTheWindowsControls_data();
+    void tabMovesThroughTheWindowsControls();
+    void cellsAreReadWithTheirBandAndColumn();
+    void chartsAreReadInWordsAsTheLogChanges();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -211,7 +221,8 @@ void SummaryWindowTest::tableAndChartsFollowTheLog() {
         QBarSet *set = w->continentsSeries()->barSets().front();
         const QStringList names = w->continentsSeries()->barSets().isEmpty() ? QStringList() : [&] {
             QStringList n;
-            for (int c = 0; c < kSummaryContinents; ++c)
+            // From the bottom up: the chart reads from Africa down.
+            for (int c = kSummaryContinents - 1; c >= 0; --c)
                 if (c != kUnknownContinent || onContinent.count(continentName(c, Language::Polish)))
                     n << continentName(c, Language::Polish);
             return n;
@@ -321,7 +332,7 @@ void SummaryWindowTest::followsTheLanguage() {
         QCOMPARE(w->copyButton->text(), c.copy);
         QCOMPARE(w->saveButton->text(), c.savePng);
         QCOMPARE(w->closeButton->text(), c.close);
-        QCOMPARE(w->table->horizontalHeaderItem(0)->text(), c.bandColumn);
+        QCOMPARE(w->table->horizontalHeaderItem(3)->text(), c.totalColumn);
         QCOMPARE(cell(w, w->table->rowCount() - 1, 0), c.totalRow);
         QCOMPARE(w->hoursView->chart()->title(), c.hoursChart);
         QCOMPARE(w->continentsView->chart()->title(), c.continentsChart);
@@ -330,6 +341,134 @@ void SummaryWindowTest::followsTheLanguage() {
         QCOMPARE(p.f1->summaryButton->text(), language == Language::English ? QStringLiteral("Summary")
                                                                             : QStringLiteral("Podsumuj"));
     }
+}
+
+void SummaryWindowTest::tabMovesThroughTheWindowsControls_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Tab") << int(Qt::ControlModifier);
+}
+
+// From the table round the whole window and back, forwards and backwards: none of its
+// controls keeps the focus. Ctrl+Tab, the way out of a control that keeps Tab, leaves
+// the table too.
+void SummaryWindowTest::tabMovesThroughTheWindowsControls() {
+    QFETCH(int, modifiers);
+    Program p;
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    QVERIFY(activate(w));
+    const QList<QWidget *> ring{w->table,      w->factsLabel, w->hoursView,  w->continentsView,
+                                w->copyButton, w->saveButton, w->closeButton};
+    focusTo(w->table);
+    w->table->setCurrentCell(2, 1);
+    const auto press = [&](bool forwards) {
+        // Ctrl only in the table: elsewhere Tab alone is the way on.
+        const auto ctrl = QApplication::focusWidget() == w->table ? Qt::KeyboardModifiers(modifiers)
+                                                                  : Qt::KeyboardModifiers();
+        QTest::keyClick(QApplication::focusWidget(), forwards ? Qt::Key_Tab : Qt::Key_Backtab,
+                        ctrl | (forwards ? Qt::NoModifier : Qt::ShiftModifier));
+        QApplication::processEvents();
+    };
+    const auto focusName = [] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->metaObject()->className() : "none";
+    };
+    for (qsizetype i = 1; i <= ring.size(); ++i) {
+        press(true);
+        QVERIFY2(QApplication::focusWidget() == ring[i % ring.size()],
+                 qPrintable(QStringLiteral("step %1: %2").arg(i).arg(focusName())));
+    }
+    for (qsizetype i = ring.size() - 1; i >= 0; --i) {
+        press(false);
+        QVERIFY2(QApplication::focusWidget() == ring[i],
+                 qPrintable(QStringLiteral("back to %1: %2").arg(i).arg(focusName())));
+    }
+    // The table's current cell stayed where it was: Tab did not walk its cells.
+    QCOMPARE(w->table->currentRow(), 2);
+    QCOMPARE(w->table->currentColumn(), 1);
+}
+
+// A cell is read with its band, its row's header, and its column's title: moving down
+// a column reads "40M: 12", not "12".
+void SummaryWindowTest::cellsAreReadWithTheirBandAndColumn() {
+    Program p;
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    for (const Language language : {Language::Polish, Language::English}) {
+        if (language == Language::English)
+            p.f1->RadioButton2->click();
+        QApplication::processEvents();
+        const QList<QStringList> rows = summaryTableRows(p.f1->summary(), language);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(w->table);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), summaryCaptions(language).tableName);
+        QCOMPARE(table->tableInterface()->rowCount(), int(rows.size() - 1));
+        QCOMPARE(table->tableInterface()->columnCount(), int(rows.front().size() - 1));
+        for (int row = 0; row + 1 < rows.size(); ++row) {
+            for (int column = 0; column + 1 < rows.front().size(); ++column) {
+                QAccessibleInterface *cellAt = table->tableInterface()->cellAt(row, column);
+                QVERIFY(cellAt && cellAt->tableCellInterface());
+                QCOMPARE(cellAt->text(QAccessible::Name), rows[row + 1][column + 1]);
+                const QList<QAccessibleInterface *> rowHeaders = cellAt->tableCellInterface()->rowHeaderCells();
+                QCOMPARE(rowHeaders.size(), 1);
+                QCOMPARE(rowHeaders.front()->text(QAccessible::Name), rows[row + 1][0]);
+                const QList<QAccessibleInterface *> columnHeaders =
+                    cellAt->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(columnHeaders.size(), 1);
+                QCOMPARE(columnHeaders.front()->text(QAccessible::Name), rows[0][column + 1]);
+            }
+        }
+    }
+}
+
+// Each chart is a chart to a screen reader, a stop of the Tab ring, named by its title
+// and described by its figures in words, in the language now chosen, as the log changes.
+void SummaryWindowTest::chartsAreReadInWordsAsTheLogChanges() {
+    Program p;
+    useFixtureCountries(p);
+    p.writeHeader();
+    for (const Typed &t : kNight)
+        typeReport(p, t);
+    SummaryWindow *w = openWindow(p);
+    const auto check = [&](Language language, const QString &hours, const QString &continents) {
+        QApplication::processEvents();
+        const SummaryCaptions &c = summaryCaptions(language);
+        const std::pair<QWidget *, std::pair<QString, QString>> charts[] = {
+            {w->hoursView, {c.hoursChart, hours}}, {w->continentsView, {c.continentsChart, continents}}};
+        for (const auto &[view, texts] : charts) {
+            QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(view);
+            QVERIFY(chart);
+            QCOMPARE(chart->role(), QAccessible::Chart);
+            QVERIFY(chart->state().focusable);
+            QCOMPARE(chart->text(QAccessible::Name), texts.first);
+            QCOMPARE(chart->text(QAccessible::Description), texts.second);
+        }
+    };
+    check(Language::Polish,
+          QStringLiteral("2003-04-05 godz. 15 UTC: 20M 3; godz. 16: 40M 2; godz. 18: 80M 1, 10M 1"),
+          continentsInWords(p.f1->summary(), Language::Polish));
+    // Maritime mobiles and calls the country file does not know have no continent.
+    QCOMPARE(w->continentsView->accessibleDescription(),
+             QStringLiteral("nieznany kontynent 4, Europa 3, Azja 2, Afryka 1, Ameryka Północna 1, Oceania 1, "
+                            "Antarktyda 0, Ameryka Południowa 0"));
+    p.f1->RadioButton2->click();
+    check(Language::English, QStringLiteral("2003-04-05 15h UTC: 20M 3; 16h: 40M 2; 18h: 80M 1, 10M 1"),
+          continentsInWords(p.f1->summary(), Language::English));
+    QVERIFY(w->continentsView->accessibleDescription().startsWith(QStringLiteral("unknown continent 4, Europe 3, ")));
+    // A report added while the window is open, then undone.
+    typeReport(p, {2, 0, "19:01", "SP5ZZZ", "DL2XX"});
+    QTRY_VERIFY(w->hoursView->accessibleDescription().endsWith(QStringLiteral("; 19h: 40M 1")));
+    check(Language::English,
+          QStringLiteral("2003-04-05 15h UTC: 20M 3; 16h: 40M 2; 18h: 80M 1, 10M 1; 19h: 40M 1"),
+          continentsInWords(p.f1->summary(), Language::English));
+    p.f1->history().undo();
+    check(Language::English, QStringLiteral("2003-04-05 15h UTC: 20M 3; 16h: 40M 2; 18h: 80M 1, 10M 1"),
+          continentsInWords(p.f1->summary(), Language::English));
 }
 
 QTEST_MAIN(SummaryWindowTest)
