@@ -44,17 +44,9 @@ constexpr QSize kFrame(8, 27);
 }  // namespace
 
 AdifExportWindow::AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
-    : QDialog(mainWindow),
-      m_session(session),
-      m_dialogs(dialogs),
-      m_errorBox(dialogs, [&session] { return session.language(); }),
-      m_saveDialog(dialogs, FileDialog::Kind::Save) {
+    : SideWindow(session, dialogs, mainWindow) {
     m_lineKinds = &m_session.adifLineKinds();
     setupControls();
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setSingleShot(true);
-    m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, &AdifExportWindow::refresh);
     connect(&m_session.log(), &LogModel::rowsReplaced, this, &AdifExportWindow::refreshSoon);
     connect(&m_session.log(), &LogModel::reset, this, &AdifExportWindow::refreshSoon);
     for (QRadioButton *choice : {twoRecordsButton, oneRecordButton, allLinesButton, selectedLinesButton})
@@ -64,10 +56,8 @@ AdifExportWindow::AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidge
             if (checked)
                 emit ownReportChanged(ownReport());
         });
-    // Relabelled as the main window is, whenever the language changes.
-    connect(&m_session, &LogSession::languageChanged, this, &AdifExportWindow::relabel);
     connect(saveButton, &QPushButton::clicked, this,
-            [this] { m_errorBox.run(this, [this] { save(); }); });
+            [this] { guarded([this] { save(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     pressFocusedButtonsOnEnter(this);
     relabel();
@@ -81,11 +71,7 @@ AdifExportWindow::~AdifExportWindow() {
 }
 
 void AdifExportWindow::setupControls() {
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    QFont sans(QStringLiteral("MS Sans Serif"), 8);
-    sans.setStyleHint(QFont::SansSerif);
-    setFont(sans);
+    const QFont sans = font();
 
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
@@ -209,14 +195,11 @@ void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
     // lines, or as near there as the screen allows, large enough for its controls but
     // no larger than the screen's free area; later where the listener left it.
-    if (!m_placed) {
+    if (!isPlaced()) {
         // Measured with the captions of the language it opens in.
         relabel();
-        const QRect main = parentWidget()->frameGeometry();
-        const QSize start = kFrameSize - kFrame;
-        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
-        fitWindow(this, QRect(QPoint(main.left(), main.bottom() + 1), inside + kFrame), kFrame);
-        m_placed = true;
+        const QRect main = mainWindowFrame();
+        placeFirst(QPoint(main.left(), main.bottom() + 1), m_body, kFrameSize, kFrame);
     }
     relabel();
     // Each opening starts from the header's contest; the listener may change it.
@@ -224,10 +207,7 @@ void AdifExportWindow::open() {
     contestBox->setItemIndex(-1);
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
-    show();
-    keepWindowOnScreen(this);
-    raise();
-    activateWindow();
+    showInFront();
 }
 
 void AdifExportWindow::showEvent(QShowEvent *event) {
@@ -235,10 +215,7 @@ void AdifExportWindow::showEvent(QShowEvent *event) {
     refreshSoon();
 }
 
-void AdifExportWindow::refreshSoon() {
-    if (isVisible())
-        m_refreshTimer->start();
-}
+void AdifExportWindow::refreshSoon() { refreshWhenShown(); }
 
 OwnReport AdifExportWindow::ownReport() const {
     if (ownReportFixedButton->isChecked())
@@ -269,7 +246,7 @@ void AdifExportWindow::setSelectedRange(std::pair<int, int> rows) {
 }
 
 void AdifExportWindow::refresh() {
-    m_refreshTimer->stop();
+    stopRefreshTimer();
     const auto [first, last] = chosenRows();
     AdifLineKinds::InRows in = m_lineKinds->inRows(first, last);
     m_reports = in.reports;

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "adif/adif_export.h"
-#include "platform/error_box.h"
-#include "platform/file_dialog.h"
-
-#include <QDialog>
+#include "side_window/side_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -29,7 +26,7 @@ class UnreadableLinesModel;
 // logbooks. Modeless below the main window, its parent; it speaks the session's
 // language as it changes;
 // what it will write and the lines it cannot read follow the log while it is open.
-class AdifExportWindow : public QDialog {
+class AdifExportWindow : public SideWindow {
     Q_OBJECT
 public:
     AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
@@ -84,26 +81,20 @@ protected:
 
 private:
     void setupControls();
-    void relabel();
+    void relabel() override;
     // Reads the log anew, soon: once however many changes come in one go.
     void refreshSoon();
-    void refresh();
+    void refresh() override;
     void showCounts();
     // The rows chosen: every row, or those selected in the log list.
     std::pair<qsizetype, qsizetype> chosenRows() const;
     AdifOptions options(const ReportsOfLog &read) const;
 
-    LogSession &m_session;
-    Dialogs &m_dialogs;
-    ErrorBox m_errorBox;
-    FileDialog m_saveDialog;
     std::pair<int, int> m_selected{0, -1};
     QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     AdifLineKinds *m_lineKinds;
     qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;
-    QTimer *m_refreshTimer;
-    bool m_placed = false;
 };
 
 }  // namespace ondalog

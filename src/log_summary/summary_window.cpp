@@ -38,34 +38,21 @@ constexpr QSize kFrame(8, 27);
 }  // namespace
 
 SummaryWindow::SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
-    : QDialog(mainWindow),
-      m_session(session),
-      m_dialogs(dialogs),
-      m_errorBox(dialogs, [&session] { return session.language(); }),
-      m_saveDialog(dialogs, FileDialog::Kind::Save) {
+    : SideWindow(session, dialogs, mainWindow) {
     setupControls();
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setSingleShot(true);
-    m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, &SummaryWindow::refresh);
     // However many changes come in one go, the window is drawn again once.
     connect(&m_session.summary(), &LogSummary::changed, this, &SummaryWindow::refreshSoon);
     connect(&m_session.logCheck(), &LogCheck::marksChanged, this, &SummaryWindow::refreshSoon);
-    connect(&m_session, &LogSession::languageChanged, this, &SummaryWindow::relabel);
     connect(copyButton, &QPushButton::clicked, this, &SummaryWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this,
-            [this] { m_errorBox.run(this, [this] { savePng(); }); });
+            [this] { guarded([this] { savePng(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     pressFocusedButtonsOnEnter(this);
     relabel();
 }
 
 void SummaryWindow::setupControls() {
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    QFont sans(QStringLiteral("MS Sans Serif"), 8);
-    sans.setStyleHint(QFont::SansSerif);
-    setFont(sans);
+    const QFont sans = font();
 
     // Everything but the buttons scrolls, so that on a small screen the window fits and
     // its buttons stay in view.
@@ -174,18 +161,12 @@ void SummaryWindow::open() {
     // First beside the main window, on its right, or as near there as the screen allows,
     // large enough for its controls but no larger than the screen's free area; later
     // where the listener left it.
-    if (!m_placed) {
-        const QRect main = parentWidget()->frameGeometry();
-        const QSize start = kFrameSize - kFrame;
-        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
-        fitWindow(this, QRect(QPoint(main.right() + 1, main.top()), inside + kFrame), kFrame);
-        m_placed = true;
+    if (!isPlaced()) {
+        const QRect main = mainWindowFrame();
+        placeFirst(QPoint(main.right() + 1, main.top()), m_body, kFrameSize, kFrame);
     }
     relabel();
-    show();
-    keepWindowOnScreen(this);
-    raise();
-    activateWindow();
+    showInFront();
 }
 
 void SummaryWindow::showEvent(QShowEvent *event) {
@@ -204,12 +185,11 @@ void SummaryWindow::changeEvent(QEvent *event) {
 
 void SummaryWindow::refreshSoon() {
     m_stale = true;
-    if (isVisible())
-        m_refreshTimer->start();
+    refreshWhenShown();
 }
 
 void SummaryWindow::refresh() {
-    m_refreshTimer->stop();
+    stopRefreshTimer();
     m_stale = false;
     fillTable();
     const Language now = m_session.language();

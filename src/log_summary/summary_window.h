@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/error_box.h"
-#include "platform/file_dialog.h"
-
-#include <QDialog>
+#include "side_window/side_window.h"
 
 class QAbstractButton;
 class QBarCategoryAxis;
@@ -29,7 +26,7 @@ class LogSession;
 // check's marks, and two charts: reports per hour (UTC) by band, and per continent.
 // Modeless beside the main window, its parent; it speaks the session's language as it
 // changes, and follows the log while it is open, from the counts the session keeps.
-class SummaryWindow : public QDialog {
+class SummaryWindow : public SideWindow {
     Q_OBJECT
 public:
     SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
@@ -74,9 +71,9 @@ protected:
 
 private:
     void setupControls();
-    void relabel();
+    void relabel() override;
     void refreshSoon();
-    void refresh();
+    void refresh() override;
     void fillTable();
     // The charts' part, built with Qt Charts where the build has it
     // (summary_charts_qt.cpp), else a note in their place (summary_charts_none.cpp).
@@ -94,13 +91,8 @@ private:
     // Colours and fonts of a chart in the window's palette.
     void styleChart(QChartView *view);
 
-    LogSession &m_session;
-    Dialogs &m_dialogs;
-    ErrorBox m_errorBox;
-    FileDialog m_saveDialog;
     QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     QAbstractButton *m_corner = nullptr;  // the table's corner, above the bands
-    QTimer *m_refreshTimer;
     QStackedBarSeries *m_hoursSeries = nullptr;
     QBarCategoryAxis *m_hoursX = nullptr;
     QValueAxis *m_hoursY = nullptr;
@@ -110,7 +102,6 @@ private:
     QLabel *m_noChartsNote = nullptr;  // in place of the charts, in a build without them
     int m_hoursPerBar = 1;
     qint64 m_firstHour = 0;
-    bool m_placed = false;
     bool m_stale = true;  // the log changed since the window was last drawn
 };
 
