@@ -20,12 +20,15 @@
 // A key press to the disk:
 //   EditBox key -> TForm1::Button4Click composes the QSO: line -> LogCommand pushed on
 //   history() -> LogModel::rowsReplaced -> LogCheck, LogCalls, LogSummary,
-//   AdifLineKinds splice their per-row tables -> Button2Click -> writeLogFile
-//   (log_format) -> QSaveFile, committed whole or not at all.
+//   AdifLineKinds splice their per-row tables (spliceRows) -> SideWindow's timer
+//   redraws the summary and the export once -> Button2Click -> writeLogFile
+//   (log_format) -> QSaveFile (system), committed whole or not at all.
 // A loaded byte to the painted row:
-//   TForm1::Button6Click -> readLogFile (encoding found, lines split) -> LogModel::setLines
+//   TForm1::Button6Click -> loadLog -> readLogFileContent (log_format) -> mayLoadAsLog
+//   -> LogBytes::fromFileContent (encoding found, lines split) -> LogModel::replaceAll
 //   -> LogModel::reset -> every listener above reads the rows again -> LogListBox
 //   paints the rows it shows, marked from LogCheck.
+// The folders' includes, and the rooms, are listed in docs/architecture.md.
 
 #include "session/adif_line_kinds.h"
 #include "call_data/call_data.h"
