@@ -89,6 +89,10 @@ struct ListenerRules {
     // entry of its own (the line counts up to twice). Otherwise the report is one
     // entry, its heard station Call 1 and its partner Call 2.
     bool perHeardStation = false;
+    // A report scored as one entry scores by Call 2 where Call 1 brings no points: the
+    // pair's station of the organising country is the one that counts, whichever call
+    // it was logged as.
+    bool eitherStationScores = false;
     // What a report must hold.
     int requiredCalls = 2;       // 1: the heard call alone will do
     int requiredExchanges = 1;   // exchanges copied (0, 1 or 2)
@@ -99,6 +103,9 @@ struct ListenerRules {
     // The heard call may count again when not yet counted under this rule.
     BandRule duplicateRule = BandRule::OncePerBand;
     bool duplicateUnlessNewMulti = false;
+    // Both stations of a report count once by the rule: a report repeating either of
+    // them is a duplicate, and a new multiplier of either lets it count again.
+    bool duplicateBothStations = false;
     // The same partner at most this many times (0: no limit), per band or in all.
     int partnerMax = 0;
     bool partnerPerBand = false;

@@ -247,11 +247,15 @@ void readWindow(const YAML::Node &window, ContestRules &rules) {
 }
 
 void readListener(const YAML::Node &l, ContestRules &rules) {
-    checkKeys(l, QStringLiteral("listener"), {"scores", "requires", "points", "duplicate", "partner", "pairs"});
+    checkKeys(l, QStringLiteral("listener"),
+              {"scores", "scored_station", "requires", "points", "duplicate", "partner", "pairs"});
     ListenerRules &listener = rules.listener;
     if (l["scores"])
         listener.perHeardStation = choice(l["scores"], QStringLiteral("scores"),
                                           {QStringLiteral("per_report"), QStringLiteral("per_heard_station")}) == 1;
+    if (l["scored_station"])
+        listener.eitherStationScores = choice(l["scored_station"], QStringLiteral("scored_station"),
+                                              {QStringLiteral("heard"), QStringLiteral("either")}) == 1;
     if (const YAML::Node r = l["requires"]) {
         checkKeys(r, QStringLiteral("listener.requires"), {"calls", "exchanges", "heard_exchange"});
         if (r["calls"])
@@ -269,7 +273,10 @@ void readListener(const YAML::Node &l, ContestRules &rules) {
             listener.pointsOneExchange = int(number(p["one_exchange"], QStringLiteral("one_exchange")));
     }
     if (const YAML::Node d = l["duplicate"]) {
-        checkKeys(d, QStringLiteral("listener.duplicate"), {"rule", "unless"});
+        checkKeys(d, QStringLiteral("listener.duplicate"), {"rule", "unless", "stations"});
+        if (d["stations"])
+            listener.duplicateBothStations =
+                choice(d["stations"], QStringLiteral("stations"), {QStringLiteral("heard"), QStringLiteral("both")}) == 1;
         if (d["rule"])
             listener.duplicateRule = bandRule(d["rule"], QStringLiteral("rule"));
         if (d["unless"])

@@ -77,10 +77,12 @@ CommandAnswer scoreLog(const ScoreRequest &request, const ContestRulesPlaces &pl
     ListenerScore score(*rules, *listener, lookup);
     score.setLines(lines);
     CommandAnswer answer;
-    for (qsizetype row = 0; row < score.lineCount(); ++row)
-        for (const Refusal &refusal : score.verdict(row).refusals)
+    for (qsizetype row = 0; row < score.lineCount(); ++row) {
+        const LineVerdict verdict = score.verdict(row);
+        for (const Refusal &refusal : verdict.refusals)
             answer.out += QString::number(row + 1) + QStringLiteral(": ") + verdictWord(refusal.kind) +
                           QStringLiteral(": ") + refusal.reason.in(language) + u'\n';
+    }
     for (const RulesFileProblem &problem : library.problems)
         answer.err += problem.describe(language) + u'\n';
     const ClaimedScore &claimed = score.score();

@@ -4,6 +4,7 @@
 // is typed and edited.
 #include "call_data/country_file.h"
 #include "contest_rules/contest_window.h"
+#include "contest_rules/line_order.h"
 #include "contest_rules/listener_score.h"
 #include "contest_rules/rules_file.h"
 #include "contest_rules/rules_library.h"
@@ -368,46 +369,42 @@ TEST(ListenerScore, LinesOfOtherProgramsAndUnreadableOnes) {
     EXPECT_EQ(score.score().reports, 4);
 }
 
-// Edits judge again only from the edited line on, taking back what the lines after it
-// had added: after every edit of a random sequence, the verdicts and the score are
-// those of the same log judged from scratch, for each kind of rule.
-TEST(ListenerScore, EditsGiveWhatAFreshJudgingGives) {
-    ContestRules gap = shipped(QStringLiteral("iota-swl.yaml"));
-    gap.listener.partnerGapMinutes = 5;
-    const std::vector<std::pair<ContestRules, QString>> contests{
-        {shipped(QStringLiteral("ari-dx.yaml")), QStringLiteral("SP")},
-        {shipped(QStringLiteral("sp-dx.yaml")), QStringLiteral("DL")},
-        {shipped(QStringLiteral("tara-rumble.yaml")), QStringLiteral("SP")},
-        {shipped(QStringLiteral("waedc-cw.yaml")), QStringLiteral("SP")},
-        {gap, QStringLiteral("I")},
-    };
+// Random insertions, removals and edits anywhere in a log of the contest, each step
+// checked against the same log judged from scratch.
+void checkRandomEdits(const ContestRules &rules, const QString &location, int initialLines, int steps,
+                      std::uint32_t firstSeed) {
     const QStringList calls{QStringLiteral("SP1ABC"), QStringLiteral("DL1AA"), QStringLiteral("I2XYZ"),
-                            QStringLiteral("K1AB"),   QStringLiteral("G3AB"),  QStringLiteral("SP9XX")};
-    std::uint32_t seed = 12345;
+                            QStringLiteral("K1AB"),   QStringLiteral("G3AB"),  QStringLiteral("SP9XX"),
+                            QStringLiteral("OK1AA"),  QStringLiteral("OM3AB"), QStringLiteral("LZ1AB"),
+                            QStringLiteral("PA3AB"),  QStringLiteral("ON4AB"), QStringLiteral("JA1AB")};
+    const QStringList exchanges{QStringLiteral("B"), QStringLiteral("K"), QStringLiteral("MI"), QStringLiteral("NH"),
+                                QStringLiteral("15"), QStringLiteral("28")};
+    std::uint32_t seed = firstSeed;
     auto next = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 16) % std::uint32_t(n));
     };
-    for (const auto &[rules, location] : contests) {
-        SCOPED_TRACE(rules.identifier.toStdString());
-        const QDate day = contestHours(rules.window, 2025) ? contestHours(rules.window, 2025)->start.date()
-                                                          : QDate(2025, 7, 12);
+    {
+        SCOPED_TRACE(rules.identifier.toStdString() + " heard in " + location.toStdString());
+        const std::optional<ContestHours> hours = contestHours(rules.window, 2025);
+        const QDateTime start = hours ? hours->start : QDateTime(QDate(2025, 7, 12), QTime(12, 0), Qt::UTC);
         auto randomLine = [&]() -> QString {
             if (next(10) == 0)
                 return QStringLiteral("SOAPBOX: a comment");
-            const QString time = QStringLiteral("%1:%2").arg(15 + next(3)).arg(next(60), 2, 10, QChar(u'0'));
-            const QString exchange1 = next(5) ? QStringLiteral("B") : QString();
+            // Now and then a minute outside the contest's hours.
+            const QDateTime at = start.addSecs(qint64(next(180) - 5) * 60);
+            const QString exchange1 = next(5) ? exchanges[next(int(exchanges.size()))] : QString();
             const QString exchange2 = next(3) ? QString::number(next(999)) : QString();
-            return qsoLine(2 + next(2), next(2), day.toString(Qt::ISODate), time,
-                           {calls[next(calls.size())], QStringLiteral("59"), exchange1},
-                           {calls[next(calls.size())], QStringLiteral("59"), exchange2});
+            return qsoLine(1 + next(3), next(2), at.date().toString(Qt::ISODate), at.time().toString(u"HH:mm"),
+                           {calls[next(int(calls.size()))], QStringLiteral("59"), exchange1},
+                           {next(12) ? calls[next(int(calls.size()))] : QString(), QStringLiteral("59"), exchange2});
         };
         QStringList lines;
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < initialLines; ++i)
             lines << randomLine();
         ListenerScore edited = scorer(rules, location);
         edited.setLines(lines);
-        for (int step = 0; step < 200; ++step) {
+        for (int step = 0; step < steps; ++step) {
             const int kind = next(4);
             const qsizetype row = lines.isEmpty() ? 0 : next(int(lines.size()));
             if (kind == 0 || lines.isEmpty()) {
@@ -430,8 +427,8 @@ TEST(ListenerScore, EditsGiveWhatAFreshJudgingGives) {
             fresh.setLines(lines);
             ASSERT_EQ(edited.lineCount(), fresh.lineCount());
             for (qsizetype r = 0; r < fresh.lineCount(); ++r) {
-                const LineVerdict &a = edited.verdict(r);
-                const LineVerdict &b = fresh.verdict(r);
+                const LineVerdict a = edited.verdict(r);
+                const LineVerdict b = fresh.verdict(r);
                 ASSERT_EQ(a.points, b.points) << "step " << step << " row " << r;
                 ASSERT_EQ(a.newMultis, b.newMultis) << "step " << step << " row " << r;
                 ASSERT_EQ(a.refusals.size(), b.refusals.size()) << "step " << step << " row " << r;
@@ -440,11 +437,122 @@ TEST(ListenerScore, EditsGiveWhatAFreshJudgingGives) {
             }
             ASSERT_EQ(edited.score().points, fresh.score().points) << "step " << step;
             ASSERT_EQ(edited.score().multis, fresh.score().multis) << "step " << step;
+            ASSERT_EQ(edited.score().total, fresh.score().total) << "step " << step;
             ASSERT_EQ(edited.score().reports, fresh.score().reports) << "step " << step;
-            for (size_t b = 0; b < kBands.size(); ++b)
+            for (size_t b = 0; b < kBands.size(); ++b) {
                 ASSERT_EQ(edited.score().bands[b].points, fresh.score().bands[b].points);
+                ASSERT_EQ(edited.score().bands[b].multis, fresh.score().bands[b].multis);
+            }
         }
     }
+}
+
+// An edit judges again only the reports of the keys it touches, and theirs in turn:
+// after every step of a random sequence of insertions, removals and edits anywhere in
+// the log, the verdicts, their reasons and the score are those of the same log judged
+// from scratch, for every shipped contest and for partners' limits of each kind.
+TEST(ListenerScore, EditsGiveWhatAFreshJudgingGives) {
+    std::vector<std::pair<ContestRules, QString>> contests;
+    for (const std::string &file : shippedFiles()) {
+        const ContestRules rules = shipped(QString::fromStdString(file));
+        contests.emplace_back(rules, rules.examples.front().location);
+    }
+    ContestRules gap = shipped(QStringLiteral("iota-swl.yaml"));
+    gap.listener.partnerGapMinutes = 5;
+    contests.emplace_back(gap, QStringLiteral("I"));
+    ContestRules perBand = shipped(QStringLiteral("ari-dx.yaml"));
+    perBand.listener.partnerMax = 2;
+    perBand.listener.partnerGapMinutes = 3;
+    perBand.listener.duplicateBothStations = true;
+    perBand.listener.duplicateUnlessNewMulti = true;
+    contests.emplace_back(perBand, QStringLiteral("DL"));
+    ContestRules spFromPoland = shipped(QStringLiteral("sp-dx.yaml"));
+    contests.emplace_back(spFromPoland, QStringLiteral("SP"));
+
+    for (const auto &[rules, location] : contests)
+        checkRandomEdits(rules, location, 40, 300, 12345);
+}
+
+// The same, on a log long enough for its lines to be kept in several blocks.
+TEST(ListenerScore, EditsOfALongLogGiveWhatAFreshJudgingGives) {
+    checkRandomEdits(shipped(QStringLiteral("sp-dx.yaml")), QStringLiteral("DL"), 2500, 60, 4242);
+}
+
+// The same partner's appearances past the limit name their own ordinal and the lines
+// that counted, however many came before.
+TEST(ListenerScore, EveryAppearancePastTheLimitNamesItsOrdinal) {
+    ListenerScore iota = scorer(shipped(QStringLiteral("iota-swl.yaml")), QStringLiteral("G"));
+    const QString day = contestHours(iota.rules().window, 2025)->start.date().toString(Qt::ISODate);
+    const QStringList partner{QStringLiteral("EA8AB"), QStringLiteral("59"), QStringLiteral("AF004")};
+    for (const char *heard : {"DL1AA", "F5AB", "G3CD", "EA1EF", "I1GH", "OK1IJ"})
+        iota.appendLine(qsoLine(3, false, day, QStringLiteral("13:00"),
+                                {QString::fromLatin1(heard), QStringLiteral("59"), QStringLiteral("EU005")}, partner));
+    ASSERT_EQ(iota.verdict(5).kind(), VerdictKind::PartnerLimit);
+    EXPECT_EQ(iota.verdict(5).refusals[0].reason.english,
+              QStringLiteral("EA8AB as the partner for the 6th time (lines 1, 2, 3)"));
+    // The first report gone, the fourth counts and the sixth is the fifth.
+    iota.removeLine(0);
+    EXPECT_EQ(iota.verdict(2).kind(), VerdictKind::Counts);
+    EXPECT_EQ(iota.verdict(4).refusals[0].reason.english,
+              QStringLiteral("EA8AB as the partner for the 5th time (lines 1, 2, 3)"));
+}
+
+// The order of a log's lines through blocks split and emptied: every row's id, every
+// id's row and which of two comes first are those of a plain list after each step.
+TEST(LineOrder, FollowsAPlainListThroughSplitsAndEmptiedBlocks) {
+    LineOrder order;
+    std::vector<LineOrder::Id> plain;
+    std::vector<LineOrder::Id> free;
+    LineOrder::Id nextId = 0;
+    std::uint32_t seed = 777;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    auto check = [&](int step) {
+        ASSERT_EQ(order.size(), qsizetype(plain.size())) << step;
+        for (size_t r = 0; r < plain.size(); ++r) {
+            ASSERT_EQ(order.idAt(qsizetype(r)), plain[r]) << "step " << step << " row " << r;
+            ASSERT_EQ(order.rowOf(plain[r]), qsizetype(r)) << "step " << step << " row " << r;
+        }
+        for (int i = 0; i < 50 && plain.size() > 1; ++i) {
+            const size_t a = next(std::uint32_t(plain.size()));
+            const size_t b = next(std::uint32_t(plain.size()));
+            ASSERT_EQ(order.before(plain[a], plain[b]), a < b) << step;
+        }
+    };
+    // Typed in at the end, then edited anywhere: insertions in one place split a block
+    // again and again, removals in one place empty blocks.
+    for (int step = 0; step < 12000; ++step) {
+        const int phase = step / 3000;
+        const bool insert = phase == 0 || phase == 1 || (phase == 2 ? next(3) != 0 : next(3) == 0);
+        if (insert || plain.empty()) {
+            const size_t row = phase == 0 ? plain.size() : phase == 1 ? plain.size() / 3 : next(std::uint32_t(plain.size() + 1));
+            LineOrder::Id id;
+            if (!free.empty()) {
+                id = free.back();
+                free.pop_back();
+            } else {
+                id = nextId++;
+            }
+            order.insert(qsizetype(row), id);
+            plain.insert(plain.begin() + qsizetype(row), id);
+        } else {
+            const size_t row = phase == 3 && step % 2 ? 0 : next(std::uint32_t(plain.size()));
+            ASSERT_EQ(order.remove(qsizetype(row)), plain[row]);
+            free.push_back(plain[row]);
+            plain.erase(plain.begin() + qsizetype(row));
+        }
+        if (step % 500 == 499)
+            check(step);
+    }
+    while (!plain.empty()) {
+        ASSERT_EQ(order.remove(0), plain.front());
+        plain.erase(plain.begin());
+    }
+    EXPECT_EQ(order.size(), 0);
+    order.insert(0, 5);
+    EXPECT_EQ(order.idAt(0), 5u);
 }
 
 TEST(ListenerScore, WpxPrefixes) {

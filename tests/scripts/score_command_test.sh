@@ -48,7 +48,7 @@ check "a duplicate names its line" 0 \
   "^6: duplicate: repeats line 5 \(once per band and mode, unless it brings a new multiplier\)$" "" -- --score "$log"
 check "Sunday 15:00 is outside" 0 "^10: outside-window: outside the contest's hours \(2025-04-05 15:00 – 2025-04-06 14:59 UTC\)$" "" \
   -- --score "$log"
-check "a pair without a Polish station" 0 "^11: not-eligible: the contest does not score this pair: neither station is from SP$" "" \
+check "a pair without a Polish station" 0 "^11: not-eligible: the contest does not score this pair: exactly one of the stations must be from SP$" "" \
   -- --score "$log"
 check "a line without its calls" 0 "^12: incomplete: " "" -- --score "$log"
 check "a line that counts prints nothing" 0 "^score: " "" -- --score "$log"
