@@ -13,6 +13,7 @@
 #include "main_window/call_field_help.h"
 #include "main_window/log_list_box.h"
 #include "support/program_fixture.h"
+#include "bench_adif.h"
 #include "plain_window.h"
 #include "system_measures.h"
 
@@ -837,6 +838,9 @@ int main(int argc, char **argv) {
     if (argc >= 3 && std::string(argv[1]) == "--load-peak")
         return measureLoadPeak(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : kReports + 2,
                                argc > 4 && std::string(argv[4]) == "1");
+    if (argc == 5 && std::string(argv[1]) == "--adif-peak")
+        return measureAdifPeak(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                               std::string(argv[4]) == "1");
     if (argc == 2 && std::string(argv[1]) == "--start-label")
         return startLabel();
     if (argc == 2 && std::string(argv[1]) == "--start-window")

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace ondalog {
 namespace {
@@ -220,6 +221,167 @@ QList<AdifRecord> adifRecords(const QList<LoggedReport> &reports, const AdifOpti
             records << record(r.call2, r.call1);
     }
     return records;
+}
+
+namespace {
+
+// Printable ASCII, which an ADIF string holds as it is.
+bool isPrintableAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+// Writes a record's bytes into room already made for them.
+class Cursor {
+public:
+    explicit Cursor(char *at) : m_at(at) {}
+    char *at() const { return m_at; }
+
+    void put(char c) { *m_at++ = c; }
+    void put(QByteArrayView bytes) {
+        std::memcpy(m_at, bytes.data(), size_t(bytes.size()));
+        m_at += bytes.size();
+    }
+    void put(QStringView ascii) {
+        for (const QChar c : ascii)
+            *m_at++ = char(c.unicode());
+    }
+    void number(qsizetype n) {
+        char digits[20];
+        int count = 0;
+        do {
+            digits[count++] = char('0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (count > 0)
+            *m_at++ = digits[--count];
+    }
+    // open ("<NAME:"), the length, ">", the data of printable ASCII and a space after
+    // it; nothing for an empty data.
+    template <class Data>
+    void field(QByteArrayView open, Data data) {
+        if (data.isEmpty())
+            return;
+        put(open);
+        number(data.size());
+        put('>');
+        put(data);
+        put(' ');
+    }
+    // The same for text less one character, as the date without its hyphens.
+    void fieldWithout(QByteArrayView open, QStringView text, QChar gone) {
+        const qsizetype size = text.size() - text.count(gone);
+        if (size == 0)
+            return;
+        put(open);
+        number(size);
+        put('>');
+        for (const QChar c : text)
+            if (c != gone)
+                *m_at++ = char(c.unicode());
+        put(' ');
+    }
+
+private:
+    char *m_at;
+};
+
+}  // namespace
+
+AdifRecordWriter::AdifRecordWriter(const AdifOptions &options) : m_options(options) {
+    // Folded in the order adifRecords folds them, so that the replacements are noted in
+    // the same order.
+    m_stationCallsign = adifText(options.stationCallsign, &m_replaced).toLatin1();
+    m_contestId = adifText(options.contestId.trimmed(), &m_replaced).toLatin1();
+    for (size_t band = 0; band < m_bands.size(); ++band)
+        m_bands[band] = adifBand(int(band)).toLatin1();
+}
+
+QStringView AdifRecordWriter::asAdif(QStringView text, QString &room) {
+    if (isPrintableAscii(text))
+        return text;  // as in almost every report
+    room = adifText(text, &m_replaced);
+    return room;
+}
+
+void AdifRecordWriter::appendRecord(QByteArray &out, const Report &r, const HeardStation &station,
+                                    const HeardStation &partner) {
+    // Folded in the order adifRecords folds them: the partner first.
+    const QStringView partnerCall = asAdif(partner.call, m_room[0]);
+    const QStringView call = asAdif(station.call, m_room[1]);
+    const QStringView ownReport =
+        m_options.ownReport == OwnReport::AsHeard ? asAdif(station.report, m_room[2]) : QStringView();
+    const QStringView heardReport = asAdif(station.report, m_room[3]);
+    // SRX_STRING, "59 001", in two parts while both are plain ASCII.
+    QStringView exchange = station.report, serial = station.serial;
+    if (!isPrintableAscii(exchange) || !isPrintableAscii(serial)) {
+        m_room[4] = adifText(heardExchange(station), &m_replaced);
+        exchange = m_room[4];
+        serial = QStringView();
+    } else if (exchange.isEmpty()) {
+        std::swap(exchange, serial);
+    }
+    // SRX: the serial as a whole number, when it is one: "001" is 1.
+    QStringView serialNumber;
+    if (allDigits(station.serial)) {
+        qsizetype first = 0;
+        while (first + 1 < station.serial.size() && station.serial[first] == u'0')
+            ++first;
+        serialNumber = QStringView(station.serial).sliced(first);
+    }
+
+    // Room for the names, the lengths and the data, which are all ASCII by now.
+    const qsizetype most = 1024 + 2 * partnerCall.size() + call.size() + ownReport.size() +
+                           heardReport.size() + exchange.size() + serial.size() + serialNumber.size() +
+                           m_stationCallsign.size() + m_contestId.size() + r.date.size() + r.time.size();
+    const qsizetype start = out.size();
+    out.resize(start + most);
+    Cursor to(out.data() + start);
+    to.field("<CALL:", call);
+    to.fieldWithout("<QSO_DATE:", r.date, u'-');
+    to.fieldWithout("<TIME_ON:", r.time, u':');
+    to.field("<BAND:", QByteArrayView(m_bands[size_t(r.band)]));
+    to.field("<MODE:", QByteArrayView(r.mode == Mode::SSB ? "SSB" : "CW"));
+    to.field("<SWL:", QByteArrayView("Y"));
+    if (m_options.ownReport == OwnReport::FixedPerMode)
+        to.field("<RST_SENT:", QByteArrayView(r.mode == Mode::SSB ? "59" : "599"));
+    else
+        to.field("<RST_SENT:", ownReport);
+    to.field("<RST_RCVD:", heardReport);
+    if (!serial.isEmpty()) {
+        to.put("<SRX_STRING:");
+        to.number(exchange.size() + 1 + serial.size());
+        to.put('>');
+        to.put(exchange);
+        to.put(' ');
+        to.put(serial);
+        to.put(' ');
+    } else {
+        to.field("<SRX_STRING:", exchange);
+    }
+    to.field("<SRX:", serialNumber);
+    to.field("<STATION_CALLSIGN:", QByteArrayView(m_stationCallsign));
+    to.field("<CONTEST_ID:", QByteArrayView(m_contestId));
+    to.put("<COMMENT:");
+    to.number(4 + partnerCall.size());
+    to.put(">wkd ");
+    to.put(partnerCall);
+    to.put(' ');
+    to.field("<APP_ONDALOG_PARTNER:", partnerCall);
+    char digits[20];
+    Cursor number(digits);
+    number.number(m_reports);
+    to.field("<APP_ONDALOG_REPORT:", QByteArrayView(digits, number.at() - digits));
+    to.put("<EOR>\r\n");
+    out.resize(to.at() - out.constData());
+    ++m_records;
+}
+
+void AdifRecordWriter::append(QByteArray &out, const Report &report) {
+    ++m_reports;
+    appendRecord(out, report, report.call1, report.call2);
+    if (m_options.recordPerStation)
+        appendRecord(out, report, report.call2, report.call1);
 }
 
 }  // namespace ondalog

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -96,6 +97,36 @@ struct AdifOptions {
 // outside ASCII are folded as the Cabrillo 3.0 save folds them, noted in replaced.
 QList<AdifRecord> adifRecords(const QList<LoggedReport> &reports, const AdifOptions &options,
                               QList<AsciiReplacement> *replaced = nullptr);
+
+// The same records written straight as the bytes of their lines, one report at a time,
+// each line as adifFileBytes writes it and ended by CR LF, with nothing made per record:
+// a long log's export is written in chunks as it is read.
+class AdifRecordWriter {
+public:
+    explicit AdifRecordWriter(const AdifOptions &options);
+
+    // Appends the record or two of the next report.
+    void append(QByteArray &out, const Report &report);
+
+    qsizetype records() const { return m_records; }
+    // Letters outside ASCII folded so far, as adifRecords notes them.
+    const QList<AsciiReplacement> &replaced() const { return m_replaced; }
+
+private:
+    void appendRecord(QByteArray &out, const Report &report, const HeardStation &station,
+                      const HeardStation &partner);
+    // The text itself when it is printable ASCII, else folded into room.
+    QStringView asAdif(QStringView text, QString &room);
+
+    AdifOptions m_options;
+    QByteArray m_stationCallsign;  // folded once for every record
+    QByteArray m_contestId;
+    std::array<QByteArray, 6> m_bands;  // ADIF's name of each band
+    std::array<QString, 5> m_room;      // the texts of a record that had to be folded
+    qsizetype m_reports = 0;
+    qsizetype m_records = 0;
+    QList<AsciiReplacement> m_replaced;
+};
 
 // ADIF's band for one of the six bands of the band box ("20m").
 QString adifBand(int band);

@@ -280,4 +280,17 @@ void writeWholeFile(const QString &path, QByteArrayView bytes, const SaveFileFac
     writeSafely(path, makeFile, [&](QIODevice &file) { writeWhole(file, bytes, path); });
 }
 
+void writeFileInChunks(const QString &path, const NextChunk &next, const SaveFileFactory &makeFile) {
+    writeSafely(path, makeFile, [&](QIODevice &file) {
+        QByteArray chunk;
+        for (;;) {
+            chunk.resize(0);  // keeps the room of the chunk before
+            const bool more = next(chunk);
+            writeWhole(file, chunk, path);
+            if (!more)
+                return;
+        }
+    });
+}
+
 }  // namespace ondalog

@@ -82,6 +82,14 @@ void writeLogFile(const QString &path, const LogBytes &lines,
 // Throws FileError.
 void writeWholeFile(const QString &path, QByteArrayView bytes, const SaveFileFactory &makeFile = {});
 
+// Writes a file as writeWholeFile does, its bytes made as they are written: next appends
+// the next bytes to the buffer it is given, empty each time and its room kept from one
+// chunk to the next, and returns false once none are left. Whatever next throws (a
+// cancel) leaves the file as a failed write does, an existing file as it was and no
+// temporary file behind, and is thrown on. Throws FileError.
+using NextChunk = std::function<bool(QByteArray &chunk)>;
+void writeFileInChunks(const QString &path, const NextChunk &next, const SaveFileFactory &makeFile = {});
+
 // Writes lines held as the file's bytes to an open device, as writeLogLines does.
 void writeLogBytes(QIODevice &device, const LogBytes &lines, const QString &path);
 
