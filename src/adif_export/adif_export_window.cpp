@@ -189,6 +189,9 @@ void AdifExportWindow::relabel() {
     closeButton->setText(c.close);
     m_unreadableModel->relabel();
     showCounts();
+    // Turned to the other language while open: room for its longer captions.
+    if (isVisible())
+        widenForControls(this, m_body);
 }
 
 void AdifExportWindow::open() {
@@ -207,7 +210,7 @@ void AdifExportWindow::open() {
     contestBox->setItemIndex(-1);
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
-    showInFront();
+    showInFront(m_body);
 }
 
 void AdifExportWindow::showEvent(QShowEvent *event) {

@@ -155,6 +155,9 @@ void SummaryWindow::relabel() {
     closeButton->setText(c.close);
     relabelCharts();
     refresh();
+    // Turned to the other language while open: room for its longer captions.
+    if (isVisible())
+        widenForControls(this, m_body);
 }
 
 void SummaryWindow::open() {
@@ -166,7 +169,7 @@ void SummaryWindow::open() {
         placeFirst(QPoint(main.right() + 1, main.top()), m_body, kFrameSize, kFrame);
     }
     relabel();
-    showInFront();
+    showInFront(m_body);
 }
 
 void SummaryWindow::showEvent(QShowEvent *event) {
@@ -225,6 +228,10 @@ void SummaryWindow::fillTable() {
         for (int col = 0; col < rows[r].size(); ++col) {
             QTableWidgetItem *item = itemAt(r - 1, col - 1);
             item->setText(rows[r][col]);
+            // Read with its band: "40M: 12". Orca does not say the row's header as the
+            // focus moves down a column, nor in a row read whole.
+            if (col > 0)
+                item->setData(Qt::AccessibleTextRole, rows[r][0] + QStringLiteral(": ") + rows[r][col]);
             item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             // The whole log's row stands out.
             item->setFont(r == rows.size() - 1 ? bold : table->font());

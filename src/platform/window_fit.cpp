@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,11 +41,27 @@ QSize sizeWithoutScrolling(QWidget *window, QScrollArea *controls, int width) {
     for (int i = 0; i < layout->count(); ++i)
         if (layout->itemAt(i)->widget() != controls)
             besides += layout->itemAt(i)->sizeHint().height() + layout->spacing();
-    const int across = std::max(width - margins.left() - margins.right(), body->minimumSizeHint().width());
-    // Wrapped texts take the height they need at that width.
+    // Room for a scroll bar down the side beside the controls' least width: a window
+    // whose height the screen cuts, or a frame a pixel short at a fractional scale,
+    // scrolls down without cutting a control across.
+    const int scrollBar = controls->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                         controls->verticalScrollBar());
+    const int across = std::max(width - margins.left() - margins.right(),
+                                body->minimumSizeHint().width() + scrollBar);
+    // Wrapped texts take the height they need at that width, the scroll bar's room
+    // left out.
     const int down = std::max(body->minimumSizeHint().height(),
-                              body->hasHeightForWidth() ? body->heightForWidth(across) : 0);
+                              body->hasHeightForWidth() ? body->heightForWidth(across - scrollBar) : 0);
     return {across + margins.left() + margins.right(), down + besides};
+}
+
+void widenForControls(QWidget *window, QScrollArea *controls) {
+    const int across = sizeWithoutScrolling(window, controls, window->width()).width();
+    if (across <= window->width())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QSize margins = frame.size() - window->size();
+    fitWindow(window, QRect(frame.topLeft(), QSize(across, window->height()) + margins), margins);
 }
 
 void keepWindowOnScreen(QWidget *window) {

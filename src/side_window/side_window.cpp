@@ -43,8 +43,10 @@ void SideWindow::placeFirst(QPoint corner, QScrollArea *body, QSize frameSize, Q
     m_placed = true;
 }
 
-void SideWindow::showInFront() {
+void SideWindow::showInFront(QScrollArea *body) {
     show();
+    // The language may have changed since it was last open.
+    widenForControls(this, body);
     keepWindowOnScreen(this);
     raise();
     activateWindow();

@@ -35,8 +35,9 @@ protected:
     // The first place: the frame's corner there, large enough for the controls the body
     // scrolls but no larger than the screen's free area.
     void placeFirst(QPoint corner, QScrollArea *body, QSize frameSize, QSize frame);
-    // Shows the window on the screen, in front.
-    void showInFront();
+    // Shows the window on the screen, in front, as wide as the controls the body scrolls
+    // need in the language it speaks now.
+    void showInFront(QScrollArea *body);
     QRect mainWindowFrame() const;
 
     // A handler run as the window system runs one: an error that escapes goes to the

@@ -4,11 +4,13 @@
 # Orca reading it through the AT-SPI bus and speech-dispatcher (espeak-ng into ALSA's
 # null device), driven by the keyboard alone with xdotool. A night's job in Polish and
 # then in English: the header, five reports with an Alt+B and a PgUp between them, a
-# duplicate typed, a miscopied call put right with Ctrl+1, the read-back key, a
-# correction in the edit dialog, a deleted line undone and redone, the save and the
-# ADIF export. What Orca said goes to OUT/speech-pl.txt and OUT/speech-en.txt, one
-# utterance a line (Orca's echo of single keys left out); Orca's whole debug log
-# beside them.
+# duplicate typed, a miscopied call put right with Ctrl+1, the help box and its list
+# of keys, the read-back key, a correction in the edit dialog, a deleted line undone
+# and redone, the summary read by Tab with its charts, the save, the ADIF export and
+# the read-back key again. What Orca said goes to OUT/speech-pl.txt and
+# OUT/speech-en.txt, one utterance a line (Orca's echo of single keys left out);
+# Orca's whole debug log beside them. Then heard.py checks that each thing a blind
+# listener must hear was said, and the script fails when one was not.
 #
 #   tests/orca/listen.sh [--install-deps] [--display :N] BUILD_DIR OUT_DIR
 #
@@ -72,3 +74,9 @@ listen() {
 listen pl
 listen en
 echo "Speech: $out/speech-pl.txt $out/speech-en.txt"
+# What must be heard, item by item, in both languages.
+status=0
+for language in pl en; do
+  python3 "$here/heard.py" "$language" "$out/speech-$language.txt" || status=1
+done
+exit $status

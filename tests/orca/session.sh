@@ -42,12 +42,14 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$BUILD/ondalog" >"$WORK/log/ondalog.log" 2>&
 app=$!
 sleep 4
 
+# Back from the SWL call field round the Tab ring: the Summary and ADIF export buttons,
+# then the checked language button; in English Down checks English. Three stops on
+# lead back.
+press shift+Tab shift+Tab shift+Tab
 if [ "$LANGUAGE_RUN" = en ]; then
-  # The checked language button is three stops back from the SWL call field; Down
-  # checks English, and three stops on lead back.
-  press shift+Tab shift+Tab shift+Tab Down
-  press Tab Tab Tab
+  press Down
 fi
+press Tab Tab Tab
 
 # The header: the SWL call, Tab opens the dialog; its required fields, then OK.
 typed SP9ABC; press Tab; sleep 1
@@ -68,6 +70,10 @@ typed 8; press Return; sleep 1.5
 typed OK1ABD; sleep 2; press ctrl+1; sleep 1.5; press Return
 typed 5; press Return; typed DL1AA; press Return; typed 9; press Return
 sleep 1.5
+# The help box, its Keys… button (a Tab on from OK) and the list of every key.
+press F1; sleep 3
+press Tab space; sleep 6
+press Return; sleep 2
 # What the screen shows, on request.
 press ctrl+i; sleep 4
 
@@ -81,8 +87,19 @@ typed DL1AB
 press Tab Tab Tab Tab Tab Tab space; sleep 2
 # The marks of the duplicate, Shift+F1; then deleted, undone and redone.
 press Down Down; press shift+F1; sleep 3
-press Delete; sleep 1.5; press alt+y; sleep 2
+# The question's focus is on No: Tab on to Yes, and Space.
+press Delete; sleep 1.5; press Tab space; sleep 2
 press ctrl+z; sleep 2; press ctrl+y; sleep 2
+
+# The summary: its table read down the first column and along a row, each cell with
+# its band; then by Tab its facts, both charts in words and its buttons; Esc closes it.
+press ctrl+r; sleep 3
+press Down Down Right; sleep 1
+press Tab; sleep 2
+press Tab; sleep 3
+press Tab; sleep 3
+press Tab Tab Tab; sleep 1
+press Escape; sleep 2
 
 # The save: the Save dialog with the proposed name (the duplicate is gone, so no
 # question about marked lines), the information box.
@@ -90,11 +107,13 @@ press ctrl+s; sleep 2
 press Return; sleep 2
 press Return; sleep 3
 # The ADIF export: its window, its Save button, the Save dialog, the box.
-press ctrl+e; sleep 2
-press shift+Tab shift+Tab space; sleep 2
-press Return; sleep 2
+press ctrl+e; sleep 3
+press shift+Tab shift+Tab space; sleep 3
 press Return; sleep 3
+press Return; sleep 4
+# Back in the main window, what the screen shows once more.
 press Escape; sleep 2
+press ctrl+i; sleep 5
 
 # Everything this session started, and only that.
 kill "$app" 2>/dev/null

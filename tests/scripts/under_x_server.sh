@@ -22,4 +22,14 @@ if ! [ -s "$work/display" ]; then
   echo "Xvfb did not start" >&2
   exit 1
 fi
-DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb "$@"
+export DISPLAY=":$(head -1 "$work/display")"
+# With --window-manager, openbox frames the windows, as a desktop does.
+if [ "${1:-}" = --window-manager ]; then
+  shift
+  command -v openbox >/dev/null || { echo "openbox is missing: run scripts/install-deps" >&2; exit 1; }
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  trap 'kill $manager 2>/dev/null; kill $server 2>/dev/null; wait $manager $server 2>/dev/null; rm -rf "$work"' EXIT
+  sleep 1
+fi
+QT_QPA_PLATFORM=xcb "$@"

@@ -127,6 +127,8 @@ private slots:
     void followsTheLanguageWhileOpen();
     void opensShowingEveryChoiceWhole_data();
     void opensShowingEveryChoiceWhole();
+    void keepsEveryChoiceWholeInTheOtherLanguage_data();
+    void keepsEveryChoiceWholeInTheOtherLanguage();
     void writesARecordForEachStationHeard();
     void writesOneRecordPerReportOfTheLinesSelected();
     void ownReportAsChosen_data();
@@ -288,6 +290,38 @@ void AdifExportWindowTest::opensShowingEveryChoiceWhole() {
     if (english)
         p.f1->RadioButton2->click();
     AdifExportWindow *window = openWindow(p);
+    QApplication::processEvents();
+    auto *controls = window->findChild<QScrollArea *>();
+    QVERIFY(controls);
+    QVERIFY(!controls->horizontalScrollBar()->isVisible());
+    const int across = controls->viewport()->width();
+    for (QRadioButton *choice : window->findChildren<QRadioButton *>()) {
+        const QRect shown(choice->mapTo(controls->viewport(), QPoint(0, 0)), choice->size());
+        QVERIFY2(shown.right() < across && choice->width() >= choice->sizeHint().width(),
+                 qPrintable(choice->text()));
+    }
+}
+
+// Opened in one language and turned to the other, while open or while closed, the
+// window keeps every choice whole: it grows to the longer captions where the screen
+// has room.
+void AdifExportWindowTest::keepsEveryChoiceWholeInTheOtherLanguage_data() {
+    QTest::addColumn<bool>("closedMeanwhile");
+    QTest::newRow("open") << false;
+    QTest::newRow("closed") << true;
+}
+
+void AdifExportWindowTest::keepsEveryChoiceWholeInTheOtherLanguage() {
+    QFETCH(bool, closedMeanwhile);
+    Program p;
+    writeLog(p);
+    AdifExportWindow *window = openWindow(p);
+    QApplication::processEvents();
+    if (closedMeanwhile)
+        window->hide();
+    p.f1->RadioButton2->click();
+    if (closedMeanwhile)
+        window = openWindow(p);
     QApplication::processEvents();
     auto *controls = window->findChild<QScrollArea *>();
     QVERIFY(controls);

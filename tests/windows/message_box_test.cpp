@@ -244,6 +244,10 @@ void MessageBoxTest::deleteQuestionKeepsTheReportUnlessYes() {
         accessibleDefault = QAccessible::queryAccessibleInterface(noButton)->state().defaultButton;
         yesAccessibleDefault =
             QAccessible::queryAccessibleInterface(box->button(QMessageBox::Yes))->state().defaultButton;
+        // The keys go to the question once it is the active window, as they do when a
+        // listener types (under Wine the main window may still hold the focus until then).
+        box->activateWindow();
+        QApplication::processEvents();
         switch (answer) {
         case DeleteAnswer::Enter: QTest::keyClick(keyTarget(box), Qt::Key_Return); break;
         case DeleteAnswer::Esc: QTest::keyClick(keyTarget(box), Qt::Key_Escape); break;
@@ -253,7 +257,9 @@ void MessageBoxTest::deleteQuestionKeepsTheReportUnlessYes() {
         QApplication::processEvents();
         // Still open after the key: answered No by the test, so that it goes on.
         if (box->isVisible()) {
-            title += QStringLiteral(" (stayed open)");
+            QWidget *focus = QApplication::focusWidget();
+            title += QStringLiteral(" (stayed open; focus on %1)")
+                         .arg(focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing"));
             box->button(QMessageBox::No)->click();
         }
     });

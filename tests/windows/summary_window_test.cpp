@@ -391,8 +391,8 @@ void SummaryWindowTest::tabMovesThroughTheWindowsControls() {
     QCOMPARE(w->table->currentColumn(), 1);
 }
 
-// A cell is read with its band, its row's header, and its column's title: moving down
-// a column reads "40M: 12", not "12".
+// A cell is read with its band, in its name and as its row's header, and its column's
+// title: moving down a column reads "40M: 12", not "12".
 void SummaryWindowTest::cellsAreReadWithTheirBandAndColumn() {
     Program p;
     p.writeHeader();
@@ -413,7 +413,8 @@ void SummaryWindowTest::cellsAreReadWithTheirBandAndColumn() {
             for (int column = 0; column + 1 < rows.front().size(); ++column) {
                 QAccessibleInterface *cellAt = table->tableInterface()->cellAt(row, column);
                 QVERIFY(cellAt && cellAt->tableCellInterface());
-                QCOMPARE(cellAt->text(QAccessible::Name), rows[row + 1][column + 1]);
+                // The band in the cell's own name too, where a screen reader says no header.
+                QCOMPARE(cellAt->text(QAccessible::Name), rows[row + 1][0] + QStringLiteral(": ") + rows[row + 1][column + 1]);
                 const QList<QAccessibleInterface *> rowHeaders = cellAt->tableCellInterface()->rowHeaderCells();
                 QCOMPARE(rowHeaders.size(), 1);
                 QCOMPARE(rowHeaders.front()->text(QAccessible::Name), rows[row + 1][0]);
@@ -421,6 +422,10 @@ void SummaryWindowTest::cellsAreReadWithTheirBandAndColumn() {
                     cellAt->tableCellInterface()->columnHeaderCells();
                 QCOMPARE(columnHeaders.size(), 1);
                 QCOMPARE(columnHeaders.front()->text(QAccessible::Name), rows[0][column + 1]);
+                // Qt 6.4 makes the header cells anew at each call and registers them
+                // nowhere: they are the caller's to delete, through the registry.
+                for (QAccessibleInterface *header : rowHeaders + columnHeaders)
+                    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
             }
         }
     }
