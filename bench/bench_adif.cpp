@@ -5,9 +5,9 @@
 // and written as a stream.
 #include "bench_adif.h"
 
-#include "log_format/adif.h"
-#include "log_format/adif_export.h"
-#include "log_format/adif_stream.h"
+#include "adif/adif.h"
+#include "adif/adif_export.h"
+#include "adif/adif_stream.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "main_window/tform1.h"

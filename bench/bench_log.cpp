@@ -6,7 +6,7 @@
 #include "adif_export/adif_export_window.h"
 #include "app/recovery_controller.h"
 #include "call_data/call_data.h"
-#include "log_format/adif_export.h"
+#include "adif/adif_export.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "recovery/recovery_recorder.h"
@@ -114,7 +114,7 @@ BENCHMARK(BM_ComposeQsoLines)->Unit(benchmark::kMillisecond);
 void BM_SaveThroughWindow(benchmark::State &state) {
     Program p;
     p.f1->log().replaceAll(bigLog());
-    p.flags.HeaderWritten = true;
+    p.session.setHeaderWritten(true);
     const QString target = folder().filePath(QStringLiteral("saved.cbr"));
     for (auto _ : state) {
         p.dialogs.clear();
@@ -238,7 +238,7 @@ void BM_AddReport(benchmark::State &state) {
     Program p;
     if (state.range(0) > 0)
         p.f1->log().replaceAll(bigLog());
-    p.flags.HeaderWritten = true;
+    p.session.setHeaderWritten(true);
     QApplication::processEvents();
     for (auto _ : state) {
         addOneReport(p);
@@ -276,7 +276,7 @@ BENCHMARK(BM_AdifExport)->Unit(benchmark::kMillisecond)->ArgName("write")->Arg(0
 void BM_AddReportWithAdifWindow(benchmark::State &state) {
     Program p;
     p.f1->log().replaceAll(bigLog());
-    p.flags.HeaderWritten = true;
+    p.session.setHeaderWritten(true);
     if (state.range(0))
         p.f1->adifExportButtonClick();
     QApplication::processEvents();
@@ -299,7 +299,7 @@ struct LoadedProgram {
             p.dialogs.chooseFile(fileOf(reports));
             p.f1->Button6Click();
         }
-        p.flags.HeaderWritten = true;
+        p.session.setHeaderWritten(true);
         QApplication::processEvents();
     }
 };
@@ -366,8 +366,8 @@ struct ProgramWithJournal {
         p = std::make_unique<Program>(std::move(persistence));
         recorder = &p->program->recovery()->recorder();
         p->f1->log().replaceAll(lines > 0 ? bigLog() : QStringList());
-        p->flags.HeaderWritten = true;
-        p->flags.LogModified = true;
+        p->session.setHeaderWritten(true);
+        p->session.setLogModified(true);
         recorder->flush();
         QApplication::processEvents();
     }
@@ -531,7 +531,7 @@ void BM_SaveVsWrite(benchmark::State &state) {
     Program p;
     p.dialogs.chooseFile(fileOf(reports));
     p.f1->Button6Click();
-    p.flags.HeaderWritten = true;
+    p.session.setHeaderWritten(true);
     const QString target = folder().filePath(QStringLiteral("saved-%1.cbr").arg(reports));
     const QByteArray bytes = [&] {
         QFile f(fileOf(reports));
@@ -644,7 +644,7 @@ void BM_FirstReportAfterLoad(benchmark::State &state) {
     for (auto _ : state) {
         ProgramWithJournal setup(0, true);
         TForm1 *f = setup.p->f1;
-        setup.p->flags.LogModified = false;  // as in a program just started
+        setup.p->session.setLogModified(false);  // as in a program just started
         setup.recorder->flush();
         loads.push_back(secondsOf([&] {
             setup.p->dialogs.chooseFile(fileOf(reports));

@@ -4,7 +4,7 @@
 #include "call_data/call_data.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_model.h"
-#include "log_summary/log_summary.h"
+#include "session/log_summary.h"
 #include "log_summary/summary_window.h"
 #include "support/program_fixture.h"
 
@@ -121,7 +121,7 @@ void BM_AddReportWithSummaryWindow(benchmark::State &state) {
     p.f1->setCallData(fixtureCallData());
     if (state.range(0))
         p.f1->log().replaceAll(bigNight());
-    p.flags.HeaderWritten = true;
+    p.session.setHeaderWritten(true);
     p.f1->summaryButtonClick();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_measures.h"
 
-#include "log_format/large_pages.h"
+#include "system/large_pages.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // holds them (in UTF-8 or Windows-1250, as it finds the file). Each input is read whole and also a few bytes at a time, as a slow
 // device gives it; an input whose size is a multiple of 512 is repeated past the
 // reader's chunk first, so that large files are read too (rarely: that is slow).
-#include "log_format/app_error.h"
+#include "errors/app_error.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 

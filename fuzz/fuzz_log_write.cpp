@@ -4,8 +4,8 @@
 // line must come back as it was, or the writer must have refused the log with the
 // error for a line that a file cannot hold. The columns that a load reads back from
 // a QSO: line must be the values it was composed from.
-#include "log_format/app_error.h"
-#include "log_format/cp1250.h"
+#include "errors/app_error.h"
+#include "encoding/cp1250.h"
 #include "log_format/header_block.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"

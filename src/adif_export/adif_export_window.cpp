@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif_export/adif_export_window.h"
 
-#include "adif_export/adif_export_texts.h"
-#include "adif_export/adif_line_kinds.h"
+#include "ui_text/adif_export_texts.h"
+#include "session/adif_line_kinds.h"
 #include "adif_export/unreadable_lines_model.h"
-#include "log_format/contest_ids.h"
+#include "adif/contest_ids.h"
 #include "log_format/header_block.h"
 #include "log_format/log_file.h"
-#include "main_window/log_list_box.h"
-#include "main_window/side_file_choice.h"
-#include "main_window/tform1.h"
-#include "main_window/window_fit.h"
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
+#include "side_window/side_file_choice.h"
 #include "platform/drop_down.h"
 #include "platform/announcer.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
+#include "session/log_session.h"
 #include "ui_text/spoken_texts.h"
 
 #include <QDateTime>
@@ -43,20 +43,12 @@ constexpr QSize kFrame(8, 27);
 
 }  // namespace
 
-AdifExportWindow::AdifExportWindow(TForm1 &form1)
-    : QDialog(&form1), Form1(form1), m_saveDialog(form1.dialogs(), FileDialog::Kind::Save) {
-    m_lineKinds = new AdifLineKinds(Form1.log(), this);
+AdifExportWindow::AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
+    : SideWindow(session, dialogs, mainWindow) {
+    m_lineKinds = &m_session.adifLineKinds();
     setupControls();
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setSingleShot(true);
-    m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, &AdifExportWindow::refresh);
-    connect(&Form1.log(), &LogModel::rowsReplaced, this, &AdifExportWindow::refreshSoon);
-    connect(&Form1.log(), &LogModel::reset, this, &AdifExportWindow::refreshSoon);
-    connect(Form1.ListBox1, &LogListBox::selectedRangeChanged, this, [this] {
-        if (selectedLinesButton->isChecked())
-            refreshSoon();
-    });
+    connect(&m_session.log(), &LogModel::rowsReplaced, this, &AdifExportWindow::refreshSoon);
+    connect(&m_session.log(), &LogModel::reset, this, &AdifExportWindow::refreshSoon);
     for (QRadioButton *choice : {twoRecordsButton, oneRecordButton, allLinesButton, selectedLinesButton})
         connect(choice, &QRadioButton::toggled, this, &AdifExportWindow::refreshSoon);
     for (QRadioButton *choice : {ownReportLeftOutButton, ownReportFixedButton, ownReportHeardButton})
@@ -64,10 +56,8 @@ AdifExportWindow::AdifExportWindow(TForm1 &form1)
             if (checked)
                 emit ownReportChanged(ownReport());
         });
-    // Relabelled as the main window is, whenever its language changes.
-    connect(Form1.RadioButton1, &QRadioButton::toggled, this, &AdifExportWindow::relabel);
     connect(saveButton, &QPushButton::clicked, this,
-            [this] { Form1.errorBox().run(this, [this] { save(); }); });
+            [this] { guarded([this] { save(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     pressFocusedButtonsOnEnter(this);
     relabel();
@@ -81,11 +71,7 @@ AdifExportWindow::~AdifExportWindow() {
 }
 
 void AdifExportWindow::setupControls() {
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    QFont sans(QStringLiteral("MS Sans Serif"), 8);
-    sans.setStyleHint(QFont::SansSerif);
-    setFont(sans);
+    const QFont sans = font();
 
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
@@ -145,8 +131,8 @@ void AdifExportWindow::setupControls() {
     unreadableLabel = new QLabel(body);
     unreadableLabel->setWordWrap(true);
     layout->addWidget(unreadableLabel);
-    m_unreadableModel = new UnreadableLinesModel([this] { return Form1.language(); },
-                                                 [this](qsizetype row) { return Form1.log().line(row); }, this);
+    m_unreadableModel = new UnreadableLinesModel([this] { return m_session.language(); },
+                                                 [this](qsizetype row) { return m_session.log().line(row); }, this);
     unreadableList = new QTreeView(body);
     unreadableList->setModel(m_unreadableModel);
     unreadableList->setRootIsDecorated(false);
@@ -183,7 +169,7 @@ void AdifExportWindow::setupControls() {
 }
 
 void AdifExportWindow::relabel() {
-    const AdifExportCaptions &c = adifExportCaptions(Form1.language());
+    const AdifExportCaptions &c = adifExportCaptions(m_session.language());
     setWindowTitle(c.window);
     recordsGroup->setTitle(c.recordsGroup);
     twoRecordsButton->setText(c.twoRecords);
@@ -212,27 +198,19 @@ void AdifExportWindow::open() {
     // First below the main window, where it leaves the log list in view for choosing
     // lines, or as near there as the screen allows, large enough for its controls but
     // no larger than the screen's free area; later where the listener left it.
-    if (!m_placed) {
+    if (!isPlaced()) {
         // Measured with the captions of the language it opens in.
         relabel();
-        const QRect main = Form1.frameGeometry();
-        const QSize start = kFrameSize - kFrame;
-        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
-        fitWindow(this, QRect(QPoint(main.left(), main.bottom() + 1), inside + kFrame), kFrame);
-        m_placed = true;
+        const QRect main = mainWindowFrame();
+        placeFirst(QPoint(main.left(), main.bottom() + 1), m_body, kFrameSize, kFrame);
     }
     relabel();
     // Each opening starts from the header's contest; the listener may change it.
-    const QStringList header = Form1.log().lines(0, Form1.log().firstRowStartingWith("QSO:"));
+    const QStringList header = m_session.log().lines(0, m_session.log().firstRowStartingWith("QSO:"));
     contestBox->setItemIndex(-1);
     contestBox->setEditText(adifContestId(readHeaderBlock(header).values.contest.trimmed()));
     refresh();
-    show();
-    // The language may have changed since it was last open.
-    widenForControls(this, m_body);
-    keepWindowOnScreen(this);
-    raise();
-    activateWindow();
+    showInFront(m_body);
 }
 
 void AdifExportWindow::showEvent(QShowEvent *event) {
@@ -240,10 +218,7 @@ void AdifExportWindow::showEvent(QShowEvent *event) {
     refreshSoon();
 }
 
-void AdifExportWindow::refreshSoon() {
-    if (isVisible())
-        m_refreshTimer->start();
-}
+void AdifExportWindow::refreshSoon() { refreshWhenShown(); }
 
 OwnReport AdifExportWindow::ownReport() const {
     if (ownReportFixedButton->isChecked())
@@ -263,12 +238,18 @@ void AdifExportWindow::setOwnReport(OwnReport choice) {
 
 std::pair<qsizetype, qsizetype> AdifExportWindow::chosenRows() const {
     if (selectedLinesButton->isChecked())
-        return Form1.ListBox1->selectedRange();
-    return {0, Form1.log().count() - 1};
+        return m_selected;
+    return {0, m_session.log().count() - 1};
+}
+
+void AdifExportWindow::setSelectedRange(std::pair<int, int> rows) {
+    m_selected = rows;
+    if (selectedLinesButton->isChecked())
+        refreshSoon();
 }
 
 void AdifExportWindow::refresh() {
-    m_refreshTimer->stop();
+    stopRefreshTimer();
     const auto [first, last] = chosenRows();
     AdifLineKinds::InRows in = m_lineKinds->inRows(first, last);
     m_reports = in.reports;
@@ -277,7 +258,7 @@ void AdifExportWindow::refresh() {
 }
 
 void AdifExportWindow::showCounts() {
-    const AdifExportCaptions &c = adifExportCaptions(Form1.language());
+    const AdifExportCaptions &c = adifExportCaptions(m_session.language());
     const qsizetype records = twoRecordsButton->isChecked() ? 2 * m_reports : m_reports;
     summaryLabel->setText(c.summary.arg(m_reports).arg(records));
     unreadableLabel->setText(c.unreadable.arg(m_unreadableModel->lines().size()));
@@ -290,7 +271,7 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
     AdifOptions options;
     options.recordPerStation = twoRecordsButton->isChecked();
     // The header's call; a log without one has the call its file was named after.
-    options.stationCallsign = read.swlCall.isEmpty() ? withoutSpaces(Form1.Edit1->text()) : read.swlCall;
+    options.stationCallsign = read.swlCall.isEmpty() ? withoutSpaces(m_session.swlCall()) : read.swlCall;
     // A contest named as the table knows it is written as ADIF spells it.
     const QString typed = contestBox->currentText().trimmed();
     const QString known = adifContestId(typed);
@@ -301,8 +282,8 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
 
 void AdifExportWindow::save() {
     refresh();
-    const Language now = Form1.language();
-    Dialogs &dialogs = Form1.dialogs();
+    const Language now = m_session.language();
+    Dialogs &dialogs = m_dialogs;
     if (m_reports == 0) {
         dialogs.message(this, adif_export_text::kNoReports.title.in(now),
                         adif_export_text::kNoReports.text.in(now), MessageIcon::Error,
@@ -310,16 +291,16 @@ void AdifExportWindow::save() {
         return;
     }
     const std::optional<QString> chosen =
-        chooseFileToWrite(Form1, m_saveDialog, this, u".adi", adif_export_text::kSaveFilter);
+        chooseFileToWrite(m_session, m_dialogs, m_saveDialog, this, u".adi", adif_export_text::kSaveFilter);
     if (!chosen)
         return;
     const auto [first, last] = chosenRows();
-    const ReportsOfLog read = readReportsOfLog(Form1.log().lines(), first, last);
+    const ReportsOfLog read = readReportsOfLog(m_session.log().lines(), first, last);
     QList<AsciiReplacement> replaced;
     const QList<AdifRecord> records = adifRecords(read.reports, options(read), &replaced);
     writeWholeFile(*chosen, adifFileBytes(records, QDateTime::currentDateTimeUtc()),
-                   Form1.saveFileFactory());
-    const Language done = Form1.language();
+                   m_session.saveFileFactory());
+    const Language done = m_session.language();
     dialogs.message(this, adif_export_text::kSavedTitle.in(done),
                     adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
                                   replaced, done),
@@ -327,7 +308,7 @@ void AdifExportWindow::save() {
     // Said once the box is gone and the focus back in this window, which a screen
     // reader reads first.
     QTimer::singleShot(kAfterBox, announcer, [this, path = *chosen] {
-        announcer->say(spoken_text::kSavedAdif.in(Form1.language()).arg(QDir::toNativeSeparators(path)));
+        announcer->say(spoken_text::kSavedAdif.in(m_session.language()).arg(QDir::toNativeSeparators(path)));
     });
 }
 

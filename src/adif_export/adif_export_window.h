@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_format/adif_export.h"
-#include "platform/file_dialog.h"
-
-#include <QDialog>
+#include "adif/adif_export.h"
+#include "side_window/side_window.h"
 
 class QGroupBox;
 class QLabel;
@@ -20,17 +18,18 @@ class Announcer;
 
 class AdifLineKinds;
 class DropDown;
-class TForm1;
+class LogSession;
 class UnreadableLinesModel;
 
 // The ADIF export window: writes the reports of the log, or of the lines selected in
 // the log list, as ADIF records of SWL reports, for QSL cards, eQSL and other
-// logbooks. Modeless beside the main window, whose language it follows as it changes;
+// logbooks. Modeless below the main window, its parent; it speaks the session's
+// language as it changes;
 // what it will write and the lines it cannot read follow the log while it is open.
-class AdifExportWindow : public QDialog {
+class AdifExportWindow : public SideWindow {
     Q_OBJECT
 public:
-    explicit AdifExportWindow(TForm1 &form1);
+    AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
     ~AdifExportWindow() override;
 
     // Labels the window in the current language, takes the contest identifier from the
@@ -47,6 +46,10 @@ public:
     // The listener's own report for his QSL card, as chosen in the window.
     OwnReport ownReport() const;
     void setOwnReport(OwnReport choice);
+
+    // The rows selected in the log list, first and last, which "the lines selected"
+    // writes.
+    void setSelectedRange(std::pair<int, int> rows);
 
     // --- Controls, in reading order ---
     QGroupBox *recordsGroup;            // frames the choice of records
@@ -78,23 +81,20 @@ protected:
 
 private:
     void setupControls();
-    void relabel();
+    void relabel() override;
     // Reads the log anew, soon: once however many changes come in one go.
     void refreshSoon();
-    void refresh();
+    void refresh() override;
     void showCounts();
     // The rows chosen: every row, or those selected in the log list.
     std::pair<qsizetype, qsizetype> chosenRows() const;
     AdifOptions options(const ReportsOfLog &read) const;
 
-    TForm1 &Form1;
-    FileDialog m_saveDialog;
+    std::pair<int, int> m_selected{0, -1};
     QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     AdifLineKinds *m_lineKinds;
     qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;
-    QTimer *m_refreshTimer;
-    bool m_placed = false;
 };
 
 }  // namespace ondalog

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif_export/unreadable_lines_model.h"
 
-#include "adif_export/adif_export_texts.h"
+#include "ui_text/adif_export_texts.h"
 
 namespace ondalog {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/language.h"
-#include "log_format/adif_export.h"
+#include "adif/adif_export.h"
 
 #include <QAbstractTableModel>
 

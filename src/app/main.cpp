@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_name.h"
-#include "app/command_line.h"
-#include "app/file_size_limit.h"
+#include "command_line/command_line.h"
+#include "system/file_size_limit.h"
 #include "app/ondalog_app.h"
 #include "app/remembered_settings.h"
 #include "app/user_storage.h"

@@ -45,17 +45,20 @@ private:
 
 Ondalog::Ondalog(Dialogs &dialogs, Persistence persistence) {
     installAccessibleInterfaces();
-    m_mainWindow = std::make_unique<TForm1>(flags, dialogs);
+    m_mainWindow = std::make_unique<TForm1>(session, flags, dialogs);
     Form1 = m_mainWindow.get();
-    Form2 = new TForm2(flags, *Form1);  // a child window of the main window, hidden
+    Form2 = new TForm2(session, dialogs, Form1);  // a child window of the main window, hidden
     Form1->setHeaderDialog(Form2);
+    QObject::connect(Form2, &TForm2::headerWritten, Form1, &TForm1::backFromHeader);
+    QObject::connect(Form2, &TForm2::headerEditingEnded, Form1, &TForm1::backFromHeaderEditing);
+    QObject::connect(Form2, &TForm2::closing, Form1, &TForm1::comeToFront);
     keepModalWindowsWith(Form1);
     // Qt's own words follow the language buttons from the start, the remembered
     // language included.
     m_qtWords = std::make_unique<QtTranslation>();
     m_qtWords->follow(Form1->language());
-    QObject::connect(Form1->RadioButton1, &QRadioButton::toggled, Form1,
-                     [this] { m_qtWords->follow(Form1->language()); });
+    QObject::connect(&session, &LogSession::languageChanged, Form1,
+                     [this](Language language) { m_qtWords->follow(language); });
     // The message loop ends without closing the windows first: closing them would run
     // the main window's close query and ask about an unsaved log a second time.
     // Without a running loop there is nothing to end, and exit() would stop the next

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/state_flags.h"
+#include "main_window/state_flags.h"
 #include "call_data/call_data.h"
 #include "recovery/recovery_journal.h"
+#include "session/log_session.h"
 
 #include <QString>
 
@@ -51,6 +52,8 @@ public:
     void loadLogNamedAtStart(const QString &path);
 
     StateFlags flags;
+    // The open log, below the windows: made before them, gone after them.
+    LogSession session;
     TForm1 *Form1 = nullptr;  // the main window; owns the header dialog
     TForm2 *Form2 = nullptr;  // the header dialog
 

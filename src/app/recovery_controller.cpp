@@ -43,8 +43,8 @@ RecoveryController::~RecoveryController() {
 }
 
 LogState RecoveryController::logState() const {
-    return {m_form.flags().LogModified,
-            {m_form.flags().HeaderWritten, m_form.Edit1->isReadOnly(), m_form.Edit1->text(), m_form.fileOfLog()}};
+    return {m_form.session().LogModified(),
+            {m_form.session().HeaderWritten(), m_form.session().swlCallLocked(), m_form.session().swlCall(), m_form.fileOfLog()}};
 }
 
 bool RecoveryController::eventFilter(QObject *, QEvent *event) {
@@ -71,7 +71,7 @@ bool RecoveryController::eventFilter(QObject *, QEvent *event) {
 void RecoveryController::onProgramEnd() {
     // The program ends with the log unsaved only when the listener answered No to
     // saving it (a Yes ends it only once the file is written).
-    if (m_form.flags().LogModified)
+    if (m_form.session().LogModified())
         m_recorder->finish();
     else
         m_recorder->flush();

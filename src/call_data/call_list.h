@@ -2,7 +2,7 @@
 #pragma once
 
 #include "call_data/data_reading.h"
-#include "log_check/key_ids.h"
+#include "call_data/key_ids.h"
 
 #include <QByteArray>
 

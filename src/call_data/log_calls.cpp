@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "call_data/log_calls.h"
 
+#include "log_model/row_table.h"
 #include "call_data/call_sign.h"
 #include "log_format/qso_columns.h"
 #include "log_format/qso_fields.h"
@@ -118,13 +119,7 @@ void LogCalls::rowsReplaced(qsizetype first, qsizetype removed, qsizetype insert
         return;
     for (qsizetype r = first; r < first + removed; ++r)
         release(m_rows[size_t(r)]);
-    if (removed == inserted) {
-        for (qsizetype r = first; r < first + inserted; ++r)
-            m_rows[size_t(r)] = take(r);
-        return;
-    }
-    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
-    m_rows.insert(m_rows.begin() + first, size_t(inserted), RowCalls{});
+    spliceRows(m_rows, first, removed, inserted);
     for (qsizetype r = first; r < first + inserted; ++r)
         m_rows[size_t(r)] = take(r);
 }

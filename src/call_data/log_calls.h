@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_check/key_ids.h"
+#include "call_data/key_ids.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "call_data/log_calls.h"
 #include "log_format/qso_columns.h"
 #include "log_format/qso_fields.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "log_model/log_model.h"
 
 namespace ondalog {

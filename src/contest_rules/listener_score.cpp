@@ -3,7 +3,7 @@
 
 #include "call_data/country_file.h"
 #include "contest_rules/contest_rules_texts.h"
-#include "log_format/adif_export.h"
+#include "adif/adif_export.h"
 
 
 #include <algorithm>

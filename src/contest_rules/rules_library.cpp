@@ -2,7 +2,7 @@
 #include "contest_rules/rules_library.h"
 
 #include "contest_rules/contest_rules_texts.h"
-#include "log_format/contest_ids.h"
+#include "adif/contest_ids.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -3,7 +3,7 @@
 
 #include "contest_rules/contest_rules_texts.h"
 #include "contest_rules/listener_score.h"
-#include "log_format/app_error.h"
+#include "errors/app_error.h"
 #include "log_format/header_block.h"
 #include "log_format/log_file.h"
 

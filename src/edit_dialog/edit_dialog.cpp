@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_dialog/edit_dialog.h"
+#include "session/log_session.h"
 
-#include "edit_dialog/edit_dialog_texts.h"
+#include "ui_text/edit_dialog_texts.h"
 #include "log_format/closing_line.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_format/qso_line.h"
-#include "main_window/date_time.h"
-#include "main_window/log_list_box.h"
-#include "main_window/window_place.h"
+#include "date_time/date_time.h"
+#include "platform/log_list_font.h"
+#include "screen/window_place.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
 #include "platform/fixed_places_scroller.h"
@@ -43,8 +44,8 @@ QString clean(EditBox *field) {
 
 }  // namespace
 
-EditDialog::EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_language(std::move(language)) {
+EditDialog::EditDialog(Dialogs &dialogs, const LogSession &session, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_language([&session] { return session.language(); }) {
     withoutMinimizeButton(this);
     setupControls();
     m_scroller = new FixedPlacesScroller(this, kReportSize);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/language.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "platform/dialogs.h"
 
 #include <QDialog>
@@ -16,6 +16,7 @@ class QPushButton;
 namespace ondalog {
 
 class FixedPlacesScroller;
+class LogSession;
 
 class DropDown;
 class EditBox;
@@ -27,7 +28,7 @@ class EditBox;
 class EditDialog : public QDialog {
     Q_OBJECT
 public:
-    EditDialog(Dialogs &dialogs, std::function<Language()> language, QWidget *parent);
+    EditDialog(Dialogs &dialogs, const LogSession &session, QWidget *parent);
 
     // Relabels the dialog in the current language and shows it on the line of a row of
     // a log held in encoding.

@@ -2,21 +2,21 @@
 #include "header_dialog/tform2.h"
 
 #include "base/build_info.h"
-#include "header_dialog/header_dialog_texts.h"
+#include "ui_text/header_dialog_texts.h"
 #include "ui_text/spoken_texts.h"
 #include "log_format/cabrillo3.h"
 #include "log_format/header_block.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_command.h"
-#include "main_window/log_list_box.h"
-#include "main_window/tform1.h"
-#include "main_window/window_fit.h"
 #include "platform/fixed_places_scroller.h"
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
 #include "platform/edit_box.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/memo.h"
 #include "platform/modal_windows.h"
 #include "platform/typed_text.h"
+#include "session/log_session.h"
 #include "ui_text/log_list_texts.h"
 
 #include <QCloseEvent>
@@ -49,15 +49,18 @@ EditBox *edit(QWidget *parent, int left, int top, int width) {
 
 }  // namespace
 
-TForm2::TForm2(StateFlags &flags, TForm1 &form1)
-    : QWidget(&form1, Qt::Window), m_flags(flags), Form1(form1) {
+TForm2::TForm2(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window),
+      m_session(session),
+      m_dialogs(dialogs),
+      m_errorBox(dialogs, [&session] { return session.language(); }) {
     setupControls();
     setTabOrder();
-    connect(Button3, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button3Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Form1.errorBox().run(this, [this] { Button1Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { m_errorBox.run(this, [this] { Button3Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { m_errorBox.run(this, [this] { Button1Click(); }); });
     Edit7->onKeyPress = [this](QChar &key) { Edit7KeyPress(key); };
-    beepOnUnwritableCharacters(this, Form1.dialogs());
-    connect(Edit10, &EditBox::characterRefused, this, [this] { Form1.dialogs().beep(); });
+    beepOnUnwritableCharacters(this, m_dialogs);
+    connect(Edit10, &EditBox::characterRefused, this, [this] { m_dialogs.beep(); });
     pressFocusedButtonsOnEnter(this);
     // Esc from any field leaves the dialog as its close box does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -65,7 +68,7 @@ TForm2::TForm2(StateFlags &flags, TForm1 &form1)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     // A header typed for the log that a load or a restore has just replaced belongs to
     // no log now: the dialog closes, keeping what was typed.
-    connect(&Form1.log(), &LogModel::reset, this, [this] {
+    connect(&m_session.log(), &LogModel::reset, this, [this] {
         if (!m_editingHeader)
             hide();
     });
@@ -157,7 +160,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::jezyk1() {
-    const HeaderDialogCaptions &c = headerDialogCaptions(Form1.language());
+    const HeaderDialogCaptions &c = headerDialogCaptions(m_session.language());
     const std::pair<QLabel *, const QString *> labels[] = {
         {Label1, &c.Label1},   {Label2, &c.Label2},   {Label4, &c.Label4},  {Label5, &c.Label5},
         {Label7, &c.Label7},   {Label8, &c.Label8},   {Label9, &c.Label9},  {Label10, &c.Label10},
@@ -171,7 +174,7 @@ void TForm2::jezyk1() {
     Button1->setText(c.Button1);
     // The fields OK requires are marked by their background for the eye, and for a
     // screen reader by their description (the city, highlighted too, is not required).
-    const QString required = spoken_text::kRequired.in(Form1.language());
+    const QString required = spoken_text::kRequired.in(m_session.language());
     for (EditBox *field : {Edit1, Edit2, Edit4, Edit10, Edit9})
         field->setAccessibleDescription(required);
 }
@@ -199,8 +202,13 @@ void TForm2::open() {
     activateWindow();
 }
 
+void TForm2::openWithUsedCall(const QString &call) {
+    Edit1->setText(call);
+    open();
+}
+
 void TForm2::editHeader() {
-    const LogModel &log = Form1.log();
+    const LogModel &log = m_session.log();
     const HeaderValues values =
         readHeaderBlock(log.lines(0, log.firstRowStartingWith("QSO:"))).values;
     // The modality of a shown window cannot change.
@@ -248,28 +256,28 @@ void TForm2::Button3Click() {
         {Edit10, &kContestMissing}, {Edit9, &kCategoryMissing}};
     for (const auto &[field, message] : required) {
         if (field->text().isEmpty()) {
-            const Language now = Form1.language();
-            Form1.dialogs().message(this, message->title.in(now), message->text.in(now),
+            const Language now = m_session.language();
+            m_dialogs.message(this, message->title.in(now), message->text.in(now),
                                     MessageIcon::Error, MessageButtons::Ok);
             return;
         }
     }
     // A header is written only into a log without one; should the log have got one
     // while the dialog was open (a redo), OK corrects that one instead.
-    if (m_editingHeader || m_flags.HeaderWritten)
+    if (m_editingHeader || m_session.HeaderWritten())
         replaceHeader(fieldValues());
     else
         writeHeader(fieldValues());
 }
 
 TForm2::MainWindowState TForm2::mainWindowState() const {
-    return {Form1.Edit1->text(), Form1.Edit1->isReadOnly(), m_flags.HeaderWritten};
+    return {m_session.swlCall(), m_session.swlCallLocked(), m_session.HeaderWritten()};
 }
 
 void TForm2::restore(const MainWindowState &state) {
-    Form1.Edit1->setText(state.swlCall);
-    Form1.Edit1->setReadOnly(state.swlLocked);
-    m_flags.HeaderWritten = state.headerWritten;
+    m_session.setSwlCall(state.swlCall);
+    m_session.setSwlCallLocked(state.swlLocked);
+    m_session.setHeaderWritten(state.headerWritten);
 }
 
 void TForm2::writeHeader(const HeaderValues &values) {
@@ -278,19 +286,18 @@ void TForm2::writeHeader(const HeaderValues &values) {
     const MainWindowState before = mainWindowState();
     const MainWindowState after{withoutSpaces(values.usedCall), true, true};
     auto command =
-        LogCommand::writeHeader(Form1.log(), composeHeaderBlock(values),
-                                logChangeTexts(LogChange::WriteHeader).name.in(Form1.language()));
+        LogCommand::writeHeader(m_session.log(), composeHeaderBlock(values),
+                                logChangeTexts(LogChange::WriteHeader).name.in(m_session.language()));
     command->afterRedo = [this, after] { restore(after); };
     command->afterUndo = [this, before] { restore(before); };
-    Form1.history().push(command.release());
-    m_flags.LogModified = true;
+    m_session.history().push(command.release());
+    m_session.setLogModified(true);
     hide();
-    Form1.activateWindow();
-    Form1.Edit4->setFocus();
+    emit headerWritten();
 }
 
 void TForm2::replaceHeader(const HeaderValues &values) {
-    LogModel &log = Form1.log();
+    LogModel &log = m_session.log();
     const qsizetype length = log.firstRowStartingWith("QSO:");
     const QStringList old = log.lines(0, length);
     const ReadHeader read = readHeaderBlock(old);
@@ -309,10 +316,10 @@ void TForm2::replaceHeader(const HeaderValues &values) {
         if (call != withoutSpaces(read.values.usedCall))
             after.swlCall = call;
         auto command = LogCommand::replaceHeader(
-            log, length, block, logChangeTexts(LogChange::EditHeader).name.in(Form1.language()));
+            log, length, block, logChangeTexts(LogChange::EditHeader).name.in(m_session.language()));
         command->afterRedo = [this, after] { restore(after); };
         command->afterUndo = [this, before] { restore(before); };
-        Form1.history().push(command.release());
+        m_session.history().push(command.release());
     }
     endHeaderEditing();
 }
@@ -331,9 +338,7 @@ void TForm2::endHeaderEditing() {
     m_editingHeader = false;
     hide();
     becomeModal(false);
-    Form1.activateWindow();
-    Form1.ListBox1->setFocus();
-    Form1.ListBox1->select(Form1.ListBox1->selectedRow());
+    emit headerEditingEnded();
 }
 
 void TForm2::Button1Click() {
@@ -343,11 +348,7 @@ void TForm2::Button1Click() {
         hide();
 }
 
-void TForm2::FormCloseQuery(bool &) {
-    Form1.show();
-    Form1.raise();
-    Form1.activateWindow();
-}
+void TForm2::FormCloseQuery(bool &) { emit closing(); }
 
 void TForm2::closeEvent(QCloseEvent *event) {
     bool CanClose = true;

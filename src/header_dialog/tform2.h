@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/state_flags.h"
 #include "log_format/header_block.h"
+#include "platform/error_box.h"
 
 #include <QWidget>
 
@@ -12,18 +12,20 @@ class QPushButton;
 namespace ondalog {
 
 class EditBox;
+class LogSession;
 class Memo;
-class TForm1;
 
 // The header dialog: collects the Cabrillo header once per log and appends its lines
-// to the main window's log list. Shown modeless over the main window.
+// to the log. Shown modeless over the main window, its parent.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2(StateFlags &flags, TForm1 &form1);
+    TForm2(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
 
     // Relabels the dialog in the current language, shows it and brings it to the front.
     void open();
+    // Opens it with the used call proposed, as leaving the SWL call field does.
+    void openWithUsedCall(const QString &call);
 
     // Opens the dialog, application-modal, filled from the header block of the log;
     // its OK then replaces that block in one undoable step instead of appending one.
@@ -65,12 +67,20 @@ public:
     void FormCloseQuery(bool &CanClose);
     void Edit7KeyPress(QChar &key);
 
+signals:
+    // OK wrote a new header: the listener goes on with the reports.
+    void headerWritten();
+    // The header's correction ended, by OK, Cancel or the close box: back to the list.
+    void headerEditingEnded();
+    // The dialog is closing by its close box: the main window comes to the front.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What of the main window follows the header, so that undoing the header's
-    // change puts it back.
+    // What of the session follows the header, so that undoing the header's change
+    // puts it back.
     struct MainWindowState {
         QString swlCall;
         bool swlLocked;
@@ -88,8 +98,9 @@ private:
     void endHeaderEditing();
     void becomeModal(bool modal);
 
-    StateFlags &m_flags;
-    TForm1 &Form1;
+    LogSession &m_session;
+    Dialogs &m_dialogs;
+    ErrorBox m_errorBox;
     bool m_editingHeader = false;
 };
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log_check/log_check.h"
 
+#include "log_model/row_table.h"
 #include "call_data/call_sign.h"
 
 #include "log_format/qso_columns.h"
 #include "log_check/time_order.h"
-#include "log_format/cp1250.h"
-#include "log_format/large_pages.h"
+#include "encoding/cp1250.h"
+#include "system/large_pages.h"
 #include "log_format/log_bytes.h"
 #include "log_format/qso_fields.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "log_model/log_model.h"
 
 #include <algorithm>
@@ -320,8 +321,7 @@ void LogCheck::replaceMoving(qsizetype first, qsizetype removed, qsizetype inser
         if (old.qso)
             --m_keyUses[size_t(old.key)];
     }
-    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + removed);
-    m_rows.insert(m_rows.begin() + first, size_t(inserted), Row{});
+    spliceRows(m_rows, first, removed, inserted);
     for (qsizetype r = first; r < first + inserted; ++r) {
         if (const Row &fresh = takeLine(r); fresh.qso)
             ++m_keyUses[size_t(fresh.key)];

@@ -2,7 +2,7 @@
 #include "log_format/log_bytes.h"
 
 #include "log_format/closing_line.h"
-#include "log_format/large_pages.h"
+#include "system/large_pages.h"
 #include "log_format/line_splitter.h"
 
 #include <algorithm>

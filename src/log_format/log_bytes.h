@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -2,9 +2,9 @@
 #include "log_format/log_file.h"
 
 #include "log_format/closing_line.h"
-#include "log_format/cp1250.h"
-#include "log_format/file_system.h"
-#include "log_format/large_pages.h"
+#include "encoding/cp1250.h"
+#include "system/file_system.h"
+#include "system/large_pages.h"
 #include "log_format/line_splitter.h"
 #include "log_format/qso_line.h"
 

@@ -3,8 +3,8 @@
 // the charts would be.
 #include "log_summary/summary_window.h"
 
-#include "log_summary/summary_texts.h"
-#include "main_window/tform1.h"
+#include "session/summary_texts.h"
+#include "session/log_session.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -35,10 +35,10 @@ QLayout *SummaryWindow::setupCharts(QWidget *parent) {
     return charts;
 }
 
-void SummaryWindow::relabelCharts() { m_noChartsNote->setText(summary_text::kNoCharts.in(Form1.language())); }
+void SummaryWindow::relabelCharts() { m_noChartsNote->setText(summary_text::kNoCharts.in(m_session.language())); }
 
 void SummaryWindow::showChartWords(const QString &hours, const QString &continents) {
-    const SummaryCaptions &c = summaryCaptions(Form1.language());
+    const SummaryCaptions &c = summaryCaptions(m_session.language());
     const QString separator = QStringLiteral(": ");
     const std::pair<QLabel *, QString> shown[] = {{hoursText, c.hoursChart + separator + hours},
                                                   {continentsText, c.continentsChart + separator + continents}};

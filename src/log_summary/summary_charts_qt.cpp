@@ -2,9 +2,9 @@
 // The summary's charts, drawn with Qt Charts.
 #include "log_summary/summary_window.h"
 
-#include "log_summary/log_summary.h"
-#include "log_summary/summary_texts.h"
-#include "main_window/tform1.h"
+#include "session/log_summary.h"
+#include "session/summary_texts.h"
+#include "session/log_session.h"
 
 #include <QBarCategoryAxis>
 #include <QHorizontalBarSeries>
@@ -107,7 +107,7 @@ QLayout *SummaryWindow::setupCharts(QWidget *parent) {
 }
 
 void SummaryWindow::relabelCharts() {
-    const SummaryCaptions &c = summaryCaptions(Form1.language());
+    const SummaryCaptions &c = summaryCaptions(m_session.language());
     hoursView->setAccessibleName(c.hoursChart);
     continentsView->setAccessibleName(c.continentsChart);
 }
@@ -162,11 +162,11 @@ void SummaryWindow::styleChart(QChartView *view) {
 }
 
 void SummaryWindow::drawHours() {
-    const Language now = Form1.language();
+    const Language now = m_session.language();
     const SummaryCaptions &c = summaryCaptions(now);
     hoursView->chart()->setTitle(c.hoursChart);
 
-    const std::vector<HourOfReports> hours = Form1.summary().hours();
+    const std::vector<HourOfReports> hours = m_session.summary().hours();
     std::vector<std::pair<int, QList<qreal>>> bandBars;  // band, reports of each bar
     QStringList categories;
     int most = 0;
@@ -249,12 +249,12 @@ void SummaryWindow::drawHours() {
 }
 
 void SummaryWindow::drawContinents() {
-    const Language now = Form1.language();
+    const Language now = m_session.language();
     const SummaryCaptions &c = summaryCaptions(now);
     continentsView->chart()->setTitle(c.continentsChart);
     m_continentsSeries->clear();
 
-    const LogSummary &summary = Form1.summary();
+    const LogSummary &summary = m_session.summary();
     auto *set = new QBarSet(c.reportsAxis);
     set->setColor(palette().color(QPalette::Highlight));
     set->setBorderColor(palette().color(QPalette::Highlight));

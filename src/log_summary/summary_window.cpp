@@ -3,13 +3,14 @@
 
 #include "call_data/call_data.h"
 #include "log_format/log_file.h"
-#include "log_summary/log_summary.h"
-#include "log_summary/summary_chart_texts.h"
-#include "log_summary/summary_table.h"
-#include "log_summary/summary_texts.h"
-#include "main_window/side_file_choice.h"
-#include "main_window/tform1.h"
-#include "main_window/window_fit.h"
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
+#include "session/log_session.h"
+#include "session/log_summary.h"
+#include "session/summary_chart_texts.h"
+#include "session/summary_table.h"
+#include "session/summary_texts.h"
+#include "side_window/side_file_choice.h"
 #include "platform/enter_presses_buttons.h"
 
 #include <QBuffer>
@@ -36,31 +37,22 @@ constexpr QSize kFrameSize(900, 720);
 constexpr QSize kFrame(8, 27);
 }  // namespace
 
-SummaryWindow::SummaryWindow(TForm1 &form1)
-    : QDialog(&form1), Form1(form1), m_saveDialog(form1.dialogs(), FileDialog::Kind::Save) {
+SummaryWindow::SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
+    : SideWindow(session, dialogs, mainWindow) {
     setupControls();
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setSingleShot(true);
-    m_refreshTimer->setInterval(0);
-    connect(m_refreshTimer, &QTimer::timeout, this, &SummaryWindow::refresh);
     // However many changes come in one go, the window is drawn again once.
-    connect(&Form1.summary(), &LogSummary::changed, this, &SummaryWindow::refreshSoon);
-    connect(&Form1.logCheck(), &LogCheck::marksChanged, this, &SummaryWindow::refreshSoon);
-    connect(Form1.RadioButton1, &QAbstractButton::toggled, this, &SummaryWindow::relabel);
+    connect(&m_session.summary(), &LogSummary::changed, this, &SummaryWindow::refreshSoon);
+    connect(&m_session.logCheck(), &LogCheck::marksChanged, this, &SummaryWindow::refreshSoon);
     connect(copyButton, &QPushButton::clicked, this, &SummaryWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this,
-            [this] { Form1.errorBox().run(this, [this] { savePng(); }); });
+            [this] { guarded([this] { savePng(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     pressFocusedButtonsOnEnter(this);
     relabel();
 }
 
 void SummaryWindow::setupControls() {
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    QFont sans(QStringLiteral("MS Sans Serif"), 8);
-    sans.setStyleHint(QFont::SansSerif);
-    setFont(sans);
+    const QFont sans = font();
 
     // Everything but the buttons scrolls, so that on a small screen the window fits and
     // its buttons stay in view.
@@ -142,7 +134,7 @@ bool SummaryWindow::eventFilter(QObject *watched, QEvent *event) {
         QStyleOptionHeader option;
         option.initFrom(m_corner);
         option.rect = m_corner->rect();
-        option.text = summaryCaptions(Form1.language()).bandColumn;
+        option.text = summaryCaptions(m_session.language()).bandColumn;
         option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.orientation = Qt::Horizontal;
@@ -154,7 +146,7 @@ bool SummaryWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void SummaryWindow::relabel() {
-    const SummaryCaptions &c = summaryCaptions(Form1.language());
+    const SummaryCaptions &c = summaryCaptions(m_session.language());
     setWindowTitle(c.window);
     tableTitle->setText(c.tableTitle);
     table->setAccessibleName(c.tableName);
@@ -172,20 +164,12 @@ void SummaryWindow::open() {
     // First beside the main window, on its right, or as near there as the screen allows,
     // large enough for its controls but no larger than the screen's free area; later
     // where the listener left it.
-    if (!m_placed) {
-        const QRect main = Form1.frameGeometry();
-        const QSize start = kFrameSize - kFrame;
-        const QSize inside = start.expandedTo(sizeWithoutScrolling(this, m_body, start.width()));
-        fitWindow(this, QRect(QPoint(main.right() + 1, main.top()), inside + kFrame), kFrame);
-        m_placed = true;
+    if (!isPlaced()) {
+        const QRect main = mainWindowFrame();
+        placeFirst(QPoint(main.right() + 1, main.top()), m_body, kFrameSize, kFrame);
     }
     relabel();
-    show();
-    // The language may have changed since it was last open.
-    widenForControls(this, m_body);
-    keepWindowOnScreen(this);
-    raise();
-    activateWindow();
+    showInFront(m_body);
 }
 
 void SummaryWindow::showEvent(QShowEvent *event) {
@@ -204,26 +188,25 @@ void SummaryWindow::changeEvent(QEvent *event) {
 
 void SummaryWindow::refreshSoon() {
     m_stale = true;
-    if (isVisible())
-        m_refreshTimer->start();
+    refreshWhenShown();
 }
 
 void SummaryWindow::refresh() {
-    m_refreshTimer->stop();
+    stopRefreshTimer();
     m_stale = false;
     fillTable();
-    const Language now = Form1.language();
-    const CallData *data = Form1.callData();
-    factsLabel->setText(summaryFacts(Form1.summary(), Form1.logCheck(), data && data->countries, now)
+    const Language now = m_session.language();
+    const CallData *data = m_session.callData();
+    factsLabel->setText(summaryFacts(m_session.summary(), m_session.logCheck(), data && data->countries, now)
                             .join(u'\n'));
-    showChartWords(hoursInWords(Form1.summary(), now), continentsInWords(Form1.summary(), now));
+    showChartWords(hoursInWords(m_session.summary(), now), continentsInWords(m_session.summary(), now));
     drawHours();
     drawContinents();
 }
 
 void SummaryWindow::fillTable() {
     // The band column of the rows as text is the rows' headers here.
-    const QList<QStringList> rows = summaryTableRows(Form1.summary(), Form1.language());
+    const QList<QStringList> rows = summaryTableRows(m_session.summary(), m_session.language());
     const QStringList &titles = rows.front();
     table->setColumnCount(int(titles.size() - 1));
     table->setHorizontalHeaderLabels(titles.mid(1));
@@ -264,21 +247,21 @@ void SummaryWindow::fillTable() {
 }
 
 void SummaryWindow::copyTable() {
-    const CallData *data = Form1.callData();
+    const CallData *data = m_session.callData();
     QGuiApplication::clipboard()->setText(
-        summaryPlainText(Form1.summary(), Form1.logCheck(), data && data->countries, Form1.language()));
+        summaryPlainText(m_session.summary(), m_session.logCheck(), data && data->countries, m_session.language()));
 }
 
 void SummaryWindow::savePng() {
     const std::optional<QString> chosen =
-        chooseFileToWrite(Form1, m_saveDialog, this, u".png", summary_text::kPngFilter);
+        chooseFileToWrite(m_session, m_dialogs, m_saveDialog, this, u".png", summary_text::kPngFilter);
     if (!chosen)
         return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     chartsImage().save(&buffer, "PNG");
-    writeWholeFile(*chosen, bytes, Form1.saveFileFactory());
+    writeWholeFile(*chosen, bytes, m_session.saveFileFactory());
 }
 
 }  // namespace ondalog

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/file_dialog.h"
-
-#include <QDialog>
+#include "side_window/side_window.h"
 
 class QAbstractButton;
 class QBarCategoryAxis;
@@ -21,17 +19,17 @@ class QValueAxis;
 
 namespace ondalog {
 
-class TForm1;
+class LogSession;
 
 // The summary window: the night at a glance. The reports of the log by band and mode
 // with the stations, countries and continents heard, when they were heard, the log
 // check's marks, and two charts: reports per hour (UTC) by band, and per continent.
-// Modeless beside the main window, whose language it follows as it changes; it follows
-// the log while it is open, from the counts the main window keeps.
-class SummaryWindow : public QDialog {
+// Modeless beside the main window, its parent; it speaks the session's language as it
+// changes, and follows the log while it is open, from the counts the session keeps.
+class SummaryWindow : public SideWindow {
     Q_OBJECT
 public:
-    explicit SummaryWindow(TForm1 &form1);
+    SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow);
 
     // Labels the window in the current language, shows it and brings it to the front.
     void open() override;
@@ -73,9 +71,9 @@ protected:
 
 private:
     void setupControls();
-    void relabel();
+    void relabel() override;
     void refreshSoon();
-    void refresh();
+    void refresh() override;
     void fillTable();
     // The charts' part, built with Qt Charts where the build has it
     // (summary_charts_qt.cpp), else a note in their place (summary_charts_none.cpp).
@@ -93,11 +91,8 @@ private:
     // Colours and fonts of a chart in the window's palette.
     void styleChart(QChartView *view);
 
-    TForm1 &Form1;
-    FileDialog m_saveDialog;
     QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     QAbstractButton *m_corner = nullptr;  // the table's corner, above the bands
-    QTimer *m_refreshTimer;
     QStackedBarSeries *m_hoursSeries = nullptr;
     QBarCategoryAxis *m_hoursX = nullptr;
     QValueAxis *m_hoursY = nullptr;
@@ -107,7 +102,6 @@ private:
     QLabel *m_noChartsNote = nullptr;  // in place of the charts, in a build without them
     int m_hoursPerBar = 1;
     qint64 m_firstHour = 0;
-    bool m_placed = false;
     bool m_stale = true;  // the log changed since the window was last drawn
 };
 

@@ -31,9 +31,10 @@ void TForm1::setupCallHelp() {
         return HeardOn{ComboBox2->itemIndex() == 0 ? Mode::SSB : Mode::CW,
                        band >= 0 && band < int(kBands.size()) ? band : -1};
     };
-    const CallFieldHelp::Sources sources{[this] { return m_callData.get(); }, &m_logCalls,
+    const CallFieldHelp::Sources sources{[this] { return m_session.callData(); }, &m_logCalls,
                                          [this] { return language(); }, heard,
                                          [this](const QString &text) { say(text); }};
+    connect(&m_session, &LogSession::callDataChanged, this, &TForm1::callDataChanged);
     m_call1Help = new CallFieldHelp(Edit4, this, sources, 1);
     m_call2Help = new CallFieldHelp(Edit9, this, sources, 2);
     // A call heard in the log is known from then on.
@@ -86,9 +87,9 @@ void TForm1::placeCallHelp() {
 // with its reason after the faults'; the save's question does not count it.
 void TForm1::setupUnknownCallNotes() {
     auto unknownCalls = [this](int row) {
-        if (!m_callData || !m_callData->calls)
+        if (!m_session.callData() || !m_session.callData()->calls)
             return QList<UnknownCall>();
-        return unknownCallsOf(m_log, row, *m_callData->calls, m_logCalls);
+        return unknownCallsOf(m_log, row, *m_session.callData()->calls, m_logCalls);
     };
     ListBox1->setRowNotes(
         [unknownCalls](int row) {
@@ -100,19 +101,15 @@ void TForm1::setupUnknownCallNotes() {
         [this, unknownCalls](int row) {
             QStringList reasons;
             for (const UnknownCall &call : unknownCalls(row))
-                reasons << unknownCallReason(call.call, likelyMeant(call, *m_callData->calls, m_logCalls),
+                reasons << unknownCallReason(call.call, likelyMeant(call, *m_session.callData()->calls, m_logCalls),
                                              language());
             return reasons.join(u'\n');
         });
 }
 
-void TForm1::setCallData(std::shared_ptr<const CallData> data) {
-    m_callData = std::move(data);
-    m_logCalls.setFollowing(m_callData && m_callData->calls);
-    // The summary places the calls of the log in the country file's entities.
-    m_summary.setCountries(m_callData && m_callData->countries
-                               ? std::shared_ptr<const CountryFile>(m_callData, &*m_callData->countries)
-                               : nullptr);
+void TForm1::setCallData(std::shared_ptr<const CallData> data) { m_session.setCallData(std::move(data)); }
+
+void TForm1::callDataChanged() {
     m_call1Help->refresh();
     m_call2Help->refresh();
     ListBox1->viewport()->update();
@@ -126,7 +123,7 @@ void TForm1::setCallDataLoader(CallDataLoader *loader) {
 }
 
 QString TForm1::callDataHelpText(Language now) const {
-    return callDataHelp(m_callData.get(), m_callDataLoader && m_callDataLoader->isLoading(), now);
+    return callDataHelp(m_session.callData(), m_callDataLoader && m_callDataLoader->isLoading(), now);
 }
 
 void TForm1::updateDuplicateHint() {

@@ -2,7 +2,7 @@
 // The date and time fields: their checks on leaving, and the one-minute step of the
 // arrows and of PgUp and PgDn.
 #include "log_format/qso_line.h"
-#include "main_window/date_time.h"
+#include "date_time/date_time.h"
 #include "main_window/tform1.h"
 #include "platform/edit_box.h"
 #include "ui_text/main_window_texts.h"

@@ -10,17 +10,17 @@ bool TForm1::askToSaveFirst(const BilingualMessage &question) {
         return true;
     Button2Click();
     // Yes asked to keep the reports: go on only once they are in a file.
-    return !m_flags.LogModified;
+    return !m_session.LogModified();
 }
 
 void TForm1::Button5Click() {
-    if (m_flags.LogModified && !askToSaveFirst(main_window_text::kNotSavedAtExit))
+    if (m_session.LogModified() && !askToSaveFirst(main_window_text::kNotSavedAtExit))
         return;
     emit programEndRequested();
 }
 
 void TForm1::FormCloseQuery(bool &CanClose) {
-    if (m_flags.LogModified && !askToSaveFirst(main_window_text::kNotSavedAtClose))
+    if (m_session.LogModified() && !askToSaveFirst(main_window_text::kNotSavedAtClose))
         CanClose = false;
 }
 

@@ -40,7 +40,7 @@ const LogCommand *commandAt(const QUndoStack &history, int index) {
 void TForm1::setupLogEditing() {
     // Every change of the log, undone and redone ones included, leaves it unsaved; a
     // load replaces it with a file's lines and leaves the flag as it was.
-    connect(&m_log, &LogModel::rowsReplaced, this, [this] { m_flags.LogModified = true; });
+    connect(&m_log, &LogModel::rowsReplaced, this, [this] { m_session.setLogModified(true); });
 
     auto action = [this](QList<QKeySequence> keys, void (TForm1::*handler)()) {
         auto *a = new QAction(ListBox1);
@@ -108,7 +108,7 @@ void TForm1::setupLogEditing() {
 EditDialog *TForm1::editDialog() {
     if (m_editDialog)
         return m_editDialog;
-    m_editDialog = new EditDialog(m_dialogs, [this] { return language(); }, this);
+    m_editDialog = new EditDialog(m_dialogs, m_session, this);
     connect(m_editDialog, &EditDialog::edited, this, &TForm1::lineEdited);
     connect(m_editDialog, &QDialog::finished, this, [this] {
         ListBox1->setFocus();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "log_check/log_check.h"
+#include "platform/log_list_font.h"
 
 #include <QAbstractScrollArea>
 #include <QStringList>
@@ -13,9 +14,6 @@
 namespace ondalog {
 
 class LogModel;
-
-// The fixed-pitch font the lines of the log are shown in, so that their columns line up.
-QFont logListFont();
 
 // Parts of a row worth a second look, marked more quietly than a fault: a call that no
 // list knows. Each is underlined where it stands, in characters of the line.

@@ -17,13 +17,13 @@ namespace ondalog {
 bool TForm1::unsavedReportsMayBeReplaced() {
     // Reports not yet saved are offered a save before anything can replace them, and
     // are let go only by a No to a question that says they are lost then.
-    if (!m_flags.LogModified)
+    if (!m_session.LogModified())
         return true;
     switch (showMessage(main_window_text::kNotSavedBeforeLoad, MessageIcon::Question,
                         MessageButtons::YesNoCancel)) {
     case Answer::Yes:
         Button2Click();
-        return !m_flags.LogModified;
+        return !m_session.LogModified();
     case Answer::No:
         return true;
     default:
@@ -70,11 +70,11 @@ void TForm1::loadLog(const QString &path) {
     if (!mayLoadAsLog(path, content))
         return;
     m_log.replaceAll(LogBytes::fromFileContent(std::move(content)));
-    m_fileOfLog = recovery::fileOfLog(path);
+    m_session.setFileOfLog(recovery::fileOfLog(path));
     emit logLoaded(path);
     // A load is not undoable: what was undone before it belongs to another log.
     m_history.clear();
-    m_flags.HeaderWritten = true;
+    m_session.setHeaderWritten(true);
     ListBox1->selectLast();
     if (!m_log.isEmpty())
         restoreFromLastLine();

@@ -27,7 +27,7 @@ constexpr int kAfterBox = 300;
 Answer TForm1::askToReplace(const QString &path) {
     // The log's own file, written by another program since the log was last in it,
     // would lose that program's lines: said so rather than the plain question.
-    if (const std::optional<recovery::FileStamp> changed = recovery::changedSince(m_fileOfLog, path)) {
+    if (const std::optional<recovery::FileStamp> changed = recovery::changedSince(m_session.fileOfLog(), path)) {
         const Language now = language();
         const QString when =
             QDateTime::fromMSecsSinceEpoch(changed->modifiedMs).toString(main_window_text::kChangeTimeFormat);
@@ -55,7 +55,7 @@ bool TForm1::markedLinesMayBeSaved() {
 void TForm1::Button2Click() {
     bool askedAboutMarks = false;
     for (;;) {
-        if (!m_flags.HeaderWritten) {
+        if (!m_session.HeaderWritten()) {
             showMessage(main_window_text::kNoHeader, MessageIcon::Error, MessageButtons::Ok);
             return;
         }
@@ -91,13 +91,13 @@ void TForm1::Button2Click() {
         QList<AsciiReplacement> replaced;
         if (SaveDialog1.filterIndex == main_window_text::kCabrillo3Filter) {
             const Cabrillo3Log log = cabrillo3Lines(m_log.lines(), QLatin1String(kCreatedBy));
-            writeLogFile(path, log.lines, m_saveFileFactory);
+            writeLogFile(path, log.lines, m_session.saveFileFactory());
             replaced = log.replaced;
         } else {
-            writeLogFile(path, m_log.storage(), m_saveFileFactory);
+            writeLogFile(path, m_log.storage(), m_session.saveFileFactory());
         }
-        m_flags.LogModified = false;
-        m_fileOfLog = recovery::fileOfLog(path);
+        m_session.setLogModified(false);
+        m_session.setFileOfLog(recovery::fileOfLog(path));
         if (replaced.isEmpty()) {
             showMessage(main_window_text::kFileSaved, MessageIcon::Information, MessageButtons::Ok);
         } else {

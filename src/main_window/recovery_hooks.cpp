@@ -10,12 +10,12 @@ namespace ondalog {
 void TForm1::restoreRecoveredLog(const recovery::ReplayedLog &recovered) {
     m_log.replaceAll(recovered.lines, recovered.encoding);
     m_history.clear();  // as after a load: nothing before it can be undone
-    m_flags.HeaderWritten = recovered.fields.headerWritten;
-    m_flags.LogModified = true;  // the restored lines are in no file
+    m_session.setHeaderWritten(recovered.fields.headerWritten);
+    m_session.setLogModified(true);  // the restored lines are in no file
     // A save over the file it was last in tells whether another program wrote it since.
-    m_fileOfLog = recovered.fields.file;
+    m_session.setFileOfLog(recovered.fields.file);
     Edit1->setText(recovered.fields.swlCall);
-    Edit1->setReadOnly(recovered.fields.swlCallLocked);
+    m_session.setSwlCallLocked(recovered.fields.swlCallLocked);
     ListBox1->selectLast();
     Edit4->setFocus();
     // Band, mode, date and time as a load restores them; a last line whose minutes are

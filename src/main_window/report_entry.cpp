@@ -23,7 +23,7 @@ QString clean(EditBox *field) {
 }  // namespace
 
 void TForm1::Button4Click() {
-    if (!m_flags.HeaderWritten) {
+    if (!m_session.HeaderWritten()) {
         showMessage(main_window_text::kNoHeader, MessageIcon::Error, MessageButtons::Ok);
         return;
     }
@@ -41,7 +41,7 @@ void TForm1::Button4Click() {
     const QString line = composeQsoLine(report);
     m_history.push(LogCommand::addReport(m_log, line,
                                          logChangeTexts(LogChange::AddReport).name.in(language())).release());
-    m_flags.LogModified = true;
+    m_session.setLogModified(true);
     for (EditBox *field : {Edit4, Edit6, Edit9, Edit8})
         field->setText(QString());
     Edit4->setFocus();

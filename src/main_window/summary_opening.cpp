@@ -9,7 +9,7 @@ namespace ondalog {
 // counts it shows are kept from the start.
 SummaryWindow *TForm1::summaryWindow() {
     if (!m_summaryWindow)
-        m_summaryWindow = new SummaryWindow(*this);
+        m_summaryWindow = new SummaryWindow(m_session, m_dialogs, this);
     return m_summaryWindow;
 }
 

@@ -7,7 +7,7 @@
 #include "main_window/call_field_help.h"
 #include "log_format/qso_line.h"
 #include "main_window/log_list_box.h"
-#include "main_window/text_contrast.h"
+#include "screen/text_contrast.h"
 #include "platform/announcer.h"
 #include "platform/drop_down.h"
 #include "platform/edit_box.h"
@@ -40,13 +40,18 @@ Widget *place(Widget *widget, int left, int top, int width = -1, int height = -1
 
 }  // namespace
 
-TForm1::TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent)
+TForm1::TForm1(LogSession &session, StateFlags &flags, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent),
       OpenDialog1(dialogs, FileDialog::Kind::Open),
       SaveDialog1(dialogs, FileDialog::Kind::Save),
+      m_session(session),
       m_flags(flags),
       m_dialogs(dialogs),
-      m_errorBox(dialogs, [this] { return language(); }) {
+      m_log(session.log()),
+      m_check(session.logCheck()),
+      m_history(session.history()),
+      m_errorBox(dialogs, [this] { return language(); }),
+      m_logCalls(session.logCalls()) {
     setupControls();
     setTabOrder();
     connectHandlers();
@@ -227,6 +232,16 @@ void TForm1::connectHandlers() {
         RadioButton2->setFocusPolicy(polish ? Qt::ClickFocus : Qt::StrongFocus);
     });
 
+    // The SWL call is the session's; the field shows it, and the header fixes it there.
+    // (The field as it stands: a paste cleaned of what the file cannot hold changes it
+    // again inside its own textChanged.)
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { m_session.setSwlCall(Edit1->text()); });
+    connect(&m_session, &LogSession::swlCallChanged, this, [this] {
+        if (Edit1->text() != m_session.swlCall())
+            Edit1->setText(m_session.swlCall());
+        Edit1->setReadOnly(m_session.swlCallLocked());
+    });
+
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     Edit1->onExit = guarded([this] { Edit1Exit(); });
     connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
@@ -264,7 +279,7 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::FormCreate() {
-    m_flags.HeaderWritten = false;
+    m_session.setHeaderWritten(false);
     Edit1->setText(QString());
     Edit8->setText(QString());
     Edit7->setText(QString());
@@ -285,10 +300,10 @@ void TForm1::FormCreate() {
     for (EditBox *serial : {Edit8, Edit6})
         serial->setLengthLimit(kSerialFieldLength);
     Edit2->setText(QStringLiteral("2003-04-05"));
-    Edit1->setReadOnly(false);
+    m_session.setSwlCallLocked(false);
     UpDown1->setPosition(0);
     RadioButton1->setChecked(true);
-    m_flags.LogModified = false;
+    m_session.setLogModified(false);
     jezyk();
 }
 
@@ -357,9 +372,16 @@ void TForm1::jezyk() {
     update();
 }
 
-void TForm1::RadioButton1Click() { jezyk(); }
+// The other windows follow the session's language, after this one.
+void TForm1::RadioButton1Click() {
+    jezyk();
+    m_session.setLanguage(Language::Polish);
+}
 
-void TForm1::RadioButton2Click() { jezyk(); }
+void TForm1::RadioButton2Click() {
+    jezyk();
+    m_session.setLanguage(Language::English);
+}
 
 Answer TForm1::showMessage(const BilingualMessage &message, MessageIcon icon,
                            MessageButtons buttons) {

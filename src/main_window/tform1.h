@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/state_flags.h"
 #include "base/language.h"
-#include "call_data/log_calls.h"
-#include "log_check/log_check.h"
-#include "log_summary/log_summary.h"
-#include "log_format/log_file.h"
-#include "log_model/log_model.h"
+#include "main_window/state_flags.h"
 #include "platform/dialogs.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog.h"
 #include "platform/up_down_arrows.h"
-#include "recovery/file_of_log.h"
+#include "session/log_session.h"
 
 #include <QUndoStack>
 #include <QWidget>
@@ -54,7 +49,7 @@ struct ReplayedLog;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(StateFlags &flags, Dialogs &dialogs, QWidget *parent = nullptr);
+    TForm1(LogSession &session, StateFlags &flags, Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The header dialog, created after this window.
@@ -64,13 +59,15 @@ public:
     Language language() const;
 
     StateFlags &flags() { return m_flags; }
+    // The open log, which every window shares.
+    LogSession &session() { return m_session; }
     Dialogs &dialogs() { return m_dialogs; }
     ErrorBox &errorBox() { return m_errorBox; }
 
     // The log being built; ListBox1 shows it.
     LogModel &log() { return m_log; }
     // What a contest robot would refuse in the log, line by line.
-    const LogCheck &logCheck() const { return m_check; }
+    const LogCheck &logCheck() const { return m_session.logCheck(); }
     // Every change of the log since the last load, for undo and redo.
     QUndoStack &history() { return m_history; }
     // Corrects one line of the log.
@@ -80,30 +77,30 @@ public:
     // The window once made, else null.
     AdifExportWindow *adifExportWindowIfMade() const { return m_adifExportWindow; }
     // The log at a glance: reports by band and mode, stations, countries, hours.
-    const LogSummary &summary() const { return m_summary; }
+    const LogSummary &summary() const { return m_session.summary(); }
     // Shows the summary with its charts; made when first opened.
     SummaryWindow *summaryWindow();
     SummaryWindow *summaryWindowIfMade() const { return m_summaryWindow; }
     // The log list's context menu, once shown.
     QMenu *logListMenu() { return m_logListMenu; }
     // The file the log was last loaded from or saved to, as the log left it.
-    const recovery::FileOfLog &fileOfLog() const { return m_fileOfLog; }
+    const recovery::FileOfLog &fileOfLog() const { return m_session.fileOfLog(); }
 
     // The call list and the country file that the call fields' help and the log list's
     // marks use; null while none has been read.
     void setCallData(std::shared_ptr<const CallData> data);
-    const CallData *callData() const { return m_callData.get(); }
+    const CallData *callData() const { return m_session.callData(); }
     // Reads them anew after "Load call lists…"; a program without a data folder has none.
     void setCallDataLoader(CallDataLoader *loader);
     // The calls heard in the log, which count as known.
-    const LogCalls &logCalls() const { return m_logCalls; }
+    const LogCalls &logCalls() const { return m_session.logCalls(); }
     // The help under Call 1 and Call 2.
     CallFieldHelp *call1Help() const { return m_call1Help; }
     CallFieldHelp *call2Help() const { return m_call2Help; }
 
     // Where saves write through; tests put a failing file here.
-    void setSaveFileFactory(SaveFileFactory factory) { m_saveFileFactory = std::move(factory); }
-    const SaveFileFactory &saveFileFactory() const { return m_saveFileFactory; }
+    void setSaveFileFactory(SaveFileFactory factory) { m_session.setSaveFileFactory(std::move(factory)); }
+    const SaveFileFactory &saveFileFactory() const { return m_session.saveFileFactory(); }
 
     // --- Controls, in reading order ---
     QLabel *Label1;            // title of the SWL call field
@@ -180,6 +177,11 @@ public:
 
     void Button1Click();  // Header button
     void Edit1Exit();     // leaving the SWL call field
+    // Back from the header dialog: to the reports after a new header, to the log list
+    // after a corrected one, and to the front as the dialog closes.
+    void backFromHeader();
+    void backFromHeaderEditing();
+    void comeToFront();
 
     void Button4Click();  // adds the report
 
@@ -291,23 +293,22 @@ private:
     void say(const QString &text);
     // The marks of the log list's lines whose calls no list knows.
     void setupUnknownCallNotes();
+    // The call help and the log list's marks follow newly read call data.
+    void callDataChanged();
 
+    LogSession &m_session;
     StateFlags &m_flags;
     Dialogs &m_dialogs;
-    LogModel m_log;
-    LogCheck m_check{m_log};
-    QUndoStack m_history;
+    LogModel &m_log;
+    LogCheck &m_check;
+    QUndoStack &m_history;
     EditDialog *m_editDialog = nullptr;
     AdifExportWindow *m_adifExportWindow = nullptr;
     SummaryWindow *m_summaryWindow = nullptr;
     QMenu *m_logListMenu = nullptr;
     ErrorBox m_errorBox;
     TForm2 *Form2 = nullptr;
-    SaveFileFactory m_saveFileFactory;
-    recovery::FileOfLog m_fileOfLog;
-    LogCalls m_logCalls{m_log, LogCalls::Following::NotYet};  // from a call list on
-    LogSummary m_summary{m_log};
-    std::shared_ptr<const CallData> m_callData;
+    const LogCalls &m_logCalls;
     CallDataLoader *m_callDataLoader = nullptr;
     CallFieldHelp *m_call1Help = nullptr;
     CallFieldHelp *m_call2Help = nullptr;

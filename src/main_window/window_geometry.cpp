@@ -2,9 +2,9 @@
 // The main window's size and its place on the screen.
 #include "main_window/log_list_box.h"
 #include "main_window/tform1.h"
-#include "main_window/window_fit.h"
-#include "main_window/window_place.h"
 #include "platform/fixed_places_scroller.h"
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "log_format/app_error.h"
+#include "errors/app_error.h"
 #include "platform/dialogs.h"
 
 #include <functional>

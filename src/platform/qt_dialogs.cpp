@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_dialogs.h"
 
-#include "main_window/window_fit.h"
-#include "main_window/window_place.h"
+#include "platform/window_fit.h"
+#include "screen/window_place.h"
 #include "platform/modal_windows.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/typed_text.h"
 
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "platform/dialogs.h"
 #include "platform/edit_box.h"
 #include "platform/memo.h"

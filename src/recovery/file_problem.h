@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/language.h"
-#include "log_format/system_reason.h"
+#include "errors/system_reason.h"
 
 #include <QString>
 

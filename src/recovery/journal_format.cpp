@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/journal_format.h"
 
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "recovery/lines_over_lost_log.h"
 
 #include <QStringDecoder>

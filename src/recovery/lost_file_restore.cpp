@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/lost_file_restore.h"
 
-#include "log_format/app_error.h"
+#include "errors/app_error.h"
 #include "log_format/log_content.h"
 #include "log_format/log_file.h"
 #include "recovery/file_of_log.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/recovery_journal.h"
 
-#include "log_format/app_error.h"
-#include "log_format/file_system.h"
+#include "errors/app_error.h"
+#include "system/file_system.h"
 #include "log_format/log_file.h"
 #include "ui_text/recovery_texts.h"
 

@@ -2,7 +2,7 @@
 #include "ui_text/call_help_texts.h"
 
 #include "call_data/call_data.h"
-#include "log_format/system_reason.h"
+#include "errors/system_reason.h"
 #include "ui_text/country_names.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time checks and the one-minute steps.
-#include "log_format/app_error.h"
-#include "main_window/date_time.h"
+#include "errors/app_error.h"
+#include "date_time/date_time.h"
 
 #include "support/gtest_qt_printers.h"
 

@@ -3,7 +3,7 @@
 // by line as the log changes.
 #include "log_check/log_check.h"
 #include "log_check/time_order.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_format/qso_line.h"
 #include "log_model/log_model.h"
 #include "support/gtest_qt_printers.h"

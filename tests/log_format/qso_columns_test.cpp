@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of a QSO: line's fields, on the file's bytes (the code page and UTF-8)
 // and on the text alike, and the table of columns the composer writes by.
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_format/qso_columns.h"
 #include "log_format/qso_line.h"
 #include "support/gtest_qt_printers.h"

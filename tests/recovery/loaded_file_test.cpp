@@ -2,7 +2,7 @@
 // A loaded file stands for its log only while it begins as it did at the load: read
 // again, its first bytes (as many as it had) give the log when they give the same
 // lines, also after another program has added to it; nothing otherwise.
-#include "log_format/file_system.h"
+#include "system/file_system.h"
 #include "log_format/log_file.h"
 #include "recovery/loaded_file.h"
 #include "support/gtest_qt_printers.h"

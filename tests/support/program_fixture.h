@@ -58,12 +58,14 @@ struct Program {
     TForm1 *f1;
     TForm2 *f2;
     StateFlags &flags;
+    LogSession &session;
 
     explicit Program(Persistence persistence = {})
         : program(startProgram(dialogs, std::move(persistence))),
           f1(program->Form1),
           f2(program->Form2),
-          flags(program->flags) {
+          flags(program->flags),
+          session(program->session) {
         activate(f1);
     }
 

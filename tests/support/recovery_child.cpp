@@ -134,7 +134,7 @@ int loadAndAddReports(int argc, char *argv[], Persistence persistence) {
         p.dialogs.chooseFile(file);
         p.dialogs.answer(Answer::Yes);  // replace the file
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        if (p.flags.LogModified)
+        if (p.session.LogModified())
             return 4;
         addReport(p, 1);
     }

@@ -4,7 +4,7 @@
 // that the tests' own ADIF reader reads back, listing the lines it cannot read, and
 // losing nothing when the write fails. CTest runs it also on an X server, where line
 // edits have a Ctrl+E of their own.
-#include "adif_export/adif_export_texts.h"
+#include "ui_text/adif_export_texts.h"
 #include "adif_export/adif_export_window.h"
 #include "adif_export/unreadable_lines_model.h"
 #include "support/adif_reader.h"
@@ -390,7 +390,7 @@ void AdifExportWindowTest::writesARecordForEachStationHeard() {
     QCOMPARE(adif.records[0].value("SRX"), QByteArray("1"));
     QCOMPARE(adif.records[2].value("SRX"), std::nullopt);  // "WA" is no number
     // The log itself is as it was: an export is no save of it.
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(files(), QStringList{"sp9-1234.adi"});
 }
 
@@ -662,7 +662,7 @@ void AdifExportWindowTest::failedWriteLosesNothing() {
                                    .arg(QDir::toNativeSeparators(file)));
     // The window and the log are as they were, and the export can be written again.
     QVERIFY(window->isVisible());
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     p.dialogs.chooseFile(file);
     p.dialogs.answer(Answer::Yes);
     window->saveButton->click();

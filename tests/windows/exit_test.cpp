@@ -103,7 +103,7 @@ void ExitTest::savedLogEndsAtOnce() {
     QVERIFY(leave(p, way));  // fresh
     Program q;
     q.writeHeader();
-    q.flags.LogModified = false;  // as after a save or a load
+    q.session.setLogModified(false);  // as after a save or a load
     QVERIFY(leave(q, way));
     QVERIFY(q.dialogs.boxes.isEmpty());
 }
@@ -161,7 +161,7 @@ void ExitTest::yesSavesThenEnds() {
     QVERIFY(leave(p, way));
     QCOMPARE(files(), QStringList{"log.cbr"});
     QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 }
 
 void ExitTest::yesWithCancelledSaveStaysOpen() {
@@ -185,7 +185,7 @@ void ExitTest::yesWithCancelledSaveStaysOpen() {
     QVERIFY(!leave(p, way));
     QVERIFY(p.f1->isVisible());
     QCOMPARE(p.f1->ListBox1->lines(), log);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(QFileInfo(existing).size(), 0);
     // Asked again, No still ends.
     p.dialogs.answer(Answer::No);
@@ -208,7 +208,7 @@ void ExitTest::yesWithFailingSaveKeepsRunning() {
     QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
     QVERIFY(p.lastBox().text.contains(QStringLiteral("brak miejsca na dysku")));
     QCOMPARE(p.f1->ListBox1->lines(), log);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(files(), QStringList());
 }
 

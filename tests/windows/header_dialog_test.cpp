@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The header dialog, its openers on the main window and the header lines it writes.
-#include "header_dialog/header_dialog_texts.h"
+#include "ui_text/header_dialog_texts.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
@@ -91,8 +91,8 @@ void HeaderDialogTest::typicalRunFromSwlCallToFirstQsoLines() {
 
     QVERIFY(p.dialogs.boxes.isEmpty());
     QVERIFY(!d->isVisible());
-    QVERIFY(p.flags.HeaderWritten);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.HeaderWritten());
+    QVERIFY(p.session.LogModified());
     QVERIFY(f->Edit1->isReadOnly());
     QCOMPARE(f->Edit1->text(), QStringLiteral("SP9-1234"));
     QCOMPARE(f->focusWidget(), f->Edit4);
@@ -137,14 +137,14 @@ void HeaderDialogTest::requiredFieldsAreCheckedInOrder() {
         QCOMPARE(p.lastBox().icon, MessageIcon::Error);
         QCOMPARE(p.lastBox().buttons, MessageButtons::Ok);
         QVERIFY(d->isVisible());
-        QVERIFY(!p.flags.HeaderWritten);
+        QVERIFY(!p.session.HeaderWritten());
         QCOMPARE(p.f1->ListBox1->count(), 0);
         fields[i]->setText(QStringLiteral(" "));  // spaces only pass the check
     }
     // City, e-mail and the rest are optional; now OK goes through.
     d->Button3->click();
     QCOMPARE(p.dialogs.boxes.size(), 5);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
 }
 
 void HeaderDialogTest::requiredFieldMessagesInEnglish() {
@@ -240,7 +240,7 @@ void HeaderDialogTest::pastedMultiLineTextCannotSplitAHeaderLine() {
     QApplication::clipboard()->setText(QStringLiteral("one\u2028two\r\nthree\x0b"));
     QTest::keyClick(d->Memo1, Qt::Key_V, Qt::ControlModifier);
     d->Button3->click();
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     const QStringList lines = p.f1->ListBox1->lines();
     QCOMPARE(lines[1], QStringLiteral("CONTEST: FIRST"));
     QCOMPARE(lines[5], QStringLiteral("NAME: FIRST"));
@@ -286,7 +286,7 @@ void HeaderDialogTest::headerButtonEditsAWrittenHeader() {
     }
     if (english)
         p.f1->RadioButton2->click();
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     const QStringList before = p.f1->ListBox1->lines();
     const int steps = p.f1->history().count();
     p.dialogs.clear();
@@ -332,7 +332,7 @@ void HeaderDialogTest::headerButtonEditsAWrittenHeader() {
     activate(p.f1);
     QTest::keyClick(p.f1->ListBox1, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(p.f1->ListBox1->lines(), before);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
 }
 
 void HeaderDialogTest::claimedScoreTakesDigitsOnly() {
@@ -364,7 +364,7 @@ void HeaderDialogTest::enterPressesNoButton() {
         QTest::keyClick(field, Qt::Key_Return);
     }
     QVERIFY(p.f2->isVisible());
-    QVERIFY(!p.flags.HeaderWritten);
+    QVERIFY(!p.session.HeaderWritten());
     QVERIFY(p.dialogs.boxes.isEmpty());
 }
 
@@ -387,8 +387,8 @@ void HeaderDialogTest::escClosesTheDialogAsItsCloseBoxDoes() {
     QTest::keyClick(focused, Qt::Key_Escape);
     QVERIFY(!p.f2->isVisible());
     QVERIFY(p.dialogs.boxes.isEmpty());
-    QVERIFY(!p.flags.HeaderWritten);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.HeaderWritten());
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->ListBox1->count(), 0);
     // The main window comes to the front, as after the close box.
     QTRY_COMPARE(QApplication::activeWindow(), p.f1);
@@ -406,8 +406,8 @@ void HeaderDialogTest::cancelAndReopenKeepTheFields() {
     p.f2->Memo1->setPlainText("note");
     p.f2->Button1->click();
     QVERIFY(!p.f2->isVisible());
-    QVERIFY(!p.flags.HeaderWritten);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.HeaderWritten());
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->ListBox1->count(), 0);
     // Add and Save still refuse.
     p.addReport("A", "1", "B", "2");
@@ -449,7 +449,7 @@ void HeaderDialogTest::leavingSwlCallCopiesItOnlyBeforeAHeader() {
     p.f2->Edit4->setText("S");
     p.f2->Edit10->setText("C");
     p.f2->Button3->click();
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     activate(f);
     const int boxes = int(p.dialogs.boxes.size());
     focusTo(f->Edit1);
@@ -520,7 +520,7 @@ void HeaderDialogTest::aLogThatGetsAHeaderWhileTheDialogIsOpenKeepsOne() {
         activate(f);
         focusTo(f->ListBox1);
         QTest::keyClick(f->ListBox1, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!p.flags.HeaderWritten);
+        QVERIFY(!p.session.HeaderWritten());
         QCOMPARE(f->ListBox1->count(), 0);
     }
     // The header dialog opened by the SWL call, as at the start of a log, and filled.
@@ -543,7 +543,7 @@ void HeaderDialogTest::aLogThatGetsAHeaderWhileTheDialogIsOpenKeepsOne() {
         focusTo(f->ListBox1);
         QTest::keyClick(f->ListBox1, Qt::Key_Y, Qt::ControlModifier);
     }
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     const QStringList withItsHeader = f->ListBox1->lines();
     if (d->isVisible())
         QTest::mouseClick(d->Button3, Qt::LeftButton);

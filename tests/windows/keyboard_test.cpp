@@ -58,7 +58,7 @@ void KeyboardTest::wholeSessionFromTheKeyboard() {
     p.f2->Edit10->setFocus();
     QTest::keyClicks(focused(), "sp dx");
     QTest::mouseClick(p.f2->Button3, Qt::LeftButton);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     activate(f);
     QCOMPARE(focused(), f->Edit4);
     const qsizetype header = f->ListBox1->count();
@@ -91,7 +91,7 @@ void KeyboardTest::wholeSessionFromTheKeyboard() {
     };
     QCOMPARE(f->ListBox1->lines().mid(header), expected);
     QCOMPARE(f->ListBox1->selectedRow(), int(f->ListBox1->count()) - 1);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
 }
 
 void KeyboardTest::enterChainMovesWithoutChecking() {

@@ -120,7 +120,7 @@ void LoadContentTest::aFileThatIsNoLogIsToldBeforeTheLogIsReplaced() {
     }
     QCOMPARE(p.f1->ListBox1->lines(), loaded);
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9ABC"));
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 }
 
 void LoadContentTest::yesLoadsAFileWithNulBytesAsBefore() {

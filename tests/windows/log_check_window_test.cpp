@@ -2,10 +2,10 @@
 // The log check in the main window: marked lines with their reasons, the question
 // before a marked log is saved, Sort by time, and the Cabrillo 3.0 save.
 #include "base/build_info.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_model/log_model.h"
-#include "log_summary/log_summary.h"
-#include "log_summary/summary_table.h"
+#include "session/log_summary.h"
+#include "session/summary_table.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"
 #include "ui_text/main_window_texts.h"
@@ -318,7 +318,7 @@ void LogCheckWindowTest::saveOfAMarkedLogAsksOnce() {
     QCOMPARE(p.dialogs.fileDialogs.size(), 1);
     QCOMPARE(p.lastBox().icon, MessageIcon::Information);
     QCOMPARE(readBytes(path("log.cbr")), (lines.join("\r\n") + "\r\nEND-OF-LOG:\r\n").toLatin1());
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 }
 
 void LogCheckWindowTest::loadedLogIsMarkedAsARobotReadsIt_data() {
@@ -388,7 +388,7 @@ void LogCheckWindowTest::noAtTheQuestionSelectsTheFirstMarkedLine() {
     QCOMPARE(p.dialogs.boxes.size(), 1);
     QVERIFY(p.dialogs.fileDialogs.isEmpty());
     QVERIFY(!QFile::exists(path("log.cbr")));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(p.f1->ListBox1->selectedRow(), int(p.f1->logCheck().firstMarked()));
     QCOMPARE(p.f1->ListBox1->faults(p.f1->ListBox1->selectedRow()), LineFaults(LineFault::MissingExchange));
     QCOMPARE(QApplication::focusWidget(), p.f1->ListBox1);
@@ -559,7 +559,7 @@ void LogCheckWindowTest::cabrillo3SaveThroughTheThirdFilter() {
         QVERIFY(c.unicode() < 0x80);
     // The list keeps its lines; only the file differs.
     QCOMPARE(p.f1->ListBox1->lines(), shown);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 
     // A 3.0 file loads as any file does.
     p.dialogs.clear();

@@ -3,7 +3,7 @@
 // deleting, undo and redo by keys and by the context menu, and the list's focus.
 #include "base/build_info.h"
 #include "edit_dialog/edit_dialog.h"
-#include "log_format/cp1250.h"
+#include "encoding/cp1250.h"
 #include "log_model/log_command.h"
 #include "platform/memo.h"
 #include "support/program_fixture.h"
@@ -139,7 +139,7 @@ private:
 void LogEditingTest::enterEditsAReportAndUndoRedoTakeItBack() {
     Program p;
     writeLog(p);
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     LogListBox *list = focusList(p);
     list->select(13);
     QTest::keyClick(list, Qt::Key_Return);
@@ -176,21 +176,21 @@ void LogEditingTest::enterEditsAReportAndUndoRedoTakeItBack() {
     QVERIFY(p.dialogs.boxes.isEmpty());
     QCOMPARE(list->lines(), (kHeader + QStringList{kReport1, edited, kReport3}));
     QCOMPARE(list->selectedRow(), 13);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(p.f1->focusWidget(), list);
     QCOMPARE(p.f1->undoAction->text(), QStringLiteral("Cofnij poprawienie raportu"));
     QCOMPARE(p.f1->history().undoText(), QStringLiteral("Poprawienie raportu"));
 
     activate(p.f1);
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     ctrl(list, Qt::Key_Z);
     QCOMPARE(list->lines(), (kHeader + QStringList{kReport1, kReport2, kReport3}));
     QCOMPARE(list->selectedRow(), 13);
-    QVERIFY(p.flags.LogModified);
-    p.flags.LogModified = false;
+    QVERIFY(p.session.LogModified());
+    p.session.setLogModified(false);
     ctrl(list, Qt::Key_Y);
     QCOMPARE(list->lines(), (kHeader + QStringList{kReport1, edited, kReport3}));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
 }
 
 void LogEditingTest::doubleClickOpensTheRowItIsOn() {
@@ -229,7 +229,7 @@ void LogEditingTest::editDialogChecksAsEntryDoes() {
     QFETCH(QString, message);
     Program p;
     writeLog(p);
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     LogListBox *list = focusList(p);
     list->select(12);
     QTest::keyClick(list, Qt::Key_Return);
@@ -256,14 +256,14 @@ void LogEditingTest::editDialogChecksAsEntryDoes() {
     QCOMPARE(d->focusWidget(), box);
     QCOMPARE(list->lines(), (kHeader + QStringList{kReport1, kReport2, kReport3}));
     QCOMPARE(p.f1->history().count(), 4);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     d->cancelButton->click();
 }
 
 void LogEditingTest::cancelEscAndAnUnchangedOkChangeNothing() {
     Program p;
     writeLog(p);
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     const QStringList before = p.f1->ListBox1->lines();
     LogListBox *list = focusList(p);
     list->select(14);
@@ -290,7 +290,7 @@ void LogEditingTest::cancelEscAndAnUnchangedOkChangeNothing() {
 
     QCOMPARE(list->lines(), before);
     QCOMPARE(p.f1->history().count(), 4);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QVERIFY(p.dialogs.boxes.isEmpty());
     QCOMPARE(list->selectedRow(), 14);
 }
@@ -496,7 +496,7 @@ void LogEditingTest::selectionStaysInViewAfterEditingFarUp() {
 void LogEditingTest::headerIsEditedInPlace() {
     Program p;
     writeLog(p);
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     LogListBox *list = focusList(p);
     list->select(5);
     QTest::keyClick(list, Qt::Key_Return);
@@ -534,8 +534,8 @@ void LogEditingTest::headerIsEditedInPlace() {
     QVERIFY(!d->isVisible());
     QVERIFY(!d->editsHeader());
     QCOMPARE(list->lines(), (header + QStringList{kReport1, kReport2, kReport3}));
-    QVERIFY(p.flags.LogModified);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.LogModified());
+    QVERIFY(p.session.HeaderWritten());
     QVERIFY(p.f1->Edit1->isReadOnly());
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
     QCOMPARE(p.f1->focusWidget(), list);
@@ -559,7 +559,7 @@ void LogEditingTest::headerIsEditedInPlace() {
     QVERIFY(!d->isVisible());
 
     // Cancel, and OK with nothing changed, leave the log and the flag alone.
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     const int steps = p.f1->history().count();
     focusList(p);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, list->topRow()));
@@ -574,7 +574,7 @@ void LogEditingTest::headerIsEditedInPlace() {
     QTest::mouseClick(d->Button3, Qt::LeftButton);
     QVERIFY(!d->isVisible());
     QCOMPARE(p.f1->history().count(), steps);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(list->lines(), (header + QStringList{kReport1, kReport2, kReport3}));
 }
 
@@ -703,8 +703,8 @@ void LogEditingTest::undoingTheHeaderReopensTheHeaderButton() {
     QCOMPARE(p.f1->undoAction->text(), QStringLiteral("Cofnij zapisanie nagłówka"));
     ctrl(list, Qt::Key_Z);
     QCOMPARE(list->count(), 0);
-    QVERIFY(!p.flags.HeaderWritten);
-    QVERIFY(p.flags.LogModified);  // undoing is a change too
+    QVERIFY(!p.session.HeaderWritten());
+    QVERIFY(p.session.LogModified());  // undoing is a change too
     QVERIFY(!p.f1->Edit1->isReadOnly());
     p.f1->Button4->click();  // no header, no report
     QCOMPARE(p.lastBox().text, QStringLiteral("Należy najpierw uzupełnic nagłówek pliku Cabrillo!"));
@@ -716,7 +716,7 @@ void LogEditingTest::undoingTheHeaderReopensTheHeaderButton() {
     focusList(p);
     ctrl(list, Qt::Key_Y);
     QCOMPARE(list->lines(), kHeader);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     QVERIFY(p.f1->Edit1->isReadOnly());
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
 }
@@ -724,7 +724,7 @@ void LogEditingTest::undoingTheHeaderReopensTheHeaderButton() {
 void LogEditingTest::deleteAsksOnceAndSparesTheHeader() {
     Program p;
     writeLog(p);
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     LogListBox *list = focusList(p);
     list->select(13);
     QTest::keyClick(list, Qt::Key_Delete);  // answered No
@@ -734,14 +734,14 @@ void LogEditingTest::deleteAsksOnceAndSparesTheHeader() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Question);
     QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoDefaultNo);
     QCOMPARE(list->count(), 15);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 
     p.dialogs.answer(Answer::Yes);
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(p.dialogs.boxes.size(), 2);
     QCOMPARE(list->lines(), (kHeader + QStringList{kReport1, kReport3}));
     QCOMPARE(list->selectedRow(), 13);  // the next report took its place
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
 
     // Header lines go only with the whole header.
     list->select(3);
@@ -803,22 +803,22 @@ void LogEditingTest::everyChangeUndoesAndRedoesByKeys() {
 
     focusList(p);
     for (qsizetype i = states.size() - 1; i > 0; --i) {
-        p.flags.LogModified = false;
+        p.session.setLogModified(false);
         ctrl(list, Qt::Key_Z);
         QCOMPARE(list->lines(), states[i - 1]);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.LogModified());
     }
     ctrl(list, Qt::Key_Z);  // nothing more to undo
     QCOMPARE(list->count(), 0);
     QVERIFY(!p.f1->undoAction->isEnabled());
     for (qsizetype i = 1; i < states.size(); ++i) {
-        p.flags.LogModified = false;
+        p.session.setLogModified(false);
         if (i % 2)
             ctrl(list, Qt::Key_Y);
         else
             ctrl(list, Qt::Key_Z, Qt::ShiftModifier);
         QCOMPARE(list->lines(), states[i]);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.LogModified());
     }
     QVERIFY(!p.f1->redoAction->isEnabled());
 }
@@ -851,20 +851,20 @@ void LogEditingTest::loadClearsTheHistoryAndSaveKeepsIt() {
     const QString file = path(QStringLiteral("saved.cbr"));
     p.dialogs.chooseFile(file);
     p.f1->Button2->click();
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->history().count(), 4);
     QVERIFY(p.f1->undoAction->isEnabled());
 
     p.dialogs.chooseFile(file);
     p.f1->Button6->click();
     QCOMPARE(p.f1->history().count(), 0);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     const QStringList loaded = p.f1->ListBox1->lines();
     LogListBox *list = focusList(p);
     QVERIFY(!p.f1->undoAction->isEnabled());
     ctrl(list, Qt::Key_Z);
     QCOMPARE(list->lines(), loaded);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 }
 
 void LogEditingTest::contextMenuOffersTheSameActions_data() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main window's fields and defaults, the mode coupling, the help box,
 // switching languages, and the SWL call's colour on light and dark desktops.
-#include "main_window/text_contrast.h"
+#include "screen/text_contrast.h"
 #include "support/program_fixture.h"
 #include "ui_text/main_window_texts.h"
 
@@ -66,8 +66,8 @@ private slots:
 void MainWindowTest::startsWithDefaultsFlagsAndHiddenDialog() {
     Program p;
     TForm1 *f = p.f1;
-    QVERIFY(!p.flags.HeaderWritten);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.HeaderWritten());
+    QVERIFY(!p.session.LogModified());
     QVERIFY(!p.flags.TimeUpKey);
     QVERIFY(!p.flags.TimeDownKey);
     QVERIFY(f->isVisible());
@@ -248,7 +248,7 @@ void MainWindowTest::dialogCloseBoxShowsMainWindow() {
     QVERIFY(p.f2->close());
     QVERIFY(!p.f2->isVisible());
     QVERIFY(p.f1->isVisible());
-    QVERIFY(!p.flags.HeaderWritten);
+    QVERIFY(!p.session.HeaderWritten());
     QCOMPARE(p.f1->ListBox1->count(), 0);
     p.f1->Button1->click();
     QCOMPARE(p.f2->Edit2->text(), QStringLiteral("Jan"));

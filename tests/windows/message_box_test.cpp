@@ -189,7 +189,7 @@ void MessageBoxTest::escAndCloseBoxAnswerOnlyWhereTheyMayCancel() {
 
 void MessageBoxTest::exitQuestionWaitsForYesOrNo() {
     RealProgram p;
-    p.program.flags.LogModified = true;  // reports not yet saved
+    p.program.session.setLogModified(true);  // reports not yet saved
     QSignalSpy ended(p.f1, &TForm1::programEndRequested);
     bool endedWhileAsking = true;
     QString question;

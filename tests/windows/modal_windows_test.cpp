@@ -42,7 +42,7 @@ struct RealProgram {
         f1->Edit9->setText(QStringLiteral("OK1ABC"));
         f1->Edit6->setText(QStringLiteral("123"));
         f1->Button4->click();
-        program.flags.LogModified = false;  // nothing to ask about before a load
+        program.session.setLogModified(false);  // nothing to ask about before a load
         activate(f1);
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A log file named on the command line is loaded at start exactly as the Load button
 // loads the file chosen in its Open dialog, and the file dialogs show its folder.
-#include "app/command_line.h"
+#include "command_line/command_line.h"
 #include "platform/qt_dialogs.h"
 #include "support/program_fixture.h"
 #include "support/real_message_box.h"
@@ -30,8 +30,8 @@ QStringList observe(Program &p) {
     QStringList seen{
         "lines: " + f->ListBox1->lines().join(u'|'),
         "selected row: " + QString::number(f->ListBox1->selectedRow()),
-        "HeaderWritten: " + QString::number(p.flags.HeaderWritten),
-        "LogModified: " + QString::number(p.flags.LogModified),
+        "HeaderWritten: " + QString::number(p.session.HeaderWritten()),
+        "LogModified: " + QString::number(p.session.LogModified()),
         "band: " + f->ComboBox1->currentText(),
         "mode: " + f->ComboBox2->currentText(),
         "reports: " + f->Edit7->text() + u' ' + f->Edit5->text(),
@@ -112,12 +112,12 @@ void OpenAtStartTest::missingFileShowsTheErrorBoxAndLeavesAnEmptyLog() {
     QVERIFY(p.lastBox().text.startsWith(
         QStringLiteral("Nie można otworzyć pliku %1").arg(QDir::toNativeSeparators(path))));
     QCOMPARE(p.f1->ListBox1->count(), 0);
-    QVERIFY(!p.flags.HeaderWritten);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.HeaderWritten());
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->Edit1->text(), QString());
     // The log can still be started as usual.
     p.writeHeader();
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
 }
 
 // ondalog ../logs/sp9xyz.cbr, started from another folder: the Save dialog opens in

@@ -3,7 +3,7 @@
 // clipboard content: nothing crashes, nothing the control held is lost, and what comes
 // in is only what the control and the log file can hold.
 #include "edit_dialog/edit_dialog.h"
-#include "log_format/text_encoding.h"
+#include "encoding/text_encoding.h"
 #include "platform/memo.h"
 #include "platform/typed_text.h"
 #include "support/program_fixture.h"

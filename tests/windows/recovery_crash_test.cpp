@@ -7,7 +7,7 @@
 // case), so nothing of the developer's own is read or written.
 #include "app/recovery_controller.h"
 #include "app/user_storage.h"
-#include "log_format/file_system.h"
+#include "system/file_system.h"
 #include "log_format/log_file.h"
 #include "log_format/qso_line.h"
 #include "support/program_fixture.h"
@@ -199,15 +199,15 @@ private:
         buffer.open(QIODevice::WriteOnly);
         writeLogBytes(buffer, p.f1->log().storage(), QStringLiteral("restored"));
         QCOMPARE(held, expected);
-        QVERIFY(p.flags.HeaderWritten);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.HeaderWritten());
+        QVERIFY(p.session.LogModified());
         QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
         // A save writes exactly the file the killed program would have written.
         const QString file = m_dir->filePath(QStringLiteral("saved.cbr"));
         p.dialogs.chooseFile(file);
         p.f1->Button2->click();
         QCOMPARE(readBytes(file), expected);
-        QVERIFY(!p.flags.LogModified);
+        QVERIFY(!p.session.LogModified());
     }
     QStringList filesInRecovery() const {
         return QDir(m_storage.recoveryFolder).entryList(QDir::Files, QDir::Name);
@@ -433,8 +433,8 @@ void RecoveryCrashTest::aLoadedFileChangedBeforeItsCopyStillGivesBackTheReport()
                  qPrintable(box.text));
         QCOMPARE(restoredBytes(*p), fileNow.chopped(strlen("END-OF-LOG:\r\n")) + added + "END-OF-LOG:\r\n");
     }
-    QVERIFY(p->flags.LogModified);
-    QVERIFY(p->flags.HeaderWritten);
+    QVERIFY(p->session.LogModified());
+    QVERIFY(p->session.HeaderWritten());
     QCOMPARE(p->f1->Edit1->text(), QStringLiteral("SP9-1234"));
 }
 
@@ -579,7 +579,7 @@ void RecoveryCrashTest::aMillionLineFileChangedAroundTheFirstReport() {
                  qPrintable(box.text));
         qInfo("restored over the file as it is now, with the report");
     }
-    QVERIFY(p->flags.LogModified);
+    QVERIFY(p->session.LogModified());
     QCOMPARE(p->f1->Edit1->text(), QStringLiteral("SP9-1234"));
 }
 
@@ -603,7 +603,7 @@ void RecoveryCrashTest::aFileSavedByAnotherProgramAfterTheKilledOneIsNotReplaced
         other.dialogs.chooseFile(file);
         other.dialogs.answer(Answer::Yes);
         other.f1->Button2->click();
-        QVERIFY(!other.flags.LogModified);
+        QVERIFY(!other.session.LogModified());
         child.kill();
         QVERIFY(child.killedBySignal());
     }
@@ -628,7 +628,7 @@ void RecoveryCrashTest::aFileSavedByAnotherProgramAfterTheKilledOneIsNotReplaced
     p->f1->Button2->click();
     QCOMPARE(p->lastBox().text, main_window_text::kFileChangedSince.text.polish.arg(shown, changedAt));
     QCOMPARE(readBytes(file), savedByTheOther);
-    QVERIFY(p->flags.LogModified);
+    QVERIFY(p->session.LogModified());
 }
 
 QTEST_MAIN(RecoveryCrashTest)

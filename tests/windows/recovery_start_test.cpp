@@ -144,7 +144,7 @@ void RecoveryStartTest::aFolderThatTakesNothingNewStillOffersTheLog() {
         settle();
 
         QCOMPARE(p.f1->ListBox1->lines(), lines);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.LogModified());
         QCOMPARE(p.dialogs.boxes.size(), 3);
         QCOMPARE(p.dialogs.boxes[0].title, recovery_text::kRestoreQuestion.title.in(language));
         const ShownBox &kept = p.dialogs.boxes[1];

@@ -183,8 +183,8 @@ void RecoveryTest::restoreGivesBackTheLogAndTheFields() {
     QCOMPARE(p.f1->ListBox1->lines(), lines);
     QCOMPARE(logFileBytes(p.f1->ListBox1->lines()), logFileBytes(lines));
     QCOMPARE(p.f1->ListBox1->selectedRow(), int(lines.size()) - 1);
-    QVERIFY(p.flags.HeaderWritten);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.HeaderWritten());
+    QVERIFY(p.session.LogModified());
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
     QVERIFY(p.f1->Edit1->isReadOnly());
     // As a load: band, mode, date and time from the last report.
@@ -220,8 +220,8 @@ void RecoveryTest::noSetsTheJournalAsideAndStartsEmpty() {
         p.program->offerRecovery();
         QCOMPARE(p.dialogs.boxes.size(), 1);
         QCOMPARE(p.f1->ListBox1->count(), 0);
-        QVERIFY(!p.flags.HeaderWritten);
-        QVERIFY(!p.flags.LogModified);
+        QVERIFY(!p.session.HeaderWritten());
+        QVERIFY(!p.session.LogModified());
         QVERIFY(!QFile::exists(orphan));
         const QStringList all = journals();
         QCOMPARE(all.size(), 1);
@@ -244,7 +244,7 @@ void RecoveryTest::aSaveEndsTheJournal() {
     p.dialogs.chooseFile(m_dir->filePath(QStringLiteral("log.cbr")));
     QTest::mouseClick(p.f1->Button2, Qt::LeftButton);
     QApplication::processEvents();
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(journals(), QStringList());
     // A cancelled save ends nothing.
     p.addReport("DL2XX", "2", "G4AAA", "115");
@@ -475,7 +475,7 @@ void RecoveryTest::aRestoredLastLineWithBadMinutesLeavesTheTimeAsByALoad() {
     QCOMPARE(p.f1->ListBox1->lines(), lines);
     QCOMPARE(p.f1->ComboBox1->itemIndex(), 4);
     QCOMPARE(p.f1->Edit3->text(), QStringLiteral("15:00"));
-    QVERIFY(p.flags.HeaderWritten && p.flags.LogModified);
+    QVERIFY(p.session.HeaderWritten() && p.session.LogModified());
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9"));
     QVERIFY(!p.f1->Edit1->isReadOnly());
 }
@@ -514,7 +514,7 @@ void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo() {
         QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
         if (answer == Answer::Cancel) {
             QCOMPARE(p.f1->ListBox1->lines(), restored);
-            QVERIFY(p.flags.LogModified);
+            QVERIFY(p.session.LogModified());
             QCOMPARE(liveJournals().size(), 1);
             QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines,
                      restored);
@@ -523,7 +523,7 @@ void RecoveryTest::aFileNamedAtStartReplacesARestoredLogOnlyWhenLetGo() {
         }
         if (answer == Answer::Yes) {
             QCOMPARE(readLogFile(saved), restored);
-            QVERIFY(!p.flags.LogModified);
+            QVERIFY(!p.session.LogModified());
             QCOMPARE(liveJournals(), QStringList());
         } else {
             QVERIFY(!QFile::exists(saved));
@@ -557,7 +557,7 @@ void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave() {
         a.addReport("SP5ZZZ", "1", "OK1ABC", "017");
         a.dialogs.chooseFile(x);
         a.f1->Button2->click();
-        QVERIFY(!a.flags.LogModified);
+        QVERIFY(!a.session.LogModified());
         a.addReport("DL2XX", "2", "G4AAA", "115");
         settle();
         logOfA = a.f1->ListBox1->lines();
@@ -605,7 +605,7 @@ void RecoveryTest::aFileChangedByAnotherProgramIsNamedAtRestoreAndSave() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
     QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoCancel);
     QCOMPARE(readBytes(x), xBeforeRestore);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     // Yes, knowingly: X is the restored log, and a later save asks plainly again.
     p.dialogs.chooseFile(x);
     p.dialogs.answer(Answer::Yes);
@@ -694,12 +694,12 @@ void RecoveryTest::aLostLoadedFileLeavesTheAddedReportsRestorable() {
 
     if (answer == Answer::No) {
         QCOMPARE(p.f1->ListBox1->count(), 0);
-        QVERIFY(!p.flags.LogModified);
+        QVERIFY(!p.session.LogModified());
         return;
     }
     QCOMPARE(p.f1->ListBox1->lines(), fileNow + changed);
-    QVERIFY(p.flags.LogModified);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.LogModified());
+    QVERIFY(p.session.HeaderWritten());
     QCOMPARE(p.f1->Edit1->text(), QStringLiteral("SP9-1234"));
     QCOMPARE(recovery::replayJournal(readBytes(QDir(folder()).filePath(liveJournals()[0])))->lines,
              p.f1->ListBox1->lines());
@@ -725,7 +725,7 @@ void RecoveryTest::aLostLoadedFileWithNothingAddedIsToldNotRestored() {
         p.dialogs.answer(Answer::Yes);
         QTest::keyClick(p.f1->ListBox1, Qt::Key_Delete);
         QCOMPARE(p.f1->ListBox1->count(), 4);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.LogModified());
     }
     QVERIFY(QFile::remove(file));
     Program p(persistence());

@@ -34,7 +34,7 @@ void ReportEntryTest::refusedWithoutHeaderInBothLanguages() {
     QCOMPARE(p.lastBox().title, QStringLiteral("Error"));
     QCOMPARE(p.lastBox().text, QStringLiteral("Please set the Header of Cabrillo file first!"));
     QCOMPARE(p.f1->ListBox1->count(), 0);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->Edit4->text(), QStringLiteral("SP5ZZZ"));
 }
 
@@ -55,7 +55,7 @@ void ReportEntryTest::refusedWithoutBothCallsAndNothingCleaned() {
     p.writeHeader();
     if (english)
         p.f1->RadioButton2->click();
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     const qsizetype lines = p.f1->ListBox1->count();
     p.f1->Edit7->setText("5 9");
     p.addReport(call1, "1 2", call2, "3 4");
@@ -63,7 +63,7 @@ void ReportEntryTest::refusedWithoutBothCallsAndNothingCleaned() {
     QCOMPARE(p.lastBox().title, english ? QStringLiteral("Error") : QStringLiteral("Błąd"));
     QCOMPARE(p.lastBox().text, english ? QStringLiteral("No Call set!") : QStringLiteral("Brak znaku stacji!"));
     QCOMPARE(p.f1->ListBox1->count(), lines);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->Edit4->text(), call1);
     QCOMPARE(p.f1->Edit9->text(), call2);
     QCOMPARE(p.f1->Edit8->text(), QStringLiteral("1 2"));
@@ -73,13 +73,13 @@ void ReportEntryTest::refusedWithoutBothCallsAndNothingCleaned() {
 void ReportEntryTest::addsLineAndPreparesTheNextReport() {
     Program p;
     p.writeHeader();
-    p.flags.LogModified = false;
+    p.session.setLogModified(false);
     activate(p.f1);
     focusTo(p.f1->Button2);
     p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
     QCOMPARE(p.f1->ListBox1->lines().constLast(),
              QStringLiteral("QSO: 14000 PH 2003-04-05 1500 SP5ZZZ        59       1 OK1ABC        59     123 "));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     for (EditBox *cleared : {p.f1->Edit4, p.f1->Edit8, p.f1->Edit9, p.f1->Edit6})
         QCOMPARE(cleared->text(), QString());
     QCOMPARE(p.f1->Edit7->text(), QStringLiteral("59"));

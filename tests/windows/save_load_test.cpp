@@ -117,7 +117,7 @@ void SaveLoadTest::saveWritesTheLogAndClearsModified() {
         expected += line.toUtf8() + "\r\n";
     expected += "END-OF-LOG:\r\n";
     QCOMPARE(readBytes(file), expected);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.lastBox().title, QStringLiteral("Informacja"));
     QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
     QCOMPARE(p.lastBox().icon, MessageIcon::Information);
@@ -236,7 +236,7 @@ void SaveLoadTest::overwriteQuestionYesNoCancel() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Warning);
     QCOMPARE(p.lastBox().buttons, MessageButtons::YesNoCancel);
     QCOMPARE(readBytes(existing), QByteArray("OLD\r\n"));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
 
     // No: the whole save again, the dialog with the proposed name; then Yes replaces.
     p.dialogs.clear();
@@ -252,7 +252,7 @@ void SaveLoadTest::overwriteQuestionYesNoCancel() {
     QCOMPARE(p.dialogs.boxes[0].text, QStringLiteral("This File exists!\nOverwrite it?"));
     QVERIFY(readBytes(existing).startsWith("START-OF-LOG: 2.0\r\n"));
     QVERIFY(readBytes(existing).endsWith("\r\nEND-OF-LOG:\r\n"));
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
 }
 
 void SaveLoadTest::cancelledSaveWritesNothing() {
@@ -261,7 +261,7 @@ void SaveLoadTest::cancelledSaveWritesNothing() {
     p.dialogs.cancelFileDialog();
     p.f1->Button2->click();
     QVERIFY(p.dialogs.boxes.isEmpty());
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(files(), QStringList());
 }
 
@@ -280,7 +280,7 @@ void SaveLoadTest::failedSaveKeepsOldFileAndModifiedFlag() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
     QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: brak miejsca na dysku.")
                                    .arg(QDir::toNativeSeparators(file)));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(readBytes(file), QByteArray("OLD\r\n"));
     QCOMPARE(files(), QStringList{"log.cbr"});
     QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
@@ -310,7 +310,7 @@ void SaveLoadTest::saveThatCannotGrowTheFile() {
     }
     QCOMPARE(readBytes(file), QByteArray("OLD CONTENT\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
     QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
@@ -364,7 +364,7 @@ void SaveLoadTest::saveOntoAFullDisk() {
     if (full)
         expected.prepend("filler");
     QCOMPARE(QDir(small.folder()).entryList(QDir::Files | QDir::Hidden), expected);
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     QCOMPARE(p.dialogs.boxes.size(), 2);  // the question and the error: no information box
     QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
@@ -393,7 +393,7 @@ void SaveLoadTest::fileHeldByAnotherProgram() {
     QVERIFY2(p.lastBox().text.startsWith(QStringLiteral("Nie można otworzyć pliku %1: ").arg(name)),
              qPrintable(p.lastBox().text));
     QCOMPARE(p.f1->ListBox1->count(), 0);
-    QVERIFY(!p.flags.HeaderWritten);
+    QVERIFY(!p.session.HeaderWritten());
 
     p.writeHeader();
     p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
@@ -405,7 +405,7 @@ void SaveLoadTest::fileHeldByAnotherProgram() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
     QVERIFY2(p.lastBox().text.startsWith(QStringLiteral("Nie można zapisać pliku %1: ").arg(name)),
              qPrintable(p.lastBox().text));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     holder.release();
     QCOMPARE(readBytes(file), kSavedLog);
     QCOMPARE(files(), QStringList{"sp9-1234.cbr"});
@@ -445,7 +445,7 @@ void SaveLoadTest::saveIntoFolderThatTakesNoNewFile() {
     }
     QFile::setPermissions(folder, readOnlyForAll | QFile::WriteOwner);
     QCOMPARE(p.lastBox().text, QStringLiteral("Plik Cabrillo został zapisany!"));
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(!p.session.LogModified());
     QByteArray expected;
     for (const QString &line : p.f1->ListBox1->lines())
         expected += line.toUtf8() + "\r\n";
@@ -541,7 +541,7 @@ void SaveLoadTest::unwritableCharacterRefusesTheSave() {
     QCOMPARE(p.lastBox().title, QStringLiteral("Błąd"));
     QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Wiersz %1 zawiera znak").arg(line)));
     QVERIFY(p.lastBox().text.contains(p.f1->ListBox1->lines().constLast()));
-    QVERIFY(p.flags.LogModified);
+    QVERIFY(p.session.LogModified());
     p.f1->RadioButton2->click();
     p.f1->Button2->click();
     QVERIFY(p.lastBox().text.startsWith(QStringLiteral("Line %1 holds a character").arg(line)));
@@ -561,8 +561,8 @@ void SaveLoadTest::loadRestoresTheLastReport() {
     QCOMPARE(p.dialogs.fileDialogs[0].request.filterIndex, 1);
     QCOMPARE(p.f1->ListBox1->count(), 3);
     QCOMPARE(p.f1->ListBox1->selectedRow(), 2);
-    QVERIFY(p.flags.HeaderWritten);
-    QVERIFY(!p.flags.LogModified);
+    QVERIFY(p.session.HeaderWritten());
+    QVERIFY(!p.session.LogModified());
     QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("80M"));
     QCOMPARE(p.f1->ComboBox2->currentText(), QStringLiteral("CW"));
     QCOMPARE(p.f1->Edit7->text(), QStringLiteral("599"));
@@ -616,7 +616,7 @@ void SaveLoadTest::cancelledOrFailedLoadLeavesTheLog() {
     Program p;
     p.writeHeader();
     p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
-    p.flags.LogModified = false;  // as after a save
+    p.session.setLogModified(false);  // as after a save
     const QStringList before = p.f1->ListBox1->lines();
     p.f1->Edit2->setText("2003-04-06");
 
@@ -675,7 +675,7 @@ void SaveLoadTest::loadOfWhatIsNoRegularFile() {
     p.addReport("SP5ZZZ", "1", "OK1ABC", "123");
     const QStringList before = p.f1->ListBox1->lines();
     p.f1->Edit3->setText("12:34");
-    p.flags.LogModified = false;  // as after a save
+    p.session.setLogModified(false);  // as after a save
     for (const Language language : {Language::Polish, Language::English}) {
         if (language == Language::English)
             p.f1->RadioButton2->click();
@@ -752,7 +752,7 @@ void SaveLoadTest::loadOfOtherFiles() {
     QVERIFY(p.dialogs.boxes.isEmpty());
     QCOMPARE(p.f1->ListBox1->lines(), lines);
     QCOMPARE(p.f1->ListBox1->selectedRow(), int(lines.size()) - 1);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     QCOMPARE(p.f1->ComboBox1->currentText(), band);
     QCOMPARE(p.f1->ComboBox2->currentText(), mode);
     QCOMPARE(p.f1->Edit1->text(), swl);
@@ -767,7 +767,7 @@ void SaveLoadTest::minutesThatAreNoNumber() {
     p.dialogs.chooseFile(path("other.cbr"));
     p.f1->Button6->click();
     QVERIFY(p.dialogs.boxes.isEmpty());
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     QCOMPARE(p.f1->ComboBox1->currentText(), QStringLiteral("15M"));
     QCOMPARE(p.f1->Edit2->text(), QStringLiteral("2003-04-07"));
     QCOMPARE(p.f1->Edit3->text(), QStringLiteral("15:00"));
@@ -966,7 +966,7 @@ void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
         QCOMPARE(p.dialogs.boxes[0].icon, MessageIcon::Question);
         QCOMPARE(p.dialogs.boxes[0].buttons, MessageButtons::YesNoCancel);
         QCOMPARE(p.f1->ListBox1->count(), 3);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.LogModified());
     }
     {
         // Yes: saves first, then loads.
@@ -983,7 +983,7 @@ void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
         QCOMPARE(p.dialogs.boxes[0].title, QStringLiteral("Attention"));
         QCOMPARE(readBytes(path("first.cbr")).count("\r\n"), header.size() + 1);
         QCOMPARE(p.f1->ListBox1->count(), 3);
-        QVERIFY(!p.flags.LogModified);
+        QVERIFY(!p.session.LogModified());
     }
     for (const bool cancelledAtTheQuestion : {false, true}) {
         // Yes, then the save is cancelled; or Cancel at once: nothing is loaded.
@@ -997,7 +997,7 @@ void SaveLoadTest::loadAsksBeforeReplacingUnsavedReports() {
         p.f1->Button6->click();
         QCOMPARE(p.f1->ListBox1->lines(), header);
         QCOMPARE(p.dialogs.fileDialogs.size(), cancelledAtTheQuestion ? 0 : 1);
-        QVERIFY(p.flags.LogModified);
+        QVERIFY(p.session.LogModified());
     }
 }
 

@@ -129,7 +129,7 @@ void SettingsTest::rememberedFromOneRunToTheNext() {
     // Not remembered: they start as always.
     QCOMPARE(p.f2->Edit7->text(), QStringLiteral("0"));
     QCOMPARE(p.f2->Memo1->toPlainText(), QString());
-    QVERIFY(!p.flags.HeaderWritten);
+    QVERIFY(!p.session.HeaderWritten());
     QCOMPARE(p.f1->ListBox1->count(), 0);
     // The header dialog opens in the remembered language.
     p.f1->Button1->click();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The summary window of a build without Qt Charts: the table, the facts and Copy as in
 // every build, a note in both languages where the charts would be, and no Save as PNG.
-#include "log_summary/summary_chart_texts.h"
-#include "log_summary/summary_table.h"
-#include "log_summary/summary_texts.h"
+#include "session/summary_chart_texts.h"
+#include "session/summary_table.h"
+#include "session/summary_texts.h"
 #include "log_summary/summary_window.h"
 #include "support/program_fixture.h"
 

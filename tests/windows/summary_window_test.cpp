@@ -5,9 +5,9 @@
 // copied as text, the charts saved as PNG (a real failing write among them), and both
 // languages as the main window switches.
 #include "call_data/call_data.h"
-#include "log_summary/summary_chart_texts.h"
-#include "log_summary/summary_table.h"
-#include "log_summary/summary_texts.h"
+#include "session/summary_chart_texts.h"
+#include "session/summary_table.h"
+#include "session/summary_texts.h"
 #include "log_summary/summary_window.h"
 #include "support/program_fixture.h"
 #include "support/real_failures.h"

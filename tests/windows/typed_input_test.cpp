@@ -190,7 +190,7 @@ void TypedInputTest::everythingEnteredCanBeSaved() {
     focusTo(d->Edit8);
     insertText(d->Edit8, Insert::Paste, QStringLiteral("OZ1ÆØÅ"));
     QTest::mouseClick(d->Button3, Qt::LeftButton);
-    QVERIFY(p.flags.HeaderWritten);
+    QVERIFY(p.session.HeaderWritten());
     QCOMPARE(f->Edit1->text(), QStringLiteral("SREN"));
 
     activate(f);
