@@ -75,17 +75,11 @@ void AdifExportWindow::setupControls() {
 
     // Laid out rather than placed: its captions differ in length between the two
     // languages, and the list of lines left out takes what room the window gives.
-    // Everything but the buttons scrolls, so that on a small screen the window fits and
-    // its buttons stay in view.
-    auto *outer = new QVBoxLayout(this);
-    m_body = new QScrollArea(this);
-    m_body->setFrameShape(QFrame::NoFrame);
-    m_body->setWidgetResizable(true);
-    m_body->setFocusPolicy(Qt::NoFocus);
-    auto *body = new QWidget;
-    body->setBackgroundRole(QPalette::Button);
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const ScrollingLayout parts = layOutScrolling();
+    m_body = parts.area;
+    QWidget *body = parts.body;
+    QVBoxLayout *layout = parts.controls;
+    QVBoxLayout *outer = parts.window;
     // The records and the lines to the left, the own report beside them, so that the
     // window leaves the log list in view.
     auto *choiceRow = new QHBoxLayout;
@@ -150,8 +144,6 @@ void AdifExportWindow::setupControls() {
     asciiNote = new QLabel(body);
     asciiNote->setWordWrap(true);
     layout->addWidget(asciiNote);
-    m_body->setWidget(body);
-    outer->addWidget(m_body, 1);
 
     auto *buttons = new QHBoxLayout;
     saveButton = new QPushButton(this);

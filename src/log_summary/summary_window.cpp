@@ -54,17 +54,11 @@ SummaryWindow::SummaryWindow(LogSession &session, Dialogs &dialogs, QWidget *mai
 void SummaryWindow::setupControls() {
     const QFont sans = font();
 
-    // Everything but the buttons scrolls, so that on a small screen the window fits and
-    // its buttons stay in view.
-    auto *outer = new QVBoxLayout(this);
-    m_body = new QScrollArea(this);
-    m_body->setFrameShape(QFrame::NoFrame);
-    m_body->setWidgetResizable(true);
-    m_body->setFocusPolicy(Qt::NoFocus);
-    auto *body = new QWidget;
-    body->setBackgroundRole(QPalette::Button);
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const ScrollingLayout parts = layOutScrolling();
+    m_body = parts.area;
+    QWidget *body = parts.body;
+    QVBoxLayout *layout = parts.controls;
+    QVBoxLayout *outer = parts.window;
     tableTitle = new QLabel(body);
     QFont bold = sans;
     bold.setBold(true);
@@ -102,8 +96,6 @@ void SummaryWindow::setupControls() {
     layout->addWidget(factsLabel);
 
     layout->addLayout(setupCharts(body), 1);
-    m_body->setWidget(body);
-    outer->addWidget(m_body, 1);
 
     auto *buttons = new QHBoxLayout;
     copyButton = new QPushButton(this);

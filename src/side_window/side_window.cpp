@@ -4,7 +4,9 @@
 #include "platform/window_fit.h"
 #include "session/log_session.h"
 
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace ondalog {
 
@@ -50,6 +52,21 @@ void SideWindow::showInFront(QScrollArea *body) {
     keepWindowOnScreen(this);
     raise();
     activateWindow();
+}
+
+SideWindow::ScrollingLayout SideWindow::layOutScrolling() {
+    auto *window = new QVBoxLayout(this);
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    auto *body = new QWidget;
+    body->setBackgroundRole(QPalette::Button);
+    auto *controls = new QVBoxLayout(body);
+    controls->setContentsMargins(0, 0, 0, 0);
+    area->setWidget(body);
+    window->addWidget(area, 1);
+    return {area, body, controls, window};
 }
 
 }  // namespace ondalog

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QScrollArea;
+class QVBoxLayout;
 class QTimer;
 
 namespace ondalog {
@@ -39,6 +40,17 @@ protected:
     // need in the language it speaks now.
     void showInFront(QScrollArea *body);
     QRect mainWindowFrame() const;
+
+    // The window laid out as a scroll area of all but its buttons, so that on a small
+    // screen it fits and its buttons stay in view: `controls` takes what scrolls (their
+    // parent is `body`), `window` the buttons below.
+    struct ScrollingLayout {
+        QScrollArea *area;
+        QWidget *body;
+        QVBoxLayout *controls;
+        QVBoxLayout *window;
+    };
+    ScrollingLayout layOutScrolling();
 
     // A handler run as the window system runs one: an error that escapes goes to the
     // error box.
