@@ -110,6 +110,10 @@ QStringList contents(TForm1 *f) {
 
 }  // namespace
 
+// How the window's language is turned after its first opening.
+enum class TurnedTo { None, EnglishWhileOpen, EnglishWhileClosed };
+Q_DECLARE_METATYPE(TurnedTo)
+
 class AdifExportWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -125,10 +129,8 @@ private slots:
     void ctrlEKeepsItsMeaningElsewhere();
     void buttonStandsInFreeRoom();
     void followsTheLanguageWhileOpen();
-    void opensShowingEveryChoiceWhole_data();
-    void opensShowingEveryChoiceWhole();
-    void keepsEveryChoiceWholeInTheOtherLanguage_data();
-    void keepsEveryChoiceWholeInTheOtherLanguage();
+    void showsEveryChoiceWhole_data();
+    void showsEveryChoiceWhole();
     void writesARecordForEachStationHeard();
     void writesOneRecordPerReportOfTheLinesSelected();
     void ownReportAsChosen_data();
@@ -275,52 +277,33 @@ void AdifExportWindowTest::followsTheLanguageWhileOpen() {
     QCOMPARE(window->unreadableList->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Powód"));
 }
 
-void AdifExportWindowTest::opensShowingEveryChoiceWhole_data() {
-    QTest::addColumn<bool>("english");
-    QTest::newRow("Polish") << false;
-    QTest::newRow("English") << true;
+void AdifExportWindowTest::showsEveryChoiceWhole_data() {
+    QTest::addColumn<bool>("opensInEnglish");
+    QTest::addColumn<TurnedTo>("turned");
+    QTest::newRow("opened in Polish") << false << TurnedTo::None;
+    QTest::newRow("opened in English") << true << TurnedTo::None;
+    QTest::newRow("turned to English while open") << false << TurnedTo::EnglishWhileOpen;
+    QTest::newRow("turned to English while closed") << false << TurnedTo::EnglishWhileClosed;
 }
 
 // Opened the first time, the window is as wide as its captions in the language it opens
-// in, so that no choice is cut at its right edge behind a scroll bar.
-void AdifExportWindowTest::opensShowingEveryChoiceWhole() {
-    QFETCH(bool, english);
+// in; turned to the other language, while open or while closed, it grows to the longer
+// captions where the screen has room: no choice is cut at its right edge behind a
+// scroll bar.
+void AdifExportWindowTest::showsEveryChoiceWhole() {
+    QFETCH(bool, opensInEnglish);
+    QFETCH(TurnedTo, turned);
     Program p;
     writeLog(p);
-    if (english)
+    if (opensInEnglish)
         p.f1->RadioButton2->click();
     AdifExportWindow *window = openWindow(p);
     QApplication::processEvents();
-    auto *controls = window->findChild<QScrollArea *>();
-    QVERIFY(controls);
-    QVERIFY(!controls->horizontalScrollBar()->isVisible());
-    const int across = controls->viewport()->width();
-    for (QRadioButton *choice : window->findChildren<QRadioButton *>()) {
-        const QRect shown(choice->mapTo(controls->viewport(), QPoint(0, 0)), choice->size());
-        QVERIFY2(shown.right() < across && choice->width() >= choice->sizeHint().width(),
-                 qPrintable(choice->text()));
-    }
-}
-
-// Opened in one language and turned to the other, while open or while closed, the
-// window keeps every choice whole: it grows to the longer captions where the screen
-// has room.
-void AdifExportWindowTest::keepsEveryChoiceWholeInTheOtherLanguage_data() {
-    QTest::addColumn<bool>("closedMeanwhile");
-    QTest::newRow("open") << false;
-    QTest::newRow("closed") << true;
-}
-
-void AdifExportWindowTest::keepsEveryChoiceWholeInTheOtherLanguage() {
-    QFETCH(bool, closedMeanwhile);
-    Program p;
-    writeLog(p);
-    AdifExportWindow *window = openWindow(p);
-    QApplication::processEvents();
-    if (closedMeanwhile)
+    if (turned == TurnedTo::EnglishWhileClosed)
         window->hide();
-    p.f1->RadioButton2->click();
-    if (closedMeanwhile)
+    if (turned != TurnedTo::None)
+        p.f1->RadioButton2->click();
+    if (turned == TurnedTo::EnglishWhileClosed)
         window = openWindow(p);
     QApplication::processEvents();
     auto *controls = window->findChild<QScrollArea *>();
