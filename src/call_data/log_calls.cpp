@@ -129,7 +129,7 @@ void LogCalls::reset() {
     if (!m_following)
         return;
     const qsizetype n = m_model.count();
-    m_rows.reserve(size_t(n));
+    reserveRows(m_rows, n);
     for (qsizetype r = 0; r < n; ++r)
         m_rows.push_back(take(r));
 }

@@ -33,6 +33,7 @@ void AdifLineKinds::rowsReplaced(qsizetype first, qsizetype removed, qsizetype i
 
 AdifLineKinds::InRows AdifLineKinds::inRows(qsizetype first, qsizetype last) {
     if (m_stale) {
+        reserveRows(m_kinds, m_log.count());
         m_kinds.resize(size_t(m_log.count()));
         for (qsizetype row = 0; row < m_log.count(); ++row)
             m_kinds[size_t(row)] = kindOf(m_log.line(row));

@@ -234,7 +234,7 @@ void LogSummary::recount() {
     m_hours.clear();
     m_minutes.clear();
     const qsizetype n = m_model.count();
-    m_rows.reserve(size_t(n));
+    reserveRows(m_rows, n);
     for (qsizetype r = 0; r < n; ++r) {
         m_rows.push_back(read(r));
         count(m_rows.back(), 1);

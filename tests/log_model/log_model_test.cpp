@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The log model: every change is one replacement of a run of rows, told to listeners.
 #include "log_model/log_model.h"
+#include "log_model/row_table.h"
 #include "support/gtest_qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,26 @@ TEST(LogModelTest, LongestLineFollowsEveryChange) {
             model.replaceRows(first, removed, inserted);
         }
         ASSERT_EQ(model.longestLineLength(), longestOf(model)) << "step " << step;
+    }
+}
+
+// A per-row table filled after a load follows the lines added to it without being
+// copied: the first new lines fit in the room made with it, and one that does not takes
+// room for more at once rather than for itself alone.
+TEST(RowTableTest, AddedLinesAfterALoadMoveNoTable) {
+    for (const qsizetype loaded : {qsizetype(0), qsizetype(100), qsizetype(100000)}) {
+        std::vector<int> rows;
+        reserveRows(rows, loaded);
+        rows.assign(size_t(loaded), 7);
+        const int *table = rows.data();
+        for (qsizetype added = 0; added < roomToGrow(loaded); ++added)
+            spliceRows(rows, qsizetype(rows.size()), 0, 1);
+        EXPECT_EQ(rows.data(), table) << loaded;
+        EXPECT_EQ(rows.size(), size_t(loaded + roomToGrow(loaded))) << loaded;
+        spliceRows(rows, 0, 0, 1);  // one more, at the top
+        EXPECT_GE(rows.capacity(), rows.size() + size_t(roomToGrow(qsizetype(rows.size())) - 1)) << loaded;
+        EXPECT_EQ(rows.front(), 0);
+        EXPECT_EQ(rows[1], loaded ? 7 : 0);
     }
 }
 
