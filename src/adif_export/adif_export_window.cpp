@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,8 +265,9 @@ void AdifExportWindow::showEvent(QShowEvent *event) {
 }
 
 void AdifExportWindow::hideEvent(QHideEvent *event) {
-    // Closed while writing: the export stops, and no file is left of it.
-    if (m_export)
+    // Closed while writing: the export stops, and no file is left of it. Hidden with
+    // the main window minimized, it writes on.
+    if (m_export && !event->spontaneous())
         m_export->cancel = true;
     SideWindow::hideEvent(event);
 }
