@@ -18,9 +18,15 @@
 #include "ui_text/spoken_texts.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressBar>
+#include <QThread>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +36,9 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <exception>
 
 namespace ondalog {
 namespace {
@@ -41,7 +50,25 @@ constexpr int kAfterBox = 300;
 constexpr QSize kFrameSize(640, 440);
 constexpr QSize kFrame(8, 27);
 
+// An export shows its progress and its Cancel once it has taken this long; a shorter
+// one comes and goes without them.
+constexpr qint64 kProgressAfter = 500;
+constexpr int kProgressTick = 50;
+constexpr int kProgressSteps = 1000;
+
 }  // namespace
+
+// An export being written on its thread: what the thread reports and what the window
+// asks of it.
+struct AdifExportWindow::Export {
+    std::atomic<bool> cancel{false};
+    std::atomic<qsizetype> done{0};
+    std::atomic<qsizetype> total{0};
+    std::optional<AdifExportDone> result;  // written by the thread before it ends
+    std::exception_ptr error;
+    QThread *thread = nullptr;
+    QElapsedTimer clock;
+};
 
 AdifExportWindow::AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidget *mainWindow)
     : SideWindow(session, dialogs, mainWindow) {
@@ -59,11 +86,24 @@ AdifExportWindow::AdifExportWindow(LogSession &session, Dialogs &dialogs, QWidge
     connect(saveButton, &QPushButton::clicked, this,
             [this] { guarded([this] { save(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        if (m_export)
+            m_export->cancel = true;
+    });
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(kProgressTick);
+    connect(m_progressTimer, &QTimer::timeout, this, &AdifExportWindow::showProgress);
     pressFocusedButtonsOnEnter(this);
     relabel();
 }
 
 AdifExportWindow::~AdifExportWindow() {
+    // Gone while an export runs (the program ending): the export stops before its next
+    // chunk and leaves no file; save, up the stack, lets go of the thread.
+    if (m_export) {
+        m_export->cancel = true;
+        m_export->thread->wait();
+    }
     // QDialog hides the window on its way out, and the list, as it hides, asks its model
     // for the column titles once more: by then only the QDialog is left of this window,
     // whose language and lines the model asks for. The list lets go of the model first.
@@ -151,6 +191,17 @@ void AdifExportWindow::setupControls() {
     for (QPushButton *button : {saveButton, closeButton})
         button->setAutoDefault(false);
     buttons->addWidget(saveButton);
+    progressLabel = new QLabel(this);
+    progressBar = new QProgressBar(this);
+    progressBar->setRange(0, kProgressSteps);
+    progressBar->setTextVisible(false);
+    cancelButton = new QPushButton(this);
+    cancelButton->setAutoDefault(false);
+    progressLabel->setBuddy(progressBar);
+    for (QWidget *part : std::initializer_list<QWidget *>{progressLabel, progressBar, cancelButton}) {
+        part->hide();
+        buttons->addWidget(part);
+    }
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     outer->addLayout(buttons);
@@ -179,6 +230,9 @@ void AdifExportWindow::relabel() {
     asciiNote->setText(c.asciiNote);
     saveButton->setText(c.save);
     closeButton->setText(c.close);
+    progressLabel->setText(c.writing);
+    progressBar->setAccessibleName(c.writing);
+    cancelButton->setText(c.cancel);
     m_unreadableModel->relabel();
     showCounts();
     // Turned to the other language while open: room for its longer captions.
@@ -208,6 +262,14 @@ void AdifExportWindow::open() {
 void AdifExportWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     refreshSoon();
+}
+
+void AdifExportWindow::hideEvent(QHideEvent *event) {
+    // Closed while writing: the export stops, and no file is left of it. Hidden with
+    // the main window minimized, it writes on.
+    if (m_export && !event->spontaneous())
+        m_export->cancel = true;
+    SideWindow::hideEvent(event);
 }
 
 void AdifExportWindow::refreshSoon() { refreshWhenShown(); }
@@ -256,14 +318,14 @@ void AdifExportWindow::showCounts() {
     unreadableLabel->setText(c.unreadable.arg(m_unreadableModel->lines().size()));
     // A screen reader names the list by its title, which a buddy gives no view.
     unreadableList->setAccessibleName(unreadableLabel->text());
-    saveButton->setEnabled(m_reports > 0);
+    saveButton->setEnabled(m_reports > 0 && !m_export);
 }
 
-AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
+AdifOptions AdifExportWindow::options(const QString &headerCall) const {
     AdifOptions options;
     options.recordPerStation = twoRecordsButton->isChecked();
     // The header's call; a log without one has the call its file was named after.
-    options.stationCallsign = read.swlCall.isEmpty() ? withoutSpaces(m_session.swlCall()) : read.swlCall;
+    options.stationCallsign = headerCall.isEmpty() ? withoutSpaces(m_session.swlCall()) : headerCall;
     // A contest named as the table knows it is written as ADIF spells it.
     const QString typed = contestBox->currentText().trimmed();
     const QString known = adifContestId(typed);
@@ -273,6 +335,8 @@ AdifOptions AdifExportWindow::options(const ReportsOfLog &read) const {
 }
 
 void AdifExportWindow::save() {
+    if (m_export)
+        return;  // one export at a time
     refresh();
     const Language now = m_session.language();
     Dialogs &dialogs = m_dialogs;
@@ -284,24 +348,88 @@ void AdifExportWindow::save() {
     }
     const std::optional<QString> chosen =
         chooseFileToWrite(m_session, m_dialogs, m_saveDialog, this, u".adi", adif_export_text::kSaveFilter);
-    if (!chosen)
+    if (!chosen || m_export)
         return;
     const auto [first, last] = chosenRows();
-    const ReportsOfLog read = readReportsOfLog(m_session.log().lines(), first, last);
-    QList<AsciiReplacement> replaced;
-    const QList<AdifRecord> records = adifRecords(read.reports, options(read), &replaced);
-    writeWholeFile(*chosen, adifFileBytes(records, QDateTime::currentDateTimeUtc()),
-                   m_session.saveFileFactory());
+    const AdifExportLines lines{m_session.log().storage(), first, last};
+    const std::optional<AdifExportDone> written =
+        writeOnThread(*chosen, lines, options(adifLogHeader(lines.lines).swlCall));
+    if (!written || written->cancelled)
+        return;  // the window gone with the program, or the export cancelled
     const Language done = m_session.language();
     dialogs.message(this, adif_export_text::kSavedTitle.in(done),
-                    adifSavedText(records.size(), read.reports.size(), read.unreadable.size(),
-                                  replaced, done),
+                    adifSavedText(written->records, written->reports, written->unreadable,
+                                  written->replaced, done),
                     MessageIcon::Information, MessageButtons::Ok);
     // Said once the box is gone and the focus back in this window, which a screen
     // reader reads first.
     QTimer::singleShot(kAfterBox, announcer, [this, path = *chosen] {
         announcer->say(spoken_text::kSavedAdif.in(m_session.language()).arg(QDir::toNativeSeparators(path)));
     });
+}
+
+std::optional<AdifExportDone> AdifExportWindow::writeOnThread(const QString &path,
+                                                              const AdifExportLines &lines,
+                                                              const AdifOptions &options) {
+    auto job = std::make_shared<Export>();
+    const SaveFileFactory makeFile = m_session.saveFileFactory();
+    const QDateTime created = QDateTime::currentDateTimeUtc();
+    job->thread = QThread::create([job = job.get(), path, lines, options, created, makeFile] {
+        AdifExportWatch watch;
+        watch.progress = [job](qsizetype done, qsizetype total) {
+            job->total = total;
+            job->done = done;
+        };
+        watch.cancel = &job->cancel;
+        try {
+            job->result = writeAdifFile(path, lines, options, created, watch, makeFile);
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+    });
+    m_export = job;
+    saveButton->setEnabled(false);
+    QPointer<AdifExportWindow> self(this);
+    QEventLoop loop;
+    connect(job->thread, &QThread::finished, &loop, &QEventLoop::quit);
+    job->clock.start();
+    m_progressTimer->start();
+    job->thread->start();
+    // The window answers meanwhile. The loop ends early when the program quits: the
+    // export then stops before its next chunk.
+    loop.exec();
+    if (!job->thread->isFinished()) {
+        job->cancel = true;
+        job->thread->wait();
+    }
+    delete job->thread;
+    if (!self)
+        return std::nullopt;
+    stopExport();
+    if (job->error)
+        std::rethrow_exception(job->error);
+    return job->result;
+}
+
+void AdifExportWindow::showProgress() {
+    if (!m_export || m_export->clock.elapsed() < kProgressAfter)
+        return;
+    const qsizetype total = m_export->total;
+    if (total > 0)
+        progressBar->setValue(int(m_export->done * kProgressSteps / total));
+    if (!progressBar->isVisible()) {
+        for (QWidget *part : std::initializer_list<QWidget *>{progressLabel, progressBar, cancelButton})
+            part->show();
+    }
+}
+
+void AdifExportWindow::stopExport() {
+    m_progressTimer->stop();
+    for (QWidget *part : std::initializer_list<QWidget *>{progressLabel, progressBar, cancelButton})
+        part->hide();
+    progressBar->setValue(0);
+    m_export.reset();
+    saveButton->setEnabled(m_reports > 0);
 }
 
 }  // namespace ondalog

@@ -2,10 +2,15 @@
 #pragma once
 
 #include "adif/adif_export.h"
+#include "adif/adif_stream.h"
 #include "side_window/side_window.h"
+
+#include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -40,6 +45,9 @@ public:
     // durable save.
     void save();
 
+    // True while an export is being written.
+    bool isExporting() const { return m_export != nullptr; }
+
     // The lines the window lists as left out.
     const UnreadableLinesModel &unreadableLines() const { return *m_unreadableModel; }
 
@@ -70,6 +78,9 @@ public:
     QLabel *asciiNote;                  // how letters outside ASCII are written
     QPushButton *saveButton;            // Save dialog, then the file
     QPushButton *closeButton;           // hides the window
+    QLabel *progressLabel;              // shown with the bar while a long export runs
+    QProgressBar *progressBar;          // lines written of the lines to write
+    QPushButton *cancelButton;          // stops a long export: no file, an older one whole
     Announcer *announcer;               // tells a screen reader the file saved
 
 signals:
@@ -78,6 +89,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void setupControls();
@@ -88,13 +100,22 @@ private:
     void showCounts();
     // The rows chosen: every row, or those selected in the log list.
     std::pair<qsizetype, qsizetype> chosenRows() const;
-    AdifOptions options(const ReportsOfLog &read) const;
+    AdifOptions options(const QString &headerCall) const;
+    // Writes the export on a thread of its own while the window goes on answering;
+    // returns once it is done, cancelled or failed (its FileError thrown again here).
+    std::optional<AdifExportDone> writeOnThread(const QString &path, const AdifExportLines &lines,
+                                                const AdifOptions &options);
+    void showProgress();
+    void stopExport();
 
     std::pair<int, int> m_selected{0, -1};
     QScrollArea *m_body;  // all but the buttons: scrolls when the window is small
     AdifLineKinds *m_lineKinds;
     qsizetype m_reports = 0;  // in the rows chosen
     UnreadableLinesModel *m_unreadableModel;
+    struct Export;
+    std::shared_ptr<Export> m_export;  // the export being written, if any
+    QTimer *m_progressTimer;
 };
 
 }  // namespace ondalog

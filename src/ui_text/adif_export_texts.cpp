@@ -30,6 +30,8 @@ const AdifExportCaptions &adifExportCaptions(Language language) {
                        "Cabrillo 3.0 (Ł jako L, ó jako o)."),  // asciiNote
         QStringLiteral("Zapisz plik ADIF…"),  // save
         QStringLiteral("Zamknij"),  // close
+        QStringLiteral("Zapisywanie rekordów…"),  // writing
+        QStringLiteral("Anuluj"),  // cancel
     };
     static const AdifExportCaptions kEnglish{
         QStringLiteral("ADIF export"),  // window
@@ -53,6 +55,8 @@ const AdifExportCaptions &adifExportCaptions(Language language) {
                        "Cabrillo 3.0 save (Ł as L, ó as o)."),  // asciiNote
         QStringLiteral("Save ADIF file…"),  // save
         QStringLiteral("Close"),  // close
+        QStringLiteral("Writing the records…"),  // writing
+        QStringLiteral("Cancel"),  // cancel
     };
     return language == Language::Polish ? kPolish : kEnglish;
 }

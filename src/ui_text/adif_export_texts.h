@@ -28,6 +28,8 @@ struct AdifExportCaptions {
     QString asciiNote;       // how letters outside ASCII are written
     QString save;            // Save button
     QString close;           // Close button
+    QString writing;         // beside the progress bar of a long export
+    QString cancel;          // stops a long export
 };
 
 const AdifExportCaptions &adifExportCaptions(Language language);

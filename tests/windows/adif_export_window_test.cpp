@@ -14,6 +14,11 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QSaveFile>
+#include <QThread>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -108,6 +113,73 @@ QStringList contents(TForm1 *f) {
             f->Edit8->text(), f->Edit9->text(), f->Edit6->text(), f->ComboBox2->currentText()};
 }
 
+// A disk that takes its time over each write, as a slow or busy one does: a long
+// export lasts long enough on any machine to show its progress.
+class SlowSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override {
+        QThread::msleep(8);
+        return QSaveFile::writeData(data, size);
+    }
+};
+
+// The log of writeLog grown to many lines by its first report repeated, the export
+// window open on it, an older file where the Save dialog chooses, the overwrite
+// question to be answered Yes.
+constexpr int kLargeLog = 300000;
+
+AdifExportWindow *readyToReplaceLarge(Program &p, const QString &file) {
+    writeLog(p);
+    const QStringList lines = p.session.log().lines();
+    const qsizetype report = p.session.log().firstRowStartingWith("QSO:");
+    QStringList large = lines.mid(0, report);
+    const QString line = lines.at(report);
+    while (large.size() < kLargeLog)
+        large << line;
+    p.session.log().replaceAll(large);
+    p.session.setSaveFileFactory([](const QString &target) { return std::make_unique<SlowSaveFile>(target); });
+    AdifExportWindow *window = openWindow(p);
+    if (!writeBytes(file, kOldFile))
+        return nullptr;
+    p.dialogs.chooseFile(file);
+    p.dialogs.answer(Answer::Yes);
+    return window;
+}
+
+// Ticks on the window's own thread while an export runs: the longest wait between two,
+// whether the progress bar was seen, and what each tick does besides.
+struct ExportWatcher {
+    explicit ExportWatcher(AdifExportWindow *w) : window(w) {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (!window->isExporting()) {
+                clock.invalidate();
+                return;
+            }
+            if (clock.isValid())
+                longest = std::max(longest, clock.elapsed());
+            clock.start();
+            ++ticks;
+            if (window->progressBar->isVisible()) {
+                barSeen = true;
+                if (onBar)
+                    onBar();
+            }
+        });
+        timer.start();
+    }
+    AdifExportWindow *window;
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 longest = 0;
+    int ticks = 0;
+    bool barSeen = false;
+    std::function<void()> onBar;
+};
+
 }  // namespace
 
 // How the window's language is turned after its first opening.
@@ -144,6 +216,10 @@ private slots:
     void failedWriteLosesNothing_data();
     void failedWriteLosesNothing();
     void writeOntoAFullDiskLosesNothing();
+    void longExportKeepsTheWindowAnswering();
+    void longExportStopped_data();
+    void longExportStopped();
+    void longExportFailsAsAShortOne();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -672,6 +748,104 @@ void AdifExportWindowTest::writeOntoAFullDiskLosesNothing() {
     QCOMPARE(p.lastBox().icon, MessageIcon::Error);
     QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: brak miejsca na dysku.")
                                    .arg(QDir::toNativeSeparators(file)));
+}
+
+
+// A long export runs on while the window answers within a few tens of milliseconds,
+// shows its progress and Cancel, takes no second Save, and writes what a short one would.
+void AdifExportWindowTest::longExportKeepsTheWindowAnswering() {
+    Program p;
+    const QString file = path("log.adi");
+    AdifExportWindow *window = readyToReplaceLarge(p, file);
+    QVERIFY(window);
+    ExportWatcher watcher(window);
+    bool secondSaveTaken = false;
+    watcher.onBar = [&] {
+        if (window->saveButton->isEnabled())
+            secondSaveTaken = true;
+        window->saveButton->click();  // does nothing while the export runs
+        if (p.dialogs.boxes.size() != 1)
+            secondSaveTaken = true;
+    };
+    window->saveButton->click();
+    QVERIFY2(watcher.barSeen, "the progress bar never showed");
+    QVERIFY(watcher.ticks > 10);
+    QVERIFY2(watcher.longest < 50, qPrintable(QStringLiteral("the window waited %1 ms").arg(watcher.longest)));
+    QVERIFY(!secondSaveTaken);
+    QVERIFY(!window->isExporting());
+    QVERIFY(!window->progressBar->isVisible());
+    QVERIFY(!window->cancelButton->isVisible());
+    QVERIFY(window->saveButton->isEnabled());
+    QCOMPARE(p.dialogs.boxes.size(), 2);  // the question, then the saved box
+    QCOMPARE(p.lastBox().icon, MessageIcon::Information);
+    const qsizetype reports = kLargeLog - p.session.log().firstRowStartingWith("QSO:");
+    QCOMPARE(p.lastBox().text, adifSavedText(2 * reports, reports, 0, {}, Language::Polish));
+    const QStringList calls = callsIn(readBytes(file));
+    QCOMPARE(calls.size(), 2 * reports);
+    QCOMPARE(calls.first(), QStringLiteral("SP5ZZZ"));
+    QCOMPARE(files(), QStringList{"log.adi"});
+}
+
+void AdifExportWindowTest::longExportStopped_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("the window closed") << "close";
+}
+
+// Stopped part-way, a long export leaves no file of its own and the older one whole.
+void AdifExportWindowTest::longExportStopped() {
+    QFETCH(QString, how);
+    Program p;
+    p.session.setLanguage(Language::English);
+    const QString file = path("log.adi");
+    AdifExportWindow *window = readyToReplaceLarge(p, file);
+    QVERIFY(window);
+    ExportWatcher watcher(window);
+    QString label, cancel;
+    watcher.onBar = [&] {
+        label = window->progressLabel->text();
+        cancel = window->cancelButton->text();
+        QTest::mouseClick(how == "cancel" ? window->cancelButton : window->closeButton, Qt::LeftButton);
+    };
+    window->saveButton->click();
+    QVERIFY(watcher.barSeen);
+    QCOMPARE(label, QStringLiteral("Writing the records…"));
+    QCOMPARE(cancel, QStringLiteral("Cancel"));
+    QCOMPARE(readBytes(file), kOldFile);
+    QCOMPARE(files(), QStringList{"log.adi"});
+    QCOMPARE(p.dialogs.boxes.size(), 1);  // the question only
+    QCOMPARE(window->isVisible(), how == "cancel");
+    QVERIFY(!window->isExporting());
+    QVERIFY(!window->progressBar->isVisible());
+}
+
+// A write that fails part-way through a long export says so as a short one does.
+void AdifExportWindowTest::longExportFailsAsAShortOne() {
+#ifdef Q_OS_UNIX
+    Program p;
+    const QString file = path("log.adi");
+    AdifExportWindow *window = readyToReplaceLarge(p, file);
+    QVERIFY(window);
+    {
+        FileSizeLimit limit(3 * 1024 * 1024);
+        QVERIFY(limit.active());
+        window->saveButton->click();
+    }
+    QCOMPARE(readBytes(file), kOldFile);
+    QCOMPARE(files(), QStringList{"log.adi"});
+    QCOMPARE(p.dialogs.boxes.size(), 2);
+    QCOMPARE(p.lastBox().title, QStringLiteral("Ondalog"));
+    QCOMPARE(p.lastBox().icon, MessageIcon::Error);
+    QCOMPARE(p.lastBox().text, QStringLiteral("Nie można zapisać pliku %1: plik jest za duży.")
+                                   .arg(QDir::toNativeSeparators(file)));
+    QVERIFY(!window->isExporting());
+    QVERIFY(window->saveButton->isEnabled());
+    // The Polish captions of a long export.
+    QCOMPARE(window->progressLabel->text(), QStringLiteral("Zapisywanie rekordów…"));
+    QCOMPARE(window->cancelButton->text(), QStringLiteral("Anuluj"));
+#else
+    QSKIP("a file size limit is a Unix resource limit");
+#endif
 }
 
 QTEST_MAIN(AdifExportWindowTest)
