@@ -52,6 +52,26 @@ inline void typeText(QWidget *widget, const QString &text) {
 // The whole program, started as at start-up, with scripted dialogs and the main
 // window shown and active. Without persistence it reads no settings and keeps no
 // recovery journal; with it, it uses only the places given.
+// Fills the header dialog's required fields and presses OK, as the listener does.
+inline void writeHeader(TForm1 *f1, TForm2 *f2, const QString &call = QStringLiteral("SP9-1234")) {
+    f1->Button1->click();
+    f2->Edit1->setText(call);
+    f2->Edit2->setText(QStringLiteral("Jan Kowalski"));
+    f2->Edit4->setText(QStringLiteral("Polna 1"));
+    f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
+    f2->Button3->click();
+}
+
+// Types one report's calls and serials and presses the Add button.
+inline void addReport(TForm1 *f1, const QString &call1, const QString &serial1, const QString &call2,
+                      const QString &serial2) {
+    f1->Edit4->setText(call1);
+    f1->Edit8->setText(serial1);
+    f1->Edit9->setText(call2);
+    f1->Edit6->setText(serial2);
+    f1->Button4->click();
+}
+
 struct Program {
     ScriptedDialogs dialogs;
     std::unique_ptr<Ondalog> program;
@@ -70,23 +90,12 @@ struct Program {
     }
 
     // Fills the header dialog's required fields and presses OK.
-    void writeHeader(const QString &call = QStringLiteral("SP9-1234")) {
-        f1->Button1->click();
-        f2->Edit1->setText(call);
-        f2->Edit2->setText(QStringLiteral("Jan Kowalski"));
-        f2->Edit4->setText(QStringLiteral("Polna 1"));
-        f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
-        f2->Button3->click();
-    }
+    void writeHeader(const QString &call = QStringLiteral("SP9-1234")) { testing::writeHeader(f1, f2, call); }
 
     // Types one report's calls and serials and presses the Add button.
     void addReport(const QString &call1, const QString &serial1, const QString &call2,
                    const QString &serial2) {
-        f1->Edit4->setText(call1);
-        f1->Edit8->setText(serial1);
-        f1->Edit9->setText(call2);
-        f1->Edit6->setText(serial2);
-        f1->Button4->click();
+        testing::addReport(f1, call1, serial1, call2, serial2);
     }
 
     const ShownBox &lastBox() const { return dialogs.boxes.constLast(); }

@@ -50,17 +50,8 @@ struct RealProgram {
 
     // The header and one report, as the listener writes them.
     void writeLogWithOneReport() {
-        f1->Button1->click();
-        f2->Edit1->setText(QStringLiteral("SP9-1234"));
-        f2->Edit2->setText(QStringLiteral("Jan Kowalski"));
-        f2->Edit4->setText(QStringLiteral("Polna 1"));
-        f2->Edit10->setText(QStringLiteral("SP DX CONTEST"));
-        f2->Button3->click();
-        f1->Edit4->setText(QStringLiteral("SP5ZZZ"));
-        f1->Edit8->setText(QStringLiteral("1"));
-        f1->Edit9->setText(QStringLiteral("OK1ABC"));
-        f1->Edit6->setText(QStringLiteral("123"));
-        f1->Button4->click();
+        writeHeader(f1, f2);
+        addReport(f1, QStringLiteral("SP5ZZZ"), QStringLiteral("1"), QStringLiteral("OK1ABC"), QStringLiteral("123"));
     }
 };
 
